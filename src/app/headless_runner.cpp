@@ -1,0 +1,32 @@
+#include "app/headless_runner.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/ui_dump.h"
+#include "game/scene/game_session.h"
+#include "game/scene/game_summary.h"
+
+int RunHeadless(const AppOptions& options) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  GameSession::Config config;
+  config.options = options.game;
+  config.dataDir = options.dataDir;
+  config.seed = options.seed;
+  GameSession session(config);
+
+  const double seconds = options.seconds.value_or(60);
+  session.RunSeconds(seconds);
+  session.Close();
+
+  GameSummary summary = Summarize(session);
+  summary.wallMs = static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count());
+  if (!options.dumpUi.empty() && !engine::WriteFileAtomic(options.dumpUi, engine::DumpUi(session.scene())))
+    engine::Log::Error("Could not write the UI dump to " + options.dumpUi);
+  std::printf("%s\n", ToJsonLine(summary).c_str());
+  std::fflush(stdout);
+  return 0;
+}

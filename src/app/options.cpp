@@ -1,0 +1,63 @@
+#include "app/options.h"
+
+#include "engine/number_text.h"
+
+std::string UsageText() {
+  return "usage: idle-armory [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--device phone|tablet]\n"
+         "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE] [--help]\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.game.autoplay = true;
+    } else if (a == "--simple") {
+      o.game.simple = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--seconds") {
+      auto v = value();
+      auto n = v ? engine::ParseDouble(*v) : std::nullopt;
+      if (!n || !(*n >= 0)) return fail("--seconds needs a number of seconds");
+      o.seconds = *n;
+    } else if (a == "--data-dir") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--data-dir needs a folder");
+      o.dataDir = *v;
+    } else if (a == "--seed") {
+      auto v = value();
+      auto n = v ? engine::ParseDouble(*v) : std::nullopt;
+      if (!n || *n < 0 || *n > 4294967295.0 || *n != static_cast<double>(static_cast<uint64_t>(*n)))
+        return fail("--seed needs a whole number");
+      o.seed = static_cast<uint32_t>(*n);
+    } else if (a == "--device") {
+      auto v = value();
+      if (!v || (*v != "phone" && *v != "tablet")) return fail("--device is phone or tablet");
+      o.game.tablet = *v == "tablet";
+    } else if (a == "--ads") {
+      auto v = value();
+      if (!v || (*v != "normal" && *v != "instant" && *v != "none" && *v != "flaky"))
+        return fail("--ads is normal, instant, none or flaky");
+      o.game.ads = *v;
+    } else if (a == "--dump-ui") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--dump-ui needs a file");
+      o.dumpUi = *v;
+    } else {
+      return fail("unknown option " + a);
+    }
+  }
+  o.game.headless = o.headless;
+  // Bots and benchmarks do not sit through countdowns.
+  if (o.game.ads.empty()) o.game.ads = o.headless ? "instant" : "normal";
+  return {o, ""};
+}

@@ -1,0 +1,197 @@
+#include "engine/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/time.h"
+
+namespace engine {
+
+Scheduler::~Scheduler() {
+  for (auto& r : routines_)
+    if (r->handle) r->handle.destroy();
+}
+
+void Scheduler::AddInvoke(Behaviour* owner, std::string name, double delay, double period, std::function<void()> fn) {
+  invokes_.push_back({Ref<Behaviour>(owner), std::move(name), Time::time() + std::max(0.0, delay), period,
+                      std::move(fn), nextInvokeOrder_++});
+}
+
+void Scheduler::CancelInvoke(const Behaviour* owner, std::string_view name) {
+  for (auto& e : invokes_)
+    if (e.owner.get() == owner && e.name == name) e.cancelled = true;
+}
+
+void Scheduler::CancelAllInvokes(const Behaviour* owner) {
+  for (auto& e : invokes_)
+    if (e.owner.get() == owner) e.cancelled = true;
+}
+
+bool Scheduler::IsInvoking(const Behaviour* owner, std::string_view name) const {
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+    return !e.cancelled && e.owner.get() == owner && e.name == name;
+  });
+}
+
+void Scheduler::RunDueInvokes() {
+  const double now = Time::time();
+  std::vector<uint64_t> due;
+  for (const auto& e : invokes_)
+    if (!e.cancelled && e.owner && e.due <= now) due.push_back(e.order);
+  // Earlier due moments first; equal moments in the order they were asked for.
+  std::sort(due.begin(), due.end(), [this](uint64_t a, uint64_t b) {
+    auto fa = std::find_if(invokes_.begin(), invokes_.end(), [a](auto& e) { return e.order == a; });
+    auto fb = std::find_if(invokes_.begin(), invokes_.end(), [b](auto& e) { return e.order == b; });
+    return fa->due != fb->due ? fa->due < fb->due : a < b;
+  });
+  for (uint64_t order : due) {
+    auto it = std::find_if(invokes_.begin(), invokes_.end(), [order](auto& e) { return e.order == order; });
+    if (it == invokes_.end() || it->cancelled || !it->owner) continue;
+    std::function<void()> fn = it->fn;
+    if (it->period < 0)
+      it->cancelled = true;
+    else
+      it->due += std::max(it->period, 1e-6);
+    fn();  // may add or cancel invokes; entries are looked up again by order
+  }
+  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
+}
+
+Scheduler::RoutineEntry* Scheduler::Find(uint64_t id) {
+  for (auto& r : routines_)
+    if (r->id == id) return r.get();
+  return nullptr;
+}
+const Scheduler::RoutineEntry* Scheduler::Find(uint64_t id) const {
+  for (auto& r : routines_)
+    if (r->id == id) return r.get();
+  return nullptr;
+}
+
+RoutineHandle Scheduler::StartRoutine(Behaviour* owner, Routine routine) {
+  if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+    Log::Warning("Coroutine couldn't be started because the game object is inactive");
+    return {};
+  }
+  uint64_t id = StartChild(Ref<Behaviour>(owner), std::move(routine));
+  return {id};
+}
+
+uint64_t Scheduler::StartChild(const Ref<Behaviour>& owner, Routine child) {
+  Routine::Handle h = child.Release();
+  if (!h) return 0;
+  h.promise().owner = owner;
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = nextRoutineId_++;
+  entry->owner = owner;
+  entry->handle = h;
+  RoutineEntry* e = entry.get();
+  routines_.push_back(std::move(entry));
+  Resume(*e);
+  if (e->handle.done() || e->stopped) {
+    e->stopped = true;
+    return 0;
+  }
+  return e->id;
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+  auto& promise = parent.promise();
+  uint64_t id = Engine::Current().scheduler().StartChild(promise.owner, Routine(std::exchange(child, nullptr)));
+  if (id == 0) return false;
+  promise.wait = {};
+  promise.wait.kind = WaitSpec::Kind::Child;
+  promise.wait.child = id;
+  return true;
+}
+
+void Scheduler::Resume(RoutineEntry& e) {
+  e.running = true;
+  e.handle.resume();
+  e.running = false;
+  if (auto err = e.handle.promise().error) {
+    e.handle.promise().error = nullptr;
+    try {
+      std::rethrow_exception(err);
+    } catch (const std::exception& ex) {
+      Log::Error(std::string("Routine failed: ") + ex.what());
+    } catch (...) {
+      Log::Error("Routine failed");
+    }
+    e.stopped = true;
+  }
+}
+
+bool Scheduler::Ready(const RoutineEntry& e, bool endOfFrame) const {
+  const WaitSpec& w = e.handle.promise().wait;
+  using K = WaitSpec::Kind;
+  if (endOfFrame) return w.kind == K::EndOfFrame;
+  switch (w.kind) {
+    case K::None: return true;
+    case K::NextFrame: return Time::frameCount() > w.frame;
+    case K::Scaled: return Time::frameCount() > w.frame && Time::time() >= w.until;
+    case K::Realtime: return Time::frameCount() > w.frame && Time::realtimeSinceStartup() >= w.until;
+    case K::EndOfFrame: return false;
+    case K::Until: return w.predicate && w.predicate();
+    case K::Child: {
+      const RoutineEntry* c = Find(w.child);
+      return !c || c->stopped || c->handle.done();
+    }
+  }
+  return false;
+}
+
+void Scheduler::RunRoutines() {
+  size_t count = routines_.size();
+  for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (e.stopped || e.handle.done()) continue;
+    Behaviour* owner = e.owner.get();
+    if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+      e.stopped = true;
+      continue;
+    }
+    if (Ready(e, false)) Resume(e);
+  }
+  Compact();
+}
+
+void Scheduler::RunEndOfFrameRoutines() {
+  size_t count = routines_.size();
+  for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (e.stopped || e.handle.done() || !e.owner) continue;
+    if (Ready(e, true)) Resume(e);
+  }
+  Compact();
+}
+
+void Scheduler::Compact() {
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) {
+    bool finished = e->stopped || e->handle.done() || !e->owner;
+    if (finished && !e->running) {
+      e->handle.destroy();
+      return true;
+    }
+    return false;
+  });
+}
+
+void Scheduler::StopRoutine(RoutineHandle handle) {
+  if (RoutineEntry* e = Find(handle.id)) e->stopped = true;
+}
+
+void Scheduler::StopAllRoutines(const Behaviour* owner) {
+  for (auto& r : routines_)
+    if (r->owner.get() == owner) r->stopped = true;
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+  const RoutineEntry* e = Find(handle.id);
+  return e && !e->stopped && !e->handle.done();
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+// The UI components the game's screens are made of.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/event_system.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+class GameObject;
+
+// Something drawn that can take pointer hits.
+class Graphic : public Behaviour {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+ public:
+  enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+  std::string sprite;
+  FillMethod fillMethod = FillMethod::None;
+  float fillAmount = 1;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+};
+
+class Text : public Graphic {
+ public:
+  enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  Text() { raycastTarget = false; }  // labels let touches through to what lies beneath
+  std::string text;
+  int fontSize = 32;
+  bool bold = false;
+  Alignment alignment = Alignment::MiddleCenter;
+  // "<color=#RRGGBB>" spans split into plain runs.
+  struct Run {
+    std::string text;
+    Color color;
+  };
+  std::vector<Run> Runs() const;
+};
+
+// Fades and gates everything below it.
+class CanvasGroup : public Behaviour {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+// Children outside this rectangle are neither drawn nor hit.
+class RectMask : public Behaviour {};
+
+
+class ClickEvent {
+ public:
+  ClickEvent() = default;
+  // A copy keeps only the listeners bound to components; plain functions stay with the original.
+  ClickEvent(const ClickEvent& o);
+  ClickEvent& operator=(const ClickEvent& o);
+  void AddListener(std::function<void()> fn) { listeners_.push_back({Ref<Object>(), {}, std::move(fn)}); }
+  // A listener bound to a component: it follows the component into copies of a template.
+  template <class T>
+  void AddListener(T* target, void (T::*method)()) {
+    listeners_.push_back({Ref<Object>(target), [method](Object* o) { (static_cast<T*>(o)->*method)(); }, {}});
+  }
+  void RemoveAllListeners() { listeners_.clear(); }
+  void Invoke() const;
+  size_t listenerCount() const { return listeners_.size(); }
+
+ private:
+  struct Listener {
+    Ref<Object> target;
+    std::function<void(Object*)> bound;
+    std::function<void()> plain;
+  };
+  std::vector<Listener> listeners_;
+};
+
+class Button : public Behaviour, public IPointerClickHandler {
+ public:
+  bool interactable = true;
+  ClickEvent onClick;
+  // A tap that pressed and released on this button.
+  void Press();
+  bool IsInteractable() const;
+  void OnPointerClick(PointerEventData&) override { Press(); }
+};
+
+class GridLayoutGroup : public Behaviour {
+ public:
+  Vec2 cellSize{100, 100};
+  Vec2 spacing{0, 0};
+  float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+  int constraintCount = 4;  // columns
+  bool centerHorizontally = true;
+  // Places the active children in rows from the top left.
+  void ApplyLayout();
+  // Height the active children need, for scroll content.
+  float PreferredHeight() const;
+  void LateUpdate() override { ApplyLayout(); }
+};
+
+class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
+ public:
+  void OnBeginDrag(PointerEventData&) override {}
+  void OnDrag(PointerEventData& e) override { ScrollBy(e.delta); }
+  void OnEndDrag(PointerEventData&) override {}
+  void OnScroll(PointerEventData& e) override { ScrollBy({0, -e.scrollDelta * scrollSensitivity}); }
+  float scrollSensitivity = 60;
+  Ref<GameObject> content;
+  bool horizontal = false;
+  bool vertical = true;
+  // 1 = top (or left), 0 = bottom (or right).
+  float verticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float v);
+  void ScrollBy(Vec2 canvasDelta);
+  void Clamp();
+};
+
+class Slider : public Behaviour {
+ public:
+  float minValue = 0, maxValue = 1;
+  Ref<GameObject> fillRect;
+  std::function<void(float)> onValueChanged;
+  float value() const { return value_; }
+  void SetValue(float v);
+  float normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
+
+ private:
+  float value_ = 0;
+};
+
+// Effective alpha of an object: the product of the canvas groups above it.
+float GroupAlpha(const GameObject* o);
+// Whether pointer input may reach an object (canvas groups block or allow).
+bool GroupBlocksRaycasts(const GameObject* o);
+bool GroupInteractable(const GameObject* o);
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "game/scene/game_session.h"
+
+#include <cmath>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "game/scene/main_scene.h"
+
+GameSession::GameSession(Config config) : config_(std::move(config)) {
+  if (!config_.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(config_.dataDir, ec);
+    engine::DataFolder::Set(config_.dataDir);
+  }
+  if (config_.prefs) {
+    engine::Prefs::Use(config_.prefs);
+  } else if (config_.memoryPrefs || config_.dataDir.empty()) {
+    ownedPrefs_ = std::make_unique<engine::MemoryPrefsStore>();
+    engine::Prefs::Use(ownedPrefs_.get());
+  } else {
+    ownedPrefs_ = engine::SqlitePrefsStore::Open(config_.dataDir / engine::SqlitePrefsStore::FileName);
+    engine::Prefs::Use(ownedPrefs_.get());
+  }
+  if (!config_.realClock) {
+    clock_ = std::make_unique<engine::ManualClock>(config_.start ? config_.start->ToUniversalTime()
+                                                                 : engine::SystemClock().UtcNow());
+    engine::Clock::SetCurrent(clock_.get());
+  } else {
+    engine::Clock::SetCurrent(nullptr);
+  }
+  if (config_.seed) engine::Random::InitState(*config_.seed);
+
+  engine_ = std::make_unique<engine::Engine>();
+  RegisterGameScenes(*engine_, config_.options);
+  engine_->LoadScene(config_.options.simple ? kSimpleScene : kMainScene);
+}
+
+GameSession::~GameSession() {
+  engine_.reset();
+  if (clock_) engine::Clock::SetCurrent(nullptr);
+  if (engine::Prefs::Current() == ownedPrefs_.get() || engine::Prefs::Current() == config_.prefs)
+    engine::Prefs::Use(nullptr);
+}
+
+void GameSession::Frame(double seconds) {
+  if (clock_) clock_->Advance(seconds);
+  engine_->Step(seconds);
+}
+
+void GameSession::RunSeconds(double seconds, double frame) {
+  const long frames = std::lround(seconds / frame);
+  for (long i = 0; i < frames; ++i) Frame(frame);
+}
+
+void GameSession::Close() {
+  if (closed_) return;
+  closed_ = true;
+  engine_->Pause(true);
+  engine_->Quit();
+}

@@ -1,0 +1,32 @@
+#include "game/scene/game_summary.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/time.h"
+#include "game/board/game_manager.h"
+#include "game/scene/game_session.h"
+
+GameSummary Summarize(GameSession&) {
+  GameSummary s;
+  s.seconds = engine::Time::time();
+  s.frames = engine::Time::frameCount();
+  if (auto* gm = GameManager::Instance()) {
+    s.coins = gm->TotalCoins;
+    s.gems = gm->TotalGems;
+    s.coinsPerSec = gm->CoinsSec;
+  }
+  return s;
+}
+
+std::string ToJsonLine(const GameSummary& s) {
+  nlohmann::ordered_json j;
+  j["seconds"] = s.seconds;
+  j["frames"] = s.frames;
+  j["coins"] = s.coins;
+  j["gems"] = s.gems;
+  j["coins_per_sec"] = s.coinsPerSec;
+  j["weapons"] = s.weapons;
+  j["highest_tier"] = s.highestTier;
+  j["wall_ms"] = s.wallMs;
+  return j.dump();
+}

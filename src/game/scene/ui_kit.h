@@ -1,0 +1,40 @@
+#pragma once
+// Small constructors for the UI objects every feature's builder makes.
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/ui.h"
+
+namespace ui {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// An empty object anchored at a point of its parent.
+GameObject* Node(GameObject* parent, std::string name, Vec2 anchor = {0.5f, 0.5f}, Vec2 position = {0, 0},
+                 Vec2 size = {100, 100});
+// An object that fills its parent.
+GameObject* Fill(GameObject* parent, std::string name);
+engine::Image* AddImage(GameObject* o, std::string sprite, Color color = Color::White(), bool raycast = true);
+engine::Text* AddText(GameObject* o, std::string text, int fontSize = 32, Color color = Color::White(),
+                      engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter);
+GameObject* ImageNode(GameObject* parent, std::string name, std::string sprite, Vec2 anchor, Vec2 position, Vec2 size,
+                      Color color = Color::White());
+GameObject* TextNode(GameObject* parent, std::string name, std::string text, Vec2 anchor, Vec2 position, Vec2 size,
+                     int fontSize = 32, Color color = Color::White());
+// A sprite button with a centred label child named "Text".
+engine::Button* ButtonNode(GameObject* parent, std::string name, std::string sprite, std::string label, Vec2 anchor,
+                           Vec2 position, Vec2 size, int fontSize = 30);
+// A full-screen pop-up: a dark backdrop that swallows touches and a framed window named "Window".
+GameObject* Panel(GameObject* parent, std::string name, Vec2 windowSize, std::string title = "");
+
+constexpr Vec2 kCenter{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kBottomLeft{0, 0};
+constexpr Vec2 kBottomRight{1, 0};
+
+}  // namespace ui

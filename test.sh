@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the sanitizer test build into build-test/ and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh --test
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DIA_SANITIZE=ON -DIA_BENCH=OFF > /dev/null
+cmake --build build-test -j"$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build-test && ctest --output-on-failure -j"$(nproc)" "$@"

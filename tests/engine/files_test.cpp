@@ -1,0 +1,123 @@
+#include "engine/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (previous_) {
+      setenv(name_, previous_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderr(false);
+    folder_ = fs::temp_directory_path() /
+              ("ia-files-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    previous_ = DataFolder::Get();
+    DataFolder::Set(folder_);
+  }
+  void TearDown() override {
+    DataFolder::Set(previous_);
+    fs::remove_all(folder_);
+    Log::SetStderr(true);
+  }
+
+  fs::path folder_;
+  fs::path previous_;
+};
+
+TEST_F(FilesTest, DefaultFolderPrefersAnAbsoluteXdgDataHome) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
+    EXPECT_EQ(DefaultDataFolder(), fs::path("/data/xdg/idle-armory"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "relative/xdg");
+    EXPECT_EQ(DefaultDataFolder(), fs::path("/home/player/.local/share/idle-armory"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(DefaultDataFolder(), fs::path("/home/player/.local/share/idle-armory"));
+  }
+}
+
+TEST_F(FilesTest, FileNamesWithOrWithoutLeadingSlashLandInTheFolder) {
+  EXPECT_EQ(DataFolder::File("/savedata.dat"), folder_ / "savedata.dat");
+  EXPECT_EQ(DataFolder::File("save.txt"), folder_ / "save.txt");
+  EXPECT_EQ(DataFolder::File("/rarityLevels.dat"), folder_ / "rarityLevels.dat");
+}
+
+TEST_F(FilesTest, NamesThatCouldLeaveTheFolderAreRejectedAndLogged) {
+  for (const char* name : {"", "/", "..", "/..", "../x", "a/../b", "/a/b", "a/b", "//x", ".", "x..y"}) {
+    LogCapture capture;
+    EXPECT_EQ(DataFolder::File(name), fs::path()) << name;
+    EXPECT_EQ(capture.Lines(), std::vector<std::string>{"Rejected data file name \"" + std::string(name) + "\""});
+  }
+}
+
+TEST_F(FilesTest, AtomicWriteRoundTripsBytesAndReplacesOldContents) {
+  const fs::path file = DataFolder::File("/save.txt");
+  const std::string bytes("first\0second\n\xff", 14);
+  ASSERT_TRUE(WriteFileAtomic(file, bytes));
+  EXPECT_EQ(ReadFile(file), bytes);
+  ASSERT_TRUE(WriteFileAtomic(file, "short"));
+  EXPECT_EQ(ReadFile(file), "short");
+  ASSERT_TRUE(WriteFileAtomic(file, ""));
+  EXPECT_EQ(ReadFile(file), "");
+  std::vector<fs::path> entries(fs::directory_iterator(folder_), fs::directory_iterator{});
+  EXPECT_EQ(entries, std::vector<fs::path>{file}) << "no temporary file is left behind";
+}
+
+TEST_F(FilesTest, AtomicWriteIntoAMissingFolderFailsWithALogLine) {
+  const fs::path file = folder_ / "missing" / "save.txt";
+  LogCapture capture;
+  EXPECT_FALSE(WriteFileAtomic(file, "data"));
+  EXPECT_EQ(capture.Lines(), std::vector<std::string>{"Cannot write " + file.string() + ": No such file or directory"});
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(FilesTest, ReadingAMissingFileOrAFolderGivesNothing) {
+  EXPECT_EQ(ReadFile(folder_ / "absent.dat"), std::nullopt);
+  EXPECT_EQ(ReadFile(folder_), std::nullopt);
+}
+
+TEST_F(FilesTest, CreateMakesNestedFolders) {
+  DataFolder::Set(folder_ / "a" / "b");
+  EXPECT_TRUE(DataFolder::Create());
+  EXPECT_TRUE(fs::is_directory(folder_ / "a" / "b"));
+}
+
+}  // namespace
+}  // namespace engine
