@@ -14,6 +14,8 @@ enum class LogLevel { Info, Warning, Error };
 
 class Log {
  public:
+  static constexpr std::string_view FileName = "idle-armory.log";  // in the data folder
+
   static void Info(std::string_view message);
   static void Warning(std::string_view message);
   static void Error(std::string_view message);

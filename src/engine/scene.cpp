@@ -208,7 +208,7 @@ void Scene::FlushDestroyed(bool all) {
   const double now = Time::time();
   while (true) {
     auto it = std::find_if(pending_.begin(), pending_.end(),
-                           [&](const PendingDestroy& p) { return !p.target || all || p.due <= now; });
+                           [&](const PendingDestroy& p) { return !p.target || all || p.due <= now + 1e-7; });
     if (it == pending_.end()) break;
     Object* target = it->target.get();
     pending_.erase(it);

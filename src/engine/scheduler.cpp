@@ -10,6 +10,11 @@
 
 namespace engine {
 
+namespace {
+// Sums of frame times drift by a few ulps; a wait of exactly N frames must end on frame N.
+constexpr double kTimeSlack = 1e-7;
+}  // namespace
+
 Scheduler::~Scheduler() {
   for (auto& r : routines_)
     if (r->handle) r->handle.destroy();
@@ -40,7 +45,7 @@ void Scheduler::RunDueInvokes() {
   const double now = Time::time();
   std::vector<uint64_t> due;
   for (const auto& e : invokes_)
-    if (!e.cancelled && e.owner && e.due <= now) due.push_back(e.order);
+    if (!e.cancelled && e.owner && e.due <= now + kTimeSlack) due.push_back(e.order);
   // Earlier due moments first; equal moments in the order they were asked for.
   std::sort(due.begin(), due.end(), [this](uint64_t a, uint64_t b) {
     auto fa = std::find_if(invokes_.begin(), invokes_.end(), [a](auto& e) { return e.order == a; });
@@ -132,8 +137,8 @@ bool Scheduler::Ready(const RoutineEntry& e, bool endOfFrame) const {
   switch (w.kind) {
     case K::None: return true;
     case K::NextFrame: return Time::frameCount() > w.frame;
-    case K::Scaled: return Time::frameCount() > w.frame && Time::time() >= w.until;
-    case K::Realtime: return Time::frameCount() > w.frame && Time::realtimeSinceStartup() >= w.until;
+    case K::Scaled: return Time::frameCount() > w.frame && Time::time() + kTimeSlack >= w.until;
+    case K::Realtime: return Time::frameCount() > w.frame && Time::realtimeSinceStartup() + kTimeSlack >= w.until;
     case K::EndOfFrame: return false;
     case K::Until: return w.predicate && w.predicate();
     case K::Child: {

@@ -157,7 +157,7 @@ void Sticker::DrawShape(cairo_t* cr, const Shape& shape, double thin) const {
         cairo_set_line_width(cr, shape.width * i / 2.0);
         cairo_stroke_preserve(cr);
       }
-      SetSource(cr, Lighter(c, 0.55));
+      SetSource(cr, Lighter(c, 0.35));
       cairo_fill(cr);
       break;
     }

@@ -1,6 +1,7 @@
 #include "desktop/art/weapon_catalogue.h"
 
 #include <array>
+#include <cstddef>
 
 namespace desktop {
 namespace {

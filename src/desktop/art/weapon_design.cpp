@@ -83,13 +83,13 @@ void ShapeSmg(WeaponDesign& d, DesignRandom& r) {
 void ShapeRifle(WeaponDesign& d, DesignRandom& r) {
   d.body = r.Chance(0.5) ? BodyShape::Slanted : BodyShape::Boxy;
   d.bodyLength = r.Uniform(32, 38);
-  d.bodyHeight = r.Uniform(11, 13);
-  d.barrelLength = r.Uniform(22, 30);
-  d.barrelThickness = 3;
+  d.bodyHeight = r.Uniform(13, 15);
+  d.barrelLength = r.Uniform(18, 25);
+  d.barrelThickness = 3.6;
   d.handguardLength = d.barrelLength * r.Uniform(0.5, 0.75);
   d.muzzle = r.Chance(0.6) ? MuzzleStyle::Brake : MuzzleStyle::Plain;
   d.stock = r.Chance(0.5) ? StockStyle::Fixed : StockStyle::Skeleton;
-  d.stockLength = r.Uniform(20, 26);
+  d.stockLength = r.Uniform(17, 22);
   d.stockDrop = r.Uniform(1, 4);
   d.gripAt = 0.28;
   d.gripLength = r.Uniform(11, 14);
@@ -103,13 +103,13 @@ void ShapeRifle(WeaponDesign& d, DesignRandom& r) {
 void ShapeBoltRifle(WeaponDesign& d, DesignRandom& r) {
   d.body = BodyShape::Boxy;
   d.bodyLength = r.Uniform(30, 36);
-  d.bodyHeight = r.Uniform(8, 9.5);
-  d.barrelLength = r.Uniform(34, 42);
-  d.barrelThickness = 2.8;
+  d.bodyHeight = r.Uniform(10, 11.5);
+  d.barrelLength = r.Uniform(28, 36);
+  d.barrelThickness = 3.4;
   d.barrelLine = 0.35;
   d.handguardLength = d.barrelLength * r.Uniform(0.55, 0.75);
   d.stock = StockStyle::Fixed;
-  d.stockLength = r.Uniform(26, 32);
+  d.stockLength = r.Uniform(22, 27);
   d.stockDrop = r.Uniform(2, 4);
   d.gripAt = 0.22;
   d.gripLength = r.Uniform(7, 9);
@@ -123,13 +123,13 @@ void ShapeBoltRifle(WeaponDesign& d, DesignRandom& r) {
 void ShapeShotgun(WeaponDesign& d, DesignRandom& r) {
   d.body = BodyShape::Boxy;
   d.bodyLength = r.Uniform(24, 28);
-  d.bodyHeight = r.Uniform(11, 12.5);
-  d.barrelLength = r.Uniform(36, 44);
-  d.barrelThickness = r.Uniform(4, 5);
+  d.bodyHeight = r.Uniform(12.5, 14);
+  d.barrelLength = r.Uniform(32, 38);
+  d.barrelThickness = r.Uniform(4.5, 5.5);
   d.barrelLine = 0.3;
   d.pump = true;
   d.stock = StockStyle::Fixed;
-  d.stockLength = r.Uniform(22, 28);
+  d.stockLength = r.Uniform(19, 24);
   d.stockDrop = r.Uniform(2, 5);
   d.gripAt = 0.25;
   d.gripLength = r.Uniform(10, 13);
@@ -141,14 +141,14 @@ void ShapeShotgun(WeaponDesign& d, DesignRandom& r) {
 void ShapeSniper(WeaponDesign& d, DesignRandom& r) {
   d.body = BodyShape::Boxy;
   d.bodyLength = r.Uniform(32, 38);
-  d.bodyHeight = r.Uniform(10, 11.5);
-  d.barrelLength = r.Uniform(40, 50);
-  d.barrelThickness = 2.8;
+  d.bodyHeight = r.Uniform(12, 13.5);
+  d.barrelLength = r.Uniform(32, 40);
+  d.barrelThickness = 3.4;
   d.barrelLine = 0.35;
   d.handguardLength = d.barrelLength * r.Uniform(0.3, 0.45);
   d.muzzle = MuzzleStyle::Brake;
   d.stock = r.Chance(0.6) ? StockStyle::Fixed : StockStyle::Skeleton;
-  d.stockLength = r.Uniform(24, 30);
+  d.stockLength = r.Uniform(20, 25);
   d.stockDrop = r.Uniform(1, 3);
   d.gripAt = 0.25;
   d.gripLength = r.Uniform(10, 13);
@@ -164,9 +164,9 @@ void ShapeSniper(WeaponDesign& d, DesignRandom& r) {
 void ShapeMachineGun(WeaponDesign& d, DesignRandom& r) {
   d.body = BodyShape::Boxy;
   d.bodyLength = r.Uniform(38, 44);
-  d.bodyHeight = r.Uniform(14, 16);
-  d.barrelLength = r.Uniform(30, 36);
-  d.barrelThickness = 4;
+  d.bodyHeight = r.Uniform(15, 17);
+  d.barrelLength = r.Uniform(26, 32);
+  d.barrelThickness = 4.4;
   d.barrelLine = 0.35;
   d.handguardLength = d.barrelLength * r.Uniform(0.5, 0.7);
   d.shroud = r.Chance(0.6);
@@ -178,7 +178,7 @@ void ShapeMachineGun(WeaponDesign& d, DesignRandom& r) {
   d.gripLength = r.Uniform(11, 14);
   d.gripAngle = r.Uniform(10, 18);
   d.magazine = r.Chance(0.5) ? MagazineStyle::Belt : MagazineStyle::Straight;
-  d.magazineAt = 0.62;
+  d.magazineAt = 0.6;
   d.magazineLength = r.Uniform(16, 20);
   d.bipod = r.Chance(0.5);
   d.carryHandle = r.Chance(0.5);
@@ -297,7 +297,7 @@ void ShapeBlaster(WeaponDesign& d, DesignRandom& r) {
   d.carryHandle = r.Chance(0.6);
   d.fins = r.Chance(0.6);
   d.vents = true;
-  d.tank = r.Chance(0.3) ? TankPlace::Under : TankPlace::None;
+  d.tank = !d.carryHandle && r.Chance(0.5) ? TankPlace::Top : TankPlace::None;
 }
 
 void ShapeSprayer(WeaponDesign& d, DesignRandom& r) {
@@ -392,6 +392,8 @@ void ResolveClashes(WeaponDesign& d) {
   }
   if (d.scope == ScopeStyle::Long && d.kind == WeaponKind::Revolver) d.barrelLine = 0.3;
   if (d.magazine == MagazineStyle::Drum) d.magazineAt = std::max(d.magazineAt, 0.55);
+  // A flame thrower keeps its fuel low; water and slime guns carry theirs on top.
+  if (d.kind == WeaponKind::Sprayer) d.tank = d.flame ? TankPlace::Under : TankPlace::Top;
 }
 
 Colour GlowFor(Colour accent) {

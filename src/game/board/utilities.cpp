@@ -59,7 +59,8 @@ double RoundToCents(double value) {
 std::string PadInteger(int64_t value, int minDigits) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, minDigits - digits.size(), '0');
-  return value < 0 ? "-" + digits : digits;
+  if (value < 0) digits.insert(0, 1, '-');
+  return digits;
 }
 
 // The same for a whole-numbered float, which may lie beyond any integer type.
@@ -70,7 +71,8 @@ std::string PadWholeFloat(float value, int minDigits) {
   std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(std::fabs(value)));
   std::string digits = buffer;
   if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, minDigits - digits.size(), '0');
-  return value < 0 ? "-" + digits : digits;
+  if (value < 0) digits.insert(0, 1, '-');
+  return digits;
 }
 
 struct ClockFormat {
@@ -155,7 +157,7 @@ std::string Utilities::FloatToTime(float toConvert, std::string_view format) {
              PadWholeFloat(fraction, clock.fractionDigits);
     }
     std::string text = PadWholeFloat(minutes, clock.leadingDigits) + ":" + PadWholeFloat(seconds, 2);
-    if (k > 0) text += "." + PadWholeFloat(fraction, clock.fractionDigits);
+    if (k > 0) text.append(".").append(PadWholeFloat(fraction, clock.fractionDigits));
     return text;
   }
   return "error";

@@ -1,0 +1,70 @@
+#pragma once
+// The real game scene, headless, on an in-memory store, a manual clock and a temporary data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "game/scene/game_session.h"
+
+class TempDir {
+ public:
+  TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("ia-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class GameFixture : public ::testing::Test {
+ protected:
+  // Builds the scene; a test may fill `store` (a finished tutorial, a saved board) before calling it.
+  void StartGame(GameOptions options = DefaultOptions()) {
+    GameSession::Config c;
+    c.options = options;
+    c.dataDir = dir.path();
+    c.prefs = &store;
+    c.seed = 12345;
+    c.start = engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc);
+    session = std::make_unique<GameSession>(c);
+  }
+  static GameOptions DefaultOptions() {
+    GameOptions o;
+    o.headless = true;
+    o.ads = "instant";
+    return o;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) session->Frame();
+  }
+  void Seconds(double s) { session->RunSeconds(s); }
+  // Closes the game as a player would and starts it again on the same store and folder.
+  void Restart(GameOptions options = DefaultOptions()) {
+    session->Close();
+    session.reset();
+    StartGame(options);
+  }
+  void TearDown() override {
+    if (session) session->Close();
+    session.reset();
+  }
+  engine::EventSystem& events() { return session->events(); }
+  engine::Scene& scene() { return session->scene(); }
+
+  TempDir dir;
+  engine::MemoryPrefsStore store;
+  std::unique_ptr<GameSession> session;
+  engine::LogCapture log;
+};
