@@ -211,7 +211,7 @@ std::optional<DateTime> DateTime::ParseStoredText(std::string_view text) {
 
 std::string DateTime::ToIso8601Utc() const {
   const DateTime utc = ToUniversalTime();
-  char text[32];
+  char text[96];  // room for any int the compiler thinks a field may hold
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(), utc.Month(),
                 utc.Day(), utc.Hour(), utc.Minute(), utc.Second(), utc.Millisecond());
   return text;

@@ -20,6 +20,11 @@ GameSession::GameSession(Config config) : config_(std::move(config)) {
     engine::Prefs::Use(ownedPrefs_.get());
   } else {
     ownedPrefs_ = engine::SqlitePrefsStore::Open(config_.dataDir / engine::SqlitePrefsStore::FileName);
+    if (!ownedPrefs_) {
+      // The store is busy or the folder unwritable: play on, but say that nothing will be kept.
+      engine::Log::Error("The save store could not be opened; this session will not be saved");
+      ownedPrefs_ = std::make_unique<engine::MemoryPrefsStore>();
+    }
     engine::Prefs::Use(ownedPrefs_.get());
   }
   if (!config_.realClock) {
