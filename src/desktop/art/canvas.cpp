@@ -30,9 +30,9 @@ Bitmap Canvas::ToBitmap() const {
 
 void Canvas::Paste(const Bitmap& bitmap, double x, double y) {
   if (bitmap.Empty()) return;
-  cairo_surface_t* source = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data())), CAIRO_FORMAT_ARGB32,
-      bitmap.width, bitmap.height, bitmap.stride);
+  cairo_surface_t* source =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data())),
+                                          CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.stride);
   cairo_save(cr_);
   cairo_set_source_surface(cr_, source, x, y);
   cairo_paint(cr_);

@@ -1,6 +1,7 @@
 #include "desktop/art/crate_painter.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "desktop/art/colour.h"
 #include "desktop/art/paint_kit.h"
@@ -72,17 +73,26 @@ void ClosedLid(cairo_t* cr, double x0, double x1, double yTop, double yFront, co
 }
 
 void OpenLid(cairo_t* cr, double x0, double x1, double yFront, double s, const CrateColours& c, double ink) {
-  // The inside of the box, lit by what it holds.
   const double inset = (x1 - x0) * 0.06;
-  Polygon(cr, {{x0 + inset, yFront - s * 0.1}, {x1 - inset, yFront - s * 0.1}, {x1, yFront}, {x0, yFront}});
+  const double back = yFront - s * 0.1;
+  // The lid stands open behind the box, its inner boards facing us.
+  Polygon(cr, {{x0 + inset, back},
+               {x1 - inset, back},
+               {x1 - inset * 2.5, back - s * 0.22},
+               {x0 + inset * 2.5, back - s * 0.22}});
+  FillVertical(cr, back - s * 0.22, back, Darker(c.plankLight, 0.15), Darker(c.plankDark, 0.35));
+  Outline(cr, ink);
+  for (double f : {0.33, 0.66}) {
+    cairo_move_to(cr, x0 + inset * (1 + 1.5 * f), back - s * 0.22 * f);
+    cairo_line_to(cr, x1 - inset * (1 + 1.5 * f), back - s * 0.22 * f);
+  }
+  Outline(cr, ink * 0.5, WithAlpha(kInk, 0.6));
+  // The inside of the box, lit by what it holds.
+  Polygon(cr, {{x0 + inset, back}, {x1 - inset, back}, {x1, yFront}, {x0, yFront}});
   SetSource(cr, Hex(0x1c1a10));
   cairo_fill_preserve(cr);
   Outline(cr, ink);
-  RadialGlow(cr, (x0 + x1) / 2, yFront - s * 0.06, s * 0.42, Hex(0xfff2a0, 0.9));
-  // The lid swung up and back past upright.
-  Polygon(cr, {{x0 + inset, yFront - s * 0.1}, {x1 - inset, yFront - s * 0.1}, {x1 - inset * 0.2, yFront - s * 0.45}, {x0 + inset * 2.2, yFront - s * 0.5}});
-  FillVertical(cr, yFront - s * 0.5, yFront - s * 0.1, c.plankDark, Darker(c.plankDark, 0.3));
-  Outline(cr, ink);
+  RadialGlow(cr, (x0 + x1) / 2, yFront - s * 0.05, s * 0.3, Hex(0xfff2a0, 0.9));
 }
 
 }  // namespace
@@ -93,7 +103,9 @@ void PaintCrate(cairo_t* cr, CrateLook look, double width, double height) {
   cairo_translate(cr, (width - s) / 2, (height - s) / 2);
   const CrateColours c = ColoursFor(look);
   const double ink = std::max(1.0, s * 0.025);
-  const double x0 = s * 0.12, x1 = s * 0.88, yTop = s * 0.22, yFront = s * 0.36, yBottom = s * 0.9;
+  const double x0 = s * 0.12, x1 = s * 0.88, yTop = s * 0.22, yBottom = s * 0.92;
+  // An open lid needs more head room.
+  const double yFront = look == CrateLook::Open ? s * 0.42 : s * 0.36;
   if (look == CrateLook::Golden) RadialGlow(cr, s / 2, s * 0.55, s * 0.5, Hex(0xffe060, 0.6));
   Ellipse(cr, s / 2, yBottom, (x1 - x0) * 0.55, s * 0.05);
   SetSource(cr, Hex(0x000000, 0.3));

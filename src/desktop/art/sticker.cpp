@@ -49,8 +49,7 @@ void Bounds::Add(double ax0, double ay0, double ax1, double ay1) {
   y1 = std::max(y1, ay1);
 }
 
-Sticker::Sticker()
-    : scratch_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), pen_(cairo_create(scratch_)) {}
+Sticker::Sticker() : scratch_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), pen_(cairo_create(scratch_)) {}
 
 Sticker::~Sticker() {
   for (Shape& shape : shapes_) cairo_path_destroy(shape.path);
@@ -88,8 +87,8 @@ void Sticker::Line(Colour colour, double width) {
 }
 
 void Sticker::Glow(Colour colour, double radius) {
-  Capture({Kind::Glow, nullptr, {colour, colour, colour}, Shading::Flat, CAIRO_FILL_RULE_WINDING, radius},
-          radius * 0.5);
+  // The widest halo stroke is 2 * radius across, so it reaches `radius` beyond the path.
+  Capture({Kind::Glow, nullptr, {colour, colour, colour}, Shading::Flat, CAIRO_FILL_RULE_WINDING, radius}, radius);
 }
 
 void Sticker::Draw(cairo_t* cr, double x, double y, double w, double h, double outlinePx) const {

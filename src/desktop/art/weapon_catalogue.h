@@ -55,7 +55,7 @@ enum WeaponTrait : uint32_t {
   kStripes = 1u << 26,
 };
 
-struct WeaponSpec {
+struct BaseWeapon {
   WeaponKind kind;
   uint32_t accent;  // 0xRRGGBB
   uint32_t traits = 0;
@@ -64,6 +64,6 @@ struct WeaponSpec {
 inline constexpr int kWeaponDesignCount = 101;
 
 // `design` is taken modulo the design count.
-const WeaponSpec& WeaponSpecFor(int design);
+const BaseWeapon& BaseWeaponFor(int design);
 
 }  // namespace desktop

@@ -320,21 +320,36 @@ void ShapeSprayer(WeaponDesign& d, DesignRandom& r) {
 
 void ShapeByKind(WeaponDesign& d, DesignRandom& r) {
   switch (d.kind) {
-    case WeaponKind::Pistol: return ShapePistol(d, r);
-    case WeaponKind::Revolver: return ShapeRevolver(d, r);
-    case WeaponKind::Smg: return ShapeSmg(d, r);
-    case WeaponKind::Rifle: return ShapeRifle(d, r);
-    case WeaponKind::BoltRifle: return ShapeBoltRifle(d, r);
-    case WeaponKind::Shotgun: return ShapeShotgun(d, r);
-    case WeaponKind::Sniper: return ShapeSniper(d, r);
-    case WeaponKind::MachineGun: return ShapeMachineGun(d, r);
-    case WeaponKind::Minigun: return ShapeMinigun(d, r);
-    case WeaponKind::Launcher: return ShapeLauncher(d, r);
-    case WeaponKind::GrenadeGun: return ShapeGrenadeGun(d, r);
-    case WeaponKind::Plasma: return ShapePlasma(d, r);
-    case WeaponKind::Beam: return ShapeBeam(d, r);
-    case WeaponKind::Blaster: return ShapeBlaster(d, r);
-    case WeaponKind::Sprayer: return ShapeSprayer(d, r);
+    case WeaponKind::Pistol:
+      return ShapePistol(d, r);
+    case WeaponKind::Revolver:
+      return ShapeRevolver(d, r);
+    case WeaponKind::Smg:
+      return ShapeSmg(d, r);
+    case WeaponKind::Rifle:
+      return ShapeRifle(d, r);
+    case WeaponKind::BoltRifle:
+      return ShapeBoltRifle(d, r);
+    case WeaponKind::Shotgun:
+      return ShapeShotgun(d, r);
+    case WeaponKind::Sniper:
+      return ShapeSniper(d, r);
+    case WeaponKind::MachineGun:
+      return ShapeMachineGun(d, r);
+    case WeaponKind::Minigun:
+      return ShapeMinigun(d, r);
+    case WeaponKind::Launcher:
+      return ShapeLauncher(d, r);
+    case WeaponKind::GrenadeGun:
+      return ShapeGrenadeGun(d, r);
+    case WeaponKind::Plasma:
+      return ShapePlasma(d, r);
+    case WeaponKind::Beam:
+      return ShapeBeam(d, r);
+    case WeaponKind::Blaster:
+      return ShapeBlaster(d, r);
+    case WeaponKind::Sprayer:
+      return ShapeSprayer(d, r);
   }
 }
 
@@ -406,15 +421,15 @@ Colour GlowFor(Colour accent) {
 
 WeaponDesign DesignWeapon(int design) {
   const int index = ((design % kWeaponDesignCount) + kWeaponDesignCount) % kWeaponDesignCount;
-  const WeaponSpec& spec = WeaponSpecFor(index);
+  const BaseWeapon& base = BaseWeaponFor(index);
   DesignRandom random(index);
   WeaponDesign d;
   d.design = index;
-  d.kind = spec.kind;
-  d.accent = Hex(spec.accent);
+  d.kind = base.kind;
+  d.accent = Hex(base.accent);
   d.glow = GlowFor(d.accent);
   ShapeByKind(d, random);
-  ApplyTraits(d, spec.traits);
+  ApplyTraits(d, base.traits);
   ResolveClashes(d);
   return d;
 }

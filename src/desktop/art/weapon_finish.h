@@ -10,6 +10,7 @@ struct WeaponFinish {
   Material metal;
   Material darkMetal;  // barrels and mechanics, a shade deeper
   Colour halo;         // background glow; alpha 0 for none
+  double tint = 0;     // how far wood, polymer and accent parts take on the metal's colour
   bool sparkles = false;
 };
 

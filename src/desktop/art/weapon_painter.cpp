@@ -16,6 +16,12 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 Material Shades(Colour c) { return {Lighter(c, 0.35), c, Darker(c, 0.45)}; }
 
+// Precious metals reach into the furniture too, so the finish reads before the design does.
+Material Tinted(const Material& m, const WeaponFinish& f) {
+  return {Mix(m.light, f.metal.light, f.tint), Mix(m.mid, f.metal.mid, f.tint), Mix(m.dark, f.metal.dark, f.tint),
+          f.metal.faceted && f.tint > 0};
+}
+
 const Colour kSlot = Hex(0x121418, 0.9);
 const Colour kShine = Hex(0xffffff, 0.45);
 
@@ -46,10 +52,18 @@ struct Kit {
         B(design.barrelLength),
         xm(design.bodyLength + design.barrelLength) {
     switch (design.furniture) {
-      case FurnitureStyle::Wood: furniture = {Hex(0xd89a58), Hex(0x9a5c2a), Hex(0x5a3214)}; break;
-      case FurnitureStyle::Polymer: furniture = {Hex(0x62676e), Hex(0x383c42), Hex(0x1c1f23)}; break;
-      case FurnitureStyle::Accent: furniture = accent; break;
+      case FurnitureStyle::Wood:
+        furniture = {Hex(0xd89a58), Hex(0x9a5c2a), Hex(0x5a3214)};
+        break;
+      case FurnitureStyle::Polymer:
+        furniture = {Hex(0x62676e), Hex(0x383c42), Hex(0x1c1f23)};
+        break;
+      case FurnitureStyle::Accent:
+        furniture = accent;
+        break;
     }
+    furniture = Tinted(furniture, finish);
+    accent = Tinted(accent, finish);
   }
 
   cairo_t* Pen() const { return s.Pen(); }
@@ -125,10 +139,14 @@ void PadStock(Kit& k) {
 
 void Stock(Kit& k) {
   switch (k.d.stock) {
-    case StockStyle::None: return;
-    case StockStyle::Fixed: return FixedStock(k);
-    case StockStyle::Skeleton: return SkeletonStock(k);
-    case StockStyle::Pad: return PadStock(k);
+    case StockStyle::None:
+      return;
+    case StockStyle::Fixed:
+      return FixedStock(k);
+    case StockStyle::Skeleton:
+      return SkeletonStock(k);
+    case StockStyle::Pad:
+      return PadStock(k);
   }
 }
 
@@ -148,7 +166,8 @@ void Fins(Kit& k) {
   if (k.d.kind == WeaponKind::Launcher) {
     Polygon(k.Pen(), {{3, k.top + 1}, {14, k.top + 1}, {5, k.top - H * 0.4}, {-1, k.top - H * 0.4}});
   } else {
-    Polygon(k.Pen(), {{L * 0.04, k.top + 1}, {L * 0.32, k.top + 1}, {L * 0.12, k.top - H * 0.4}, {-L * 0.05, k.top - H * 0.4}});
+    Polygon(k.Pen(),
+            {{L * 0.04, k.top + 1}, {L * 0.32, k.top + 1}, {L * 0.12, k.top - H * 0.4}, {-L * 0.05, k.top - H * 0.4}});
   }
   k.s.Part(k.accent, Shading::Plate);
 }
@@ -247,11 +266,16 @@ void BeltMagazine(Kit& k, double mx) {
 void Magazine(Kit& k) {
   const double mx = k.L * k.d.magazineAt;
   switch (k.d.magazine) {
-    case MagazineStyle::None: return;
-    case MagazineStyle::Straight: return StraightMagazine(k, mx);
-    case MagazineStyle::Curved: return CurvedMagazine(k, mx);
-    case MagazineStyle::Drum: return DrumMagazine(k, mx);
-    case MagazineStyle::Belt: return BeltMagazine(k, mx);
+    case MagazineStyle::None:
+      return;
+    case MagazineStyle::Straight:
+      return StraightMagazine(k, mx);
+    case MagazineStyle::Curved:
+      return CurvedMagazine(k, mx);
+    case MagazineStyle::Drum:
+      return DrumMagazine(k, mx);
+    case MagazineStyle::Belt:
+      return BeltMagazine(k, mx);
   }
 }
 
@@ -265,7 +289,8 @@ void Grip(Kit& k) {
   cairo_t* p = k.Pen();
   cairo_move_to(p, gx + gw / 2, y0);
   cairo_line_to(p, gx + gw / 2 - dx, y0 + G - 1);
-  cairo_curve_to(p, gx + gw / 2 - dx, y0 + G + 0.5, gx - gw / 2 - dx, y0 + G + 0.5, gx - gw / 2 - dx - 0.6, y0 + G - 1.5);
+  cairo_curve_to(p, gx + gw / 2 - dx, y0 + G + 0.5, gx - gw / 2 - dx, y0 + G + 0.5, gx - gw / 2 - dx - 0.6,
+                 y0 + G - 1.5);
   cairo_line_to(p, gx - gw / 2, y0);
   cairo_close_path(p);
   k.s.Part(k.furniture, Shading::Plate);
@@ -287,7 +312,8 @@ void TriggerGuard(Kit& k) {
   RoundedRect(p, x0 + 1.1, y0 - 0.5, w - 1.2, h + 0.9, h * 0.4);
   k.s.Part(k.darkMetal, Shading::Plate, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_move_to(p, gx + w * 0.35, k.bottom - 0.5);
-  cairo_curve_to(p, gx + w * 0.45, k.bottom + h * 0.4, gx + w * 0.3, k.bottom + h * 0.6, gx + w * 0.15, k.bottom + h * 0.7);
+  cairo_curve_to(p, gx + w * 0.45, k.bottom + h * 0.4, gx + w * 0.3, k.bottom + h * 0.6, gx + w * 0.15,
+                 k.bottom + h * 0.7);
   k.s.Line(Hex(0x1a1c20), 0.9);
 }
 
@@ -371,7 +397,10 @@ void Barrels(Kit& k) {
   if (k.d.kind == WeaponKind::Revolver) {
     RoundedRect(k.Pen(), k.L - 2, k.by - k.t * 0.5 - 1.3, k.B + 1, 1.7, 0.5);
     k.s.Part(k.metal, Shading::Plate);
-    Polygon(k.Pen(), {{k.xm - 3.5, k.by - k.t * 0.5 - 1}, {k.xm - 2.5, k.by - k.t * 0.5 - 3}, {k.xm - 1, k.by - k.t * 0.5 - 3}, {k.xm - 0.8, k.by - k.t * 0.5 - 1}});
+    Polygon(k.Pen(), {{k.xm - 3.5, k.by - k.t * 0.5 - 1},
+                      {k.xm - 2.5, k.by - k.t * 0.5 - 3},
+                      {k.xm - 1, k.by - k.t * 0.5 - 3},
+                      {k.xm - 0.8, k.by - k.t * 0.5 - 1}});
     k.s.Part(k.metal, Shading::Plate);
   }
 }
@@ -406,7 +435,8 @@ void Pump(Kit& k) {
   const double x0 = k.L + k.B * 0.2, w = k.B * 0.36, y0 = k.by + k.t * 0.2, h = k.t * 1.7;
   RoundedRect(k.Pen(), x0, y0, w, h, k.t * 0.55);
   k.s.Part(k.furniture, Shading::Plate);
-  for (double x = x0 + 2; x < x0 + w - 1.5; x += 2) LineBetween(k, {x, y0 + 0.8}, {x, y0 + h - 0.8}, Hex(0x000000, 0.4), 0.55);
+  for (double x = x0 + 2; x < x0 + w - 1.5; x += 2)
+    LineBetween(k, {x, y0 + 0.8}, {x, y0 + h - 0.8}, Hex(0x000000, 0.4), 0.55);
 }
 
 void Coils(Kit& k) {
@@ -435,7 +465,7 @@ void Rocket(Kit& k) {
   cairo_curve_to(p, x + 3 + r * 1.6, k.by - r, x + 3 + r * 2.8, k.by - r * 0.35, x + 3 + r * 3.1, k.by);
   cairo_curve_to(p, x + 3 + r * 2.8, k.by + r * 0.35, x + 3 + r * 1.6, k.by + r, x + 3, k.by + r);
   cairo_close_path(p);
-  k.s.Part(Shades(Lighter(k.d.accent, 0.15)), Shading::Tube);
+  k.s.Part({Lighter(k.accent.light, 0.15), Lighter(k.accent.mid, 0.15), k.accent.mid, k.accent.faceted}, Shading::Tube);
   LineBetween(k, {x + 3 + r * 0.8, k.by - r * 0.95}, {x + 3 + r * 0.8, k.by + r * 0.95}, Hex(0x000000, 0.45), 0.8);
 }
 
@@ -523,7 +553,8 @@ void Muzzle(Kit& k) {
 
 void LauncherRear(Kit& k) {
   if (k.d.kind != WeaponKind::Launcher) return;
-  Polygon(k.Pen(), {{3, k.top + k.H * 0.12}, {-5, k.top - k.H * 0.05}, {-5, k.bottom + k.H * 0.05}, {3, k.bottom - k.H * 0.12}});
+  Polygon(k.Pen(),
+          {{3, k.top + k.H * 0.12}, {-5, k.top - k.H * 0.05}, {-5, k.bottom + k.H * 0.05}, {3, k.bottom - k.H * 0.12}});
   k.s.Part(k.darkMetal, Shading::Plate);
 }
 
@@ -548,12 +579,26 @@ void BodyOutline(Kit& k) {
   switch (k.d.body) {
     case BodyShape::Boxy: {
       const double c = H * 0.12;
-      Polygon(p, {{0, top + c}, {c, top}, {L - c, top}, {L, top + c}, {L, bottom - c}, {L - c, bottom}, {c, bottom}, {0, bottom - c}});
+      Polygon(p, {{0, top + c},
+                  {c, top},
+                  {L - c, top},
+                  {L, top + c},
+                  {L, bottom - c},
+                  {L - c, bottom},
+                  {c, bottom},
+                  {0, bottom - c}});
       break;
     }
     case BodyShape::Slanted: {
       const double c = H * 0.1;
-      Polygon(p, {{0, top + c}, {c, top}, {L - c, top}, {L, top + c}, {L, top + H * 0.58}, {L * 0.72, bottom}, {c, bottom}, {0, bottom - c}});
+      Polygon(p, {{0, top + c},
+                  {c, top},
+                  {L - c, top},
+                  {L, top + c},
+                  {L, top + H * 0.58},
+                  {L * 0.72, bottom},
+                  {c, bottom},
+                  {0, bottom - c}});
       break;
     }
     case BodyShape::Rounded:
@@ -581,10 +626,11 @@ void BodyDetails(Kit& k) {
   const WeaponKind kind = k.d.kind;
   if (kind == WeaponKind::Pistol) {
     LineBetween(k, {0.5, k.by + k.t * 0.9}, {L - 0.5, k.by + k.t * 0.9}, Hex(0x000000, 0.5), 0.6);
-    for (int i = 0; i < 4; ++i) LineBetween(k, {L * 0.06 + i * 1.3, top + 1}, {L * 0.06 + i * 1.3, k.by + k.t * 0.6}, Hex(0x000000, 0.45), 0.5);
+    for (int i = 0; i < 4; ++i)
+      LineBetween(k, {L * 0.06 + i * 1.3, top + 1}, {L * 0.06 + i * 1.3, k.by + k.t * 0.6}, Hex(0x000000, 0.45), 0.5);
   }
-  if (kind == WeaponKind::Rifle || kind == WeaponKind::Smg || kind == WeaponKind::MachineGun || kind == WeaponKind::Sniper ||
-      kind == WeaponKind::BoltRifle || kind == WeaponKind::Shotgun) {
+  if (kind == WeaponKind::Rifle || kind == WeaponKind::Smg || kind == WeaponKind::MachineGun ||
+      kind == WeaponKind::Sniper || kind == WeaponKind::BoltRifle || kind == WeaponKind::Shotgun) {
     RoundedRect(p, L * 0.48, top + H * 0.2, L * 0.18, H * 0.24, 1);
     k.s.Detail(kSlot);
   }
@@ -592,16 +638,19 @@ void BodyDetails(Kit& k) {
   if (kind == WeaponKind::Launcher) {
     for (double f : {0.18, 0.8}) {
       RoundedRect(p, L * f, top + 0.6, L * 0.05, H - 1.2, 0.5);
-      k.s.Detail(k.d.accent);
+      k.s.Detail(k.accent.mid);
     }
   } else {
     RoundedRect(p, L * 0.08, top + H * 0.62, L * 0.84, H * 0.12, 0.5);
-    k.s.Detail(k.d.accent);
+    k.s.Detail(k.accent.mid);
   }
   if (k.d.stripes) {
     for (int i = 0; i < 4; ++i) {
       const double x = L * (0.2 + i * 0.17), w = std::min(H * 0.22, L * 0.06);
-      Polygon(p, {{x, top + H * 0.14}, {x + w, top + H * 0.14}, {x + w - H * 0.2, bottom - H * 0.14}, {x - H * 0.2, bottom - H * 0.14}});
+      Polygon(p, {{x, top + H * 0.14},
+                  {x + w, top + H * 0.14},
+                  {x + w - H * 0.2, bottom - H * 0.14},
+                  {x - H * 0.2, bottom - H * 0.14}});
       k.s.Detail(Hex(0x15161a, 0.8));
     }
   }
@@ -692,15 +741,34 @@ void LongScope(Kit& k) {
 
 void Scope(Kit& k) {
   switch (k.d.scope) {
-    case ScopeStyle::None: return;
-    case ScopeStyle::RedDot: return RedDot(k);
-    case ScopeStyle::Long: return LongScope(k);
+    case ScopeStyle::None:
+      return;
+    case ScopeStyle::RedDot:
+      return RedDot(k);
+    case ScopeStyle::Long:
+      return LongScope(k);
+  }
+}
+
+// A notched mounting rail along the top of modern guns that have nothing else up there.
+void TopRail(Kit& k) {
+  const WeaponKind kind = k.d.kind;
+  const bool modern = kind == WeaponKind::Rifle || kind == WeaponKind::Smg || kind == WeaponKind::Sniper ||
+                      kind == WeaponKind::MachineGun;
+  if (!modern || k.d.carryHandle || k.d.furniture == FurnitureStyle::Wood) return;
+  const double x0 = k.L * 0.12, x1 = k.L * 0.9, h = std::max(1.4, k.H * 0.12);
+  RoundedRect(k.Pen(), x0, k.top - h + 0.3, x1 - x0, h, 0.4);
+  k.s.Part(k.darkMetal, Shading::Plate);
+  for (double x = x0 + 1.5; x < x1 - 1; x += 2.2) {
+    cairo_rectangle(k.Pen(), x, k.top - h + 0.3, 0.9, h * 0.55);
+    k.s.Detail(kSlot);
   }
 }
 
 void FrontSight(Kit& k) {
   const WeaponKind kind = k.d.kind;
-  if (kind != WeaponKind::Rifle && kind != WeaponKind::BoltRifle && kind != WeaponKind::Smg && kind != WeaponKind::Shotgun)
+  if (kind != WeaponKind::Rifle && kind != WeaponKind::BoltRifle && kind != WeaponKind::Smg &&
+      kind != WeaponKind::Shotgun)
     return;
   const double x = k.xm - (k.d.muzzle == MuzzleStyle::Plain ? 4 : 1.5);
   const double y = k.by - k.t * 0.5;
@@ -731,6 +799,7 @@ void BuildWeapon(Kit& k) {
   Muzzle(k);
   Drill(k);
   Prongs(k);
+  TopRail(k);
   BodyOutline(k);
   BodyDetails(k);
   Vents(k);

@@ -1,0 +1,140 @@
+#include "desktop/art/art_library.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "desktop/art/badge_painter.h"
+#include "desktop/art/board_painter.h"
+#include "desktop/art/button_painter.h"
+#include "desktop/art/canvas.h"
+#include "desktop/art/crate_painter.h"
+#include "desktop/art/currency_painter.h"
+#include "desktop/art/effect_painter.h"
+#include "desktop/art/icon_painter.h"
+#include "desktop/art/panel_painter.h"
+#include "desktop/art/placeholder_painter.h"
+#include "desktop/art/weapon_painter.h"
+#include "engine/log.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kMaxSide = 8192;
+constexpr std::string_view kWeaponPrefix = "weapon_";
+
+using Painter = std::function<void(cairo_t*, double width, double height)>;
+
+const std::map<std::string, Painter, std::less<>>& Painters() {
+  static const std::map<std::string, Painter, std::less<>> painters = [] {
+    std::map<std::string, Painter, std::less<>> p;
+    for (int i = 0; i < kBadgeColourCount; ++i) {
+      p["badge_" + std::to_string(i)] = [i](cairo_t* cr, double w, double h) { PaintBadge(cr, i, w, h); };
+    }
+    auto crate = [](CrateLook look) { return [look](cairo_t* cr, double w, double h) { PaintCrate(cr, look, w, h); }; };
+    p["crate"] = crate(CrateLook::Closed);
+    p["crate_open"] = crate(CrateLook::Open);
+    p["crate_golden"] = crate(CrateLook::Golden);
+    auto cell = [](CellLook look) { return [look](cairo_t* cr, double w, double h) { PaintCell(cr, look, w, h); }; };
+    p["cell"] = cell(CellLook::Plain);
+    p["cell_glow"] = cell(CellLook::Glow);
+    p["cell_locked"] = cell(CellLook::Locked);
+    p["box_removable"] = PaintRemovableBox;
+    p["background"] = PaintBackground;
+    auto money = [](Currency c) { return [c](cairo_t* cr, double w, double h) { PaintCurrency(cr, c, w, h); }; };
+    p["coin"] = money(Currency::Coin);
+    p["xcoin"] = money(Currency::XCoin);
+    p["gunparts"] = money(Currency::GunParts);
+    p["ticket"] = money(Currency::Ticket);
+    auto button = [](ButtonLook b) { return [b](cairo_t* cr, double w, double h) { PaintButton(cr, b, w, h); }; };
+    p["button_green"] = button(ButtonLook::Green);
+    p["button_blue"] = button(ButtonLook::Blue);
+    p["button_orange"] = button(ButtonLook::Orange);
+    p["button_gray"] = button(ButtonLook::Gray);
+    p["button_red"] = button(ButtonLook::Red);
+    p["button_round"] = button(ButtonLook::Round);
+    auto icon = [](Icon i) { return [i](cairo_t* cr, double w, double h) { PaintIcon(cr, i, w, h); }; };
+    p["icon_video"] = icon(Icon::Video);
+    p["icon_close"] = icon(Icon::Close);
+    p["icon_shop"] = icon(Icon::Shop);
+    p["icon_upgrade"] = icon(Icon::Upgrade);
+    p["icon_lock"] = icon(Icon::Lock);
+    p["finger"] = icon(Icon::Finger);
+    auto panel = [](PanelLook l) { return [l](cairo_t* cr, double w, double h) { PaintPanel(cr, l, w, h); }; };
+    p["panel"] = panel(PanelLook::Panel);
+    p["panel_header"] = panel(PanelLook::Header);
+    p["panel_dark"] = panel(PanelLook::Dark);
+    p["bar_bg"] = panel(PanelLook::BarBackground);
+    p["bar_fill"] = panel(PanelLook::BarFill);
+    p["white"] = panel(PanelLook::White);
+    p["circle"] = panel(PanelLook::Circle);
+    p["rays"] = PaintRays;
+    p["flash"] = PaintFlash;
+    return p;
+  }();
+  return painters;
+}
+
+// The tier of a canonical "weapon_<tier>" name ("weapon_7", not "weapon_07").
+std::optional<int> WeaponTier(std::string_view name) {
+  if (!name.starts_with(kWeaponPrefix)) return std::nullopt;
+  const std::string_view digits = name.substr(kWeaponPrefix.size());
+  if (digits.empty() || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
+  int tier = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), tier);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (tier < 0 || tier >= kWeaponTierCount) return std::nullopt;
+  return tier;
+}
+
+// The first miss of each name is logged; the caller may ask again every frame.
+void ReportMissing(std::string_view name) {
+  static std::mutex mutex;
+  static std::set<std::string, std::less<>> reported;
+  {
+    std::lock_guard lock(mutex);
+    if (reported.contains(name)) return;
+    reported.emplace(name);
+  }
+  engine::Log::Warning("Missing art: " + std::string(name));
+}
+
+}  // namespace
+
+bool ArtLibrary::Known(std::string_view spriteName) {
+  return Painters().contains(spriteName) || WeaponTier(spriteName).has_value();
+}
+
+Bitmap ArtLibrary::Render(std::string_view spriteName, int width, int height) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+    engine::Log::Warning("Art size out of range: " + std::string(spriteName) + " " + std::to_string(width) + "x" +
+                         std::to_string(height));
+    return {};
+  }
+  Canvas canvas(width, height);
+  cairo_t* cr = canvas.Context();
+  if (const std::optional<int> tier = WeaponTier(spriteName)) {
+    const double side = std::min(width, height);
+    cairo_translate(cr, (width - side) / 2, (height - side) / 2);
+    WeaponPainter::PaintTier(cr, *tier, side);
+  } else if (const auto found = Painters().find(spriteName); found != Painters().end()) {
+    found->second(cr, width, height);
+  } else {
+    ReportMissing(spriteName);
+    PaintPlaceholder(cr, width, height);
+  }
+  return canvas.ToBitmap();
+}
+
+std::vector<std::string> ArtLibrary::AllNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, painter] : Painters()) names.push_back(name);
+  return names;
+}
+
+}  // namespace desktop
