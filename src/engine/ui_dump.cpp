@@ -16,6 +16,8 @@ void Dump(const GameObject& o, nlohmann::ordered_json& out) {
   const auto* image = o.GetComponent<Image>();
   row["text"] = text ? nlohmann::ordered_json(text->text) : nlohmann::ordered_json(nullptr);
   row["sprite"] = image ? nlohmann::ordered_json(image->sprite) : nlohmann::ordered_json(nullptr);
+  const Rect r = o.transform().DrawRect();
+  row["rect"] = {r.x, r.y, r.width, r.height};  // canvas units, origin bottom left
   out.push_back(std::move(row));
   for (int i = 0; i < o.childCount(); ++i) Dump(*o.GetChild(i), out);
 }

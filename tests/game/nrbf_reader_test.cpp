@@ -373,6 +373,19 @@ TEST(NrbfReader, DeepNestingIsRefusedWithoutExhaustingTheStack) {
   ExpectRefused(w.Bytes(), "nested deeper than");
 }
 
+// Objects that share one wide class layout and fill it with a single null run each would
+// otherwise expand a small stream into a huge number of member slots.
+TEST(NrbfReader, NullRunsCannotMultiplyMemory) {
+  constexpr int kWidth = 2000;
+  std::vector<nrbf_test::Member> wide;
+  for (int i = 0; i < kWidth; ++i) wide.push_back(nrbf_test::ObjectMember("m" + std::to_string(i)));
+  RecordWriter w;
+  w.Header(1).ClassWithMembersAndTypes(1, "Wide", wide, 2).NullMultiple(kWidth);
+  for (int id = 2; id < 20000; ++id) w.ClassWithId(id, 1).NullMultiple(kWidth);
+  w.MessageEnd();
+  ExpectRefused(w.Bytes(), "more member values than the stream can hold");
+}
+
 TEST(NrbfReader, ErrorTextIsOptional) {
   EXPECT_FALSE(ReadSaveData({}, nullptr).has_value());
   const auto bytes = BuildSaveDataFile(SampleSaveData());

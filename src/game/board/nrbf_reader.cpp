@@ -56,6 +56,11 @@ enum class PrimitiveType : uint8_t {
 // Nested inline objects are read recursively; a SaveData needs three levels.
 constexpr int kMaxNesting = 32;
 
+// A null run fills many member slots from five bytes, and objects sharing class metadata
+// repeat it, so member slots are budgeted against the stream length.
+constexpr size_t kMemberSlotsPerByte = 4;
+constexpr size_t kMemberSlotsBase = 1024;
+
 // Width in bytes of the fixed-size primitives; 0 for the ones this reader does not take.
 size_t PrimitiveWidth(uint8_t type) {
   switch (static_cast<PrimitiveType>(type)) {
@@ -206,7 +211,8 @@ class ByteCursor {
 // may come in any order.
 class RecordParser {
  public:
-  explicit RecordParser(std::span<const uint8_t> bytes) : in_(bytes) {}
+  explicit RecordParser(std::span<const uint8_t> bytes)
+      : in_(bytes), memberSlotsLeft_(kMemberSlotsBase + kMemberSlotsPerByte * bytes.size()) {}
 
   std::optional<ObjectGraph> Parse(std::string* error) {
     ReadHeader();
@@ -360,6 +366,11 @@ class RecordParser {
   void ReadClassValues(int32_t id, std::shared_ptr<const ClassLayout> layout, int depth) {
     ClassObject object;
     const size_t memberCount = layout->memberTypes.size();
+    if (memberCount > memberSlotsLeft_) {
+      in_.Fail("object " + std::to_string(id) + " has more member values than the stream can hold");
+      return;
+    }
+    memberSlotsLeft_ -= memberCount;
     object.values.reserve(memberCount);
     while (object.values.size() < memberCount && !in_.Failed()) {
       ReadMemberValue(layout->memberTypes[object.values.size()], memberCount, object.values,
@@ -482,6 +493,7 @@ class RecordParser {
   }
 
   ByteCursor in_;
+  size_t memberSlotsLeft_;
   ObjectGraph graph_;
   std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>> layouts_;
   std::unordered_set<int32_t> libraryIds_;

@@ -4,6 +4,7 @@
 
 #include "engine/time.h"
 #include "game/board/game_manager.h"
+#include "game/board/minions_manager.h"
 #include "game/scene/game_session.h"
 
 GameSummary Summarize(GameSession&) {
@@ -14,6 +15,10 @@ GameSummary Summarize(GameSession&) {
     s.coins = gm->TotalCoins;
     s.gems = gm->TotalGems;
     s.coinsPerSec = gm->CoinsSec;
+  }
+  if (const auto* minions = MinionsManager::Instance()) {
+    s.weapons = static_cast<int>(minions->MinionEntries().size());
+    s.highestTier = minions->LastUnlockedMinion;
   }
   return s;
 }

@@ -1,7 +1,18 @@
 #include "game/scene/main_scene.h"
 
+#include "game/board/board_view.h"
+#include "game/board/save_view.h"
+#include "game/board/settings_view.h"
+#include "game/board/shop_view.h"
+#include "game/board/sound_view.h"
+#include "game/board/tutorial_view.h"
+#include "game/board/unlock_cell_for_video_view.h"
+#include "game/config/variant_view.h"
+#include "game/devtools/autoplay_view.h"
+#include "game/monetisation/ads_view.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
+#include "game/services/analytics_view.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
   engine::GameObject* managers = scene.CreateObject("Managers");
@@ -16,6 +27,17 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   roots.overlay = ui::Fill(canvas, "Overlay");
 
   BuildHud(roots);
+  BuildVariant(roots);
+  BuildSound(roots);
+  BuildAnalytics(roots);
+  BuildTutorial(roots);
+  BuildBoard(roots);
+  BuildSettings(roots);
+  BuildSave(roots);
+  BuildAds(roots);
+  BuildShop(roots);
+  BuildLockedCells(roots);
+  BuildAutoplay(roots);
 }
 
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {

@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "game/board/map.h"
+#include "game/board/minions_manager.h"
+#include "game/board/save.h"
+#include "game/scene/game_session.h"
+
+namespace {
+
+// A store holding a finished tutorial and a board with a weapon in every cell, all cells open.
+void FillFullSave(engine::PrefsStore& store) {
+  store.SetInt("TutorialStep", 9);
+  store.SetString("TotalCoins", "123456789012.5");
+  store.SetInt("TotalGems", 4321);
+  store.SetInt("KeeperSaveExist", 1);
+  store.SetInt("AllMinionsCount", Map::kCellCount);
+  for (int i = 0; i < Map::kCellCount; ++i) {
+    store.SetInt(Save::TierKey(i), 20 + i);
+    store.SetInt(Save::CellKey(i), i);
+  }
+  store.SetInt("LastUnlockedMinion", 40);
+  // The cells that open for videos, opened.
+  for (int i = 0; i < 4; ++i) store.SetInt("LockedCell_" + std::to_string(i) + "_Videos", 50);
+}
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("ia-bench-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::unique_ptr<GameSession> StartOnFullBoard(engine::PrefsStore& store, const std::filesystem::path& folder) {
+  GameSession::Config c;
+  c.prefs = &store;
+  c.dataDir = folder;
+  c.seed = 1;
+  c.options.headless = true;
+  c.options.ads = "instant";
+  auto session = std::make_unique<GameSession>(c);
+  // Past the restore delay and the first seconds in which saves are skipped.
+  session->RunSeconds(4);
+  return session;
+}
+
+}  // namespace
+
+// One save of a full board into the in-memory store: the keys only.
+static void BM_SaveFullBoard(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  engine::MemoryPrefsStore store;
+  FillFullSave(store);
+  auto session = StartOnFullBoard(store, folder.path());
+  if (MinionsManager::Instance()->MinionEntries().size() != static_cast<size_t>(Map::kCellCount))
+    state.SkipWithError("the board is not full");
+  for (auto _ : state) Save::Instance()->SaveToKeeper();
+  session->Close();
+}
+BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond);
+
+// One save of a full board committed to the SQLite store on disk, as at a pause.
+static void BM_SaveFullBoardToDisk(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  auto store = engine::SqlitePrefsStore::Open(folder.path() / engine::SqlitePrefsStore::FileName);
+  FillFullSave(*store);
+  store->Commit();
+  auto session = StartOnFullBoard(*store, folder.path());
+  for (auto _ : state) {
+    Save::Instance()->SaveToKeeper();
+    engine::Prefs::Save();
+  }
+  session->Close();
+}
+BENCHMARK(BM_SaveFullBoardToDisk)->Unit(benchmark::kMicrosecond);
+
+// One load of a full board from the store: reading and checking the keys and handing the board over.
+static void BM_LoadFullBoard(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  engine::MemoryPrefsStore store;
+  FillFullSave(store);
+  auto session = StartOnFullBoard(store, folder.path());
+  for (auto _ : state) {
+    Save::Instance()->LoadFromKeeper();
+    state.PauseTiming();
+    // Drop the pending placements so that every load starts alike.
+    MinionsManager::Instance()->StopAllCoroutines();
+    state.ResumeTiming();
+  }
+  session->Close();
+}
+BENCHMARK(BM_LoadFullBoard)->Unit(benchmark::kMicrosecond);
+
+// Opening the SQLite store that holds a full save, as every start does before the load.
+static void BM_OpenStoreWithFullSave(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
+  {
+    auto store = engine::SqlitePrefsStore::Open(file);
+    FillFullSave(*store);
+    store->Commit();
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(engine::SqlitePrefsStore::Open(file));
+}
+BENCHMARK(BM_OpenStoreWithFullSave)->Unit(benchmark::kMicrosecond);

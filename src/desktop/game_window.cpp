@@ -1,0 +1,91 @@
+#include "desktop/game_window.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "desktop/screenshot.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr float kAspect = 720.f / 1280.f;
+constexpr float kScreenShare = 0.9f;  // of the display's usable height
+
+// A portrait window as tall as the display comfortably allows, never above the canvas size.
+SDL_Rect InitialSize() {
+  SDL_Rect usable{0, 0, 720, 1280};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
+  int h = std::min(1280, static_cast<int>(static_cast<float>(usable.h) * kScreenShare));
+  int w = static_cast<int>(static_cast<float>(h) * kAspect);
+  if (w > usable.w) {
+    w = usable.w;
+    h = static_cast<int>(static_cast<float>(w) / kAspect);
+  }
+  return {0, 0, std::max(w, 180), std::max(h, 320)};
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(std::string* error) {
+  auto fail = [error](std::string why) -> std::unique_ptr<GameWindow> {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself at the game's frame rate
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return fail(std::string("cannot open a display: ") + SDL_GetError());
+  std::unique_ptr<GameWindow> w(new GameWindow());
+  const SDL_Rect size = InitialSize();
+  w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(w->window_, 180, 320);
+  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer_) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
+  std::string fontError;
+  w->fonts_ = FontSet::Open(&fontError);
+  if (!w->fonts_) return fail(fontError);
+  w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->fonts_);
+  return w;
+}
+
+GameWindow::~GameWindow() {
+  scene_.reset();
+  fonts_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+ScreenMapping GameWindow::Mapping() const {
+  ScreenMapping m;
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  m.drawableWidth = std::max(pw, 1);
+  m.drawableHeight = std::max(ph, 1);
+  m.pixelsPerPointX = ww > 0 ? static_cast<float>(m.drawableWidth) / static_cast<float>(ww) : 1;
+  m.pixelsPerPointY = wh > 0 ? static_cast<float>(m.drawableHeight) / static_cast<float>(wh) : 1;
+  m.box = Letterbox(m.drawableWidth, m.drawableHeight);
+  return m;
+}
+
+void GameWindow::Present(const engine::Scene& scene, double now) {
+  scene_->Draw(scene, Mapping().box, now);
+  SDL_RenderPresent(renderer_);
+}
+
+bool GameWindow::Capture(const engine::Scene& scene, double now, const std::filesystem::path& file) {
+  const Letterbox box = Mapping().box;
+  scene_->Draw(scene, box, now);
+  return WriteCanvasPng(renderer_, box, file);
+}
+
+bool GameWindow::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+}  // namespace desktop

@@ -1,0 +1,48 @@
+// The SDL window the game is played in: portrait, resizable, drawn at the drawable's full pixel
+// size so it stays sharp on high-density screens.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "desktop/font_set.h"
+#include "desktop/input_router.h"
+#include "desktop/scene_renderer.h"
+#include "engine/scene.h"
+
+namespace desktop {
+
+class GameWindow {
+ public:
+  static constexpr const char* kTitle = "Idle Armory";
+
+  // nullptr and the reason when there is no display, no renderer or no font.
+  static std::unique_ptr<GameWindow> Open(std::string* error);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Where window points land on the canvas now (the window may have been resized).
+  ScreenMapping Mapping() const;
+  // Draws the scene and shows it.
+  void Present(const engine::Scene& scene, double now);
+  // Draws the scene and writes it as PNG without showing it.
+  bool Capture(const engine::Scene& scene, double now, const std::filesystem::path& file);
+  bool minimized() const;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  SceneRenderer& scene() { return *scene_; }
+
+ private:
+  GameWindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<SceneRenderer> scene_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,38 @@
+#include "desktop/letterbox.h"
+
+#include <algorithm>
+
+#include "engine/rect_transform.h"
+
+namespace desktop {
+
+namespace {
+constexpr float kCanvasW = engine::RectTransform::kCanvasWidth;
+constexpr float kCanvasH = engine::RectTransform::kCanvasHeight;
+}  // namespace
+
+Letterbox::Letterbox(int drawableWidth, int drawableHeight) {
+  const float w = static_cast<float>(std::max(drawableWidth, 1));
+  const float h = static_cast<float>(std::max(drawableHeight, 1));
+  scale_ = std::min(w / kCanvasW, h / kCanvasH);
+  offsetX_ = (w - kCanvasW * scale_) / 2;
+  offsetY_ = (h - kCanvasH * scale_) / 2;
+}
+
+float Letterbox::width() const { return kCanvasW * scale_; }
+float Letterbox::height() const { return kCanvasH * scale_; }
+
+engine::Vec2 Letterbox::ToScreen(engine::Vec2 canvas) const {
+  return {offsetX_ + canvas.x * scale_, offsetY_ + (kCanvasH - canvas.y) * scale_};
+}
+
+engine::Vec2 Letterbox::ToCanvas(engine::Vec2 screen) const {
+  return {(screen.x - offsetX_) / scale_, kCanvasH - (screen.y - offsetY_) / scale_};
+}
+
+engine::Rect Letterbox::ToScreen(const engine::Rect& canvas) const {
+  const engine::Vec2 topLeft = ToScreen(engine::Vec2{canvas.x, canvas.y + canvas.height});
+  return {topLeft.x, topLeft.y, canvas.width * scale_, canvas.height * scale_};
+}
+
+}  // namespace desktop

@@ -1,0 +1,175 @@
+#include "desktop/window_runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "desktop/frame_pacer.h"
+#include "desktop/game_window.h"
+#include "desktop/input_router.h"
+#include "desktop/screenshot.h"
+#include "desktop/sdl_audio_backend.h"
+#include "engine/application.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/screen_capture.h"
+#include "engine/ui_dump.h"
+#include "game/scene/game_session.h"
+#include "game/scene/game_summary.h"
+
+namespace desktop {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr Uint32 kPausedWaitMs = 250;  // a paused window only wakes for events and redraws
+
+double Since(SteadyClock::time_point start) {
+  return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+// One window playing one session.
+class WindowLoop {
+ public:
+  WindowLoop(GameWindow& window, GameSession& session, const AppOptions& options)
+      : window_(window), session_(session), options_(options), start_(SteadyClock::now()) {}
+
+  void Run() {
+    engine::ScreenCapture::SetReader(
+        [this](const std::filesystem::path& file) { return window_.Capture(session_.scene(), Since(start_), file); });
+    while (!done_) {
+      if (paused_) {
+        WaitWhilePaused();
+        continue;
+      }
+      PollEvents();
+      if (done_ || TimeIsUp()) break;
+      const double delta = pacer_.BeginFrame();
+      session_.Frame(delta);
+      if (engine::Application::quitRequested) break;
+      window_.Present(session_.scene(), Since(start_));
+      pacer_.SleepUntilNextFrame(engine::Application::targetFrameRate);
+    }
+    engine::ScreenCapture::SetReader(nullptr);
+  }
+
+ private:
+  bool TimeIsUp() const { return options_.seconds && Since(start_) >= *options_.seconds; }
+
+  void PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+  }
+
+  void WaitWhilePaused() {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, kPausedWaitMs)) {
+      Handle(e);
+      while (SDL_PollEvent(&e)) Handle(e);
+    }
+    if (TimeIsUp()) done_ = true;
+    if (!done_) window_.Present(session_.scene(), Since(start_));
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        done_ = true;
+        return;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(true);
+        return;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false);
+        return;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(e.window.event);
+        return;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+          TakeScreenshot();
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    if (!paused_) input_.Handle(e, window_.Mapping(), session_.events(), session_.scene());
+  }
+
+  void HandleWindowEvent(Uint8 event) {
+    switch (event) {
+      // Not hidden and shown: X11 sends both while it maps a new window, before the first frame.
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        SetPaused(true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (!window_.minimized()) SetPaused(false);
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        done_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    session_.engine().Pause(paused);
+    input_.Reset();
+    if (!paused) pacer_.Restart();
+  }
+
+  void TakeScreenshot() {
+    const std::filesystem::path file = ScreenshotFileName();
+    if (window_.Capture(session_.scene(), Since(start_), file)) engine::Log::Info("Screenshot saved: " + file.string());
+  }
+
+  GameWindow& window_;
+  GameSession& session_;
+  const AppOptions& options_;
+  const SteadyClock::time_point start_;
+  FramePacer pacer_;
+  InputRouter input_;
+  bool paused_ = false;
+  bool done_ = false;
+};
+
+}  // namespace
+
+int RunWindow(const AppOptions& options) {
+  std::string error;
+  int rc = 0;
+  {
+    std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
+    if (!window) {
+      std::fprintf(stderr, "idle-armory: %s\nidle-armory: to play without a window, run with --headless\n",
+                   error.c_str());
+      SDL_Quit();
+      return 1;
+    }
+    GameSession::Config config;
+    config.options = options.game;
+    config.dataDir = options.dataDir;
+    config.seed = options.seed;
+    config.realClock = true;
+    GameSession session(config);
+    session.engine().SetAudio(SdlAudioBackend::Open());
+    WindowLoop(*window, session, options).Run();
+    session.Close();
+    if (!options.dumpUi.empty() && !engine::WriteFileAtomic(options.dumpUi, engine::DumpUi(session.scene())))
+      engine::Log::Error("Could not write the UI dump to " + options.dumpUi);
+    std::printf("%s\n", ToJsonLine(Summarize(session)).c_str());
+    std::fflush(stdout);
+  }
+  SDL_Quit();
+  return rc;
+}
+
+}  // namespace desktop

@@ -1,0 +1,106 @@
+#include "game/board/tutorial_animation_panel.h"
+
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "game/board/sound_manager.h"
+#include "game/board/tutorial_manager.h"
+
+namespace {
+void Play(Sounds s) {
+  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
+}
+
+void Show(const engine::Ref<engine::GameObject>& o, bool on = true) {
+  if (o) o->SetActive(on);
+}
+
+void Trigger(const engine::Ref<engine::GameObject>& o, const char* trigger) {
+  if (!o) return;
+  if (auto* animator = o->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
+}
+}  // namespace
+
+std::array<engine::Ref<engine::GameObject>, 9> TutorialAnimationPanel::Pictures() const {
+  return {Minion1, Minion2, Minion3, Minion4, Minion5, Fusion1, Fusion2, TextGO, NextButton};
+}
+
+void TutorialAnimationPanel::Awake() {
+  const auto pictures = Pictures();
+  for (size_t i = 0; i < pictures.size(); ++i)
+    if (pictures[i]) homePositions_[i] = pictures[i]->transform().anchoredPosition;
+}
+
+void TutorialAnimationPanel::ResetPictures() {
+  const auto pictures = Pictures();
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (!pictures[i]) continue;
+    engine::DOKill(pictures[i].get());
+    pictures[i]->transform().anchoredPosition = homePositions_[i];
+    pictures[i]->SetActive(false);
+  }
+}
+
+void TutorialAnimationPanel::DisplayPanelExecute() { StartCoroutine(DisplayPanelCoroutine()); }
+
+engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
+  ResetPictures();
+  co_await engine::Wait(1);
+  Show(AnimationPanel);
+  if (PanelAnimator) PanelAnimator->SetTrigger("Open");
+  Play(Sounds::OpenPanel);
+  co_await engine::Wait(0.5);
+
+  Show(Minion1);
+  Play(Sounds::PutMinionIntoCell);
+  co_await engine::Wait(0.5);
+  Show(Minion2);
+  Play(Sounds::PutMinionIntoCell);
+  co_await engine::Wait(0.5);
+
+  Trigger(Minion1, "MoveRight");
+  Trigger(Minion2, "MoveLeft");
+  co_await engine::Wait(0.25);
+  Play(Sounds::Swipe);
+  co_await engine::Wait(0.25);
+
+  Show(Minion1, false);
+  Show(Minion2, false);
+  Show(Fusion1);
+  co_await engine::Wait(0.25);
+  Show(Minion3);
+  Play(Sounds::GotNewMinion);
+  co_await engine::Wait(1);
+
+  Trigger(Minion3, "MoveLeftBottom");
+  co_await engine::Wait(0.5);
+  Show(Minion4);
+  Play(Sounds::PutMinionIntoCell);
+  co_await engine::Wait(0.5);
+
+  Trigger(Minion3, "MoveRight");
+  Trigger(Minion4, "MoveLeft");
+  co_await engine::Wait(0.25);
+  Play(Sounds::Swipe);
+  co_await engine::Wait(0.25);
+
+  Show(Minion3, false);
+  Show(Minion4, false);
+  Show(Fusion2);
+  co_await engine::Wait(0.25);
+  Show(Minion5);
+  Show(TextGO);
+  Show(NextButton);
+  Play(Sounds::GotNewMinion);
+}
+
+void TutorialAnimationPanel::OnClick_Next() { StartCoroutine(OnClick_NextCoroutine()); }
+
+engine::Routine TutorialAnimationPanel::OnClick_NextCoroutine() {
+  // One tap closes the panel; a second one while it closes would finish the tutorial twice.
+  Show(NextButton, false);
+  Play(Sounds::ClosePanel);
+  if (PanelAnimator) PanelAnimator->SetTrigger("Close");
+  co_await engine::Wait(0.5);
+  Show(AnimationPanel, false);
+  if (auto* tutorial = TutorialManager::Instance()) tutorial->AnimationWasWatched();
+}

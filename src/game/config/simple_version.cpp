@@ -1,0 +1,22 @@
+#include "game/config/simple_version.h"
+
+namespace Configuration {
+
+void SimpleVersion::OnAttached() {
+  if (gameObject()->isTemplate()) return;
+  instance_ = this;
+}
+
+void SimpleVersion::Activate() {
+  for (const engine::Ref<engine::GameObject>* part :
+       {&level, &topCoins, &coinsBoostX2, &collection, &upgrade, &upgradeDetails, &settings, &speed, &speedDetails,
+        &profit, &profitDetails}) {
+    if (*part) (*part)->SetActive(true);
+  }
+}
+
+void SimpleVersion::ShowTop() {
+  if (top) top->SetActive(true);
+}
+
+}  // namespace Configuration

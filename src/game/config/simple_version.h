@@ -1,0 +1,35 @@
+#pragma once
+// Which variant of the game runs: the regular one or the simplified one with its own scene.
+// Every feature that differs reads Enabled at the moment it acts.
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/object.h"
+
+namespace Configuration {
+
+class SimpleVersion : public engine::Behaviour {
+ public:
+  static constexpr const char* kStoredKey = "SimpleVersion";
+
+  static SimpleVersion* Instance() { return instance_.get(); }
+  // False while no switch exists.
+  static bool IsEnabled() { return Instance() != nullptr && Instance()->Enabled; }
+
+  bool Enabled = true;
+
+  // The simplified interface, hidden until Activate.
+  engine::Ref<engine::GameObject> level, topCoins, coinsBoostX2, collection, upgrade, upgradeDetails, settings,
+      speed, speedDetails, profit, profitDetails;
+  engine::Ref<engine::GameObject> top;
+
+  void OnAttached() override;
+
+  // Shows the simplified interface.
+  void Activate();
+  void ShowTop();
+
+ private:
+  static inline engine::Ref<SimpleVersion> instance_;
+};
+
+}  // namespace Configuration

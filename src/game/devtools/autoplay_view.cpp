@@ -1,0 +1,8 @@
+#include "game/devtools/autoplay_view.h"
+
+#include "game/devtools/autoplay_bot.h"
+
+void BuildAutoplay(SceneRoots& roots) {
+  if (!roots.options.autoplay) return;
+  roots.scene.CreateObject("AutoplayBot", roots.managers)->AddComponent<AutoplayBot>();
+}

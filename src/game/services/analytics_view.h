@@ -1,0 +1,5 @@
+#pragma once
+#include "game/scene/main_scene.h"
+
+// The analytics manager, the start-up of the analytics and social services, and the first-start record.
+void BuildAnalytics(SceneRoots& roots);

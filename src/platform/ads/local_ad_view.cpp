@@ -1,0 +1,86 @@
+#include "platform/ads/local_ad_view.h"
+
+#include "engine/scene.h"
+
+namespace platform {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+GameObject* Child(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+  GameObject* o = parent->scene()->CreateObject(std::move(name), parent);
+  o->transform().SetAnchor(anchor);
+  o->transform().anchoredPosition = position;
+  o->transform().sizeDelta = size;
+  return o;
+}
+
+engine::Image* Picture(GameObject* o, std::string sprite, Color color, bool raycast) {
+  auto* image = o->AddComponent<engine::Image>();
+  image->sprite = std::move(sprite);
+  image->color = color;
+  image->raycastTarget = raycast;
+  return image;
+}
+
+engine::Text* Label(GameObject* o, std::string text, int size, Color color) {
+  auto* label = o->AddComponent<engine::Text>();
+  label->text = std::move(text);
+  label->fontSize = size;
+  label->color = color;
+  return label;
+}
+
+engine::Button* TapTarget(GameObject* o, std::function<void()> onTap) {
+  auto* button = o->AddComponent<engine::Button>();
+  button->onClick.AddListener(std::move(onTap));
+  return button;
+}
+
+}  // namespace
+
+FullscreenAdView BuildFullscreenAd(GameObject* overlay, AdFormat format, const std::string& networkName,
+                                   std::function<void()> onClose, std::function<void()> onClick) {
+  const bool rewarded = format == AdFormat::Rewarded;
+  GameObject* root = overlay->scene()->CreateObject(rewarded ? "RewardedAd" : "InterstitialAd", overlay);
+  root->transform().Stretch();
+  Picture(root, "white", Color::Rgb(18, 20, 28), true);
+
+  Label(Child(root, "Title", {0.5f, 1}, {0, -160}, {640, 80}), rewarded ? "Video ad" : "Ad", 48, Color::White());
+  Label(Child(root, "Network", {0.5f, 1}, {0, -230}, {640, 50}), networkName, 28, Color::Rgb(160, 166, 180));
+  Picture(Child(root, "Picture", {0.5f, 0.5f}, {0, 80}, {280, 280}), "icon_video", Color::White(), false);
+  engine::Text* countdown =
+      Label(Child(root, "Countdown", {0.5f, 0.5f}, {0, -140}, {640, 70}), "", 40, Color::Rgb(255, 214, 64));
+
+  GameObject* learnMore = Child(root, "LearnMore", {0.5f, 0}, {0, 200}, {320, 96});
+  Picture(learnMore, "button_blue", Color::White(), true);
+  GameObject* learnMoreText = overlay->scene()->CreateObject("Text", learnMore);
+  learnMoreText->transform().Stretch();
+  Label(learnMoreText, "Learn more", 32, Color::White());
+  TapTarget(learnMore, std::move(onClick));
+
+  GameObject* close = Child(root, "CloseButton", {1, 1}, {-70, -70}, {96, 96});
+  Picture(close, "button_round", Color::White(), true);
+  Picture(Child(close, "Icon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon_close", Color::White(), false);
+  TapTarget(close, std::move(onClose));
+
+  return {root, countdown, close};
+}
+
+BannerView BuildBanner(GameObject* overlay, BannerPosition position, std::function<void()> onClick) {
+  const bool top = position == BannerPosition::TopCenter;
+  GameObject* root =
+      Child(overlay, "BannerAd", {0.5f, top ? 1.f : 0.f}, {0, top ? -kBannerHeight / 2 : kBannerHeight / 2},
+            {engine::RectTransform::kCanvasWidth, kBannerHeight});
+  engine::Image* background = Picture(root, "white", Color::White(), true);
+  GameObject* text = overlay->scene()->CreateObject("Text", root);
+  text->transform().Stretch();
+  engine::Text* label = Label(text, "", 28, Color::Rgb(60, 64, 76));
+  TapTarget(root, std::move(onClick));
+  root->SetActive(false);
+  return {root, background, label};
+}
+
+}  // namespace platform

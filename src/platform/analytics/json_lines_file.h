@@ -1,0 +1,13 @@
+#pragma once
+// Appends records to a file of JSON lines, one complete line per write, so a reader never sees half
+// a record and a crash loses at most the line being written.
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// Logs and returns false when the file cannot be written.
+bool AppendJsonLine(const std::filesystem::path& file, const nlohmann::ordered_json& record);
+
+}  // namespace platform

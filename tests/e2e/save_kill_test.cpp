@@ -1,0 +1,103 @@
+// The program killed without warning leaves a store that opens and loads.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/prefs.h"
+#include "game/board/minions_manager.h"
+#include "game/board/save.h"
+#include "game/scene/game_session.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+size_t CountInFile(const std::filesystem::path& file, const std::string& text) {
+  std::ifstream in(file);
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string s = all.str();
+  size_t n = 0;
+  for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + text.size())) ++n;
+  return n;
+}
+
+pid_t StartProgram(const std::filesystem::path& dataDir) {
+  const std::string folder = dataDir.string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execl(IA_PROGRAM, IA_PROGRAM, "--headless", "--seconds", "100000", "--autoplay", "--seed", "7", "--data-dir",
+          folder.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const BoardEntry& a, const BoardEntry& b) { return a.cellIndex < b.cellIndex; });
+  return entries;
+}
+
+TEST(SaveKillTest, AStoreLeftByAKilledRunOpensAndLoads) {
+  TempDir dir;
+  const std::filesystem::path storeFile = dir.path() / "prefs.sqlite3";
+  {
+    auto store = engine::SqlitePrefsStore::Open(storeFile);
+    ASSERT_TRUE(store);
+    store->SetInt("TutorialStep", 9);
+    ASSERT_TRUE(store->Commit());
+  }
+
+  const pid_t pid = StartProgram(dir.path());
+  ASSERT_GT(pid, 0);
+  // The second save begins 20 game seconds after the first was committed; kill the run there.
+  const std::filesystem::path logFile = dir.path() / "idle-armory.log";
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (CountInFile(logFile, "SaveToKeeper2") < 2 && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(kill(pid, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+  ASSERT_GE(CountInFile(logFile, "SaveToKeeper2"), 2u);
+
+  auto store = engine::SqlitePrefsStore::Open(storeFile);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("KeeperSaveExist", 0), 1);
+  EXPECT_EQ(store->GetInt("TutorialStep", 0), 9);
+  ASSERT_TRUE(store->HasKey("TotalCoins"));
+  const int count = store->GetInt("AllMinionsCount", -1);
+  ASSERT_GE(count, 0);
+  std::vector<BoardEntry> saved;
+  for (int i = 0; i < count; ++i)
+    saved.push_back({store->GetInt(Save::TierKey(i), -1), store->GetInt(Save::CellKey(i), -1)});
+
+  engine::LogCapture log;
+  GameSession::Config config;
+  config.options.headless = true;
+  config.options.ads = "instant";
+  config.dataDir = dir.path();
+  config.prefs = store.get();
+  GameSession session(config);
+  session.RunSeconds(3.5);
+  EXPECT_EQ(ByCell(MinionsManager::Instance()->MinionEntries()), ByCell(saved));
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
+    EXPECT_EQ(line.find("could not be opened"), std::string::npos) << line;
+  }
+  session.Close();
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "game/devtools/autoplay_bot.h"
+
+#include "game/board/board_fixture.h"
+
+namespace {
+
+class AutoplayBotTest : public BoardFixture {};
+
+TEST_F(AutoplayBotTest, OnlyTheAutoplayOptionAddsTheBot) {
+  StartBoard();
+  EXPECT_EQ(scene().FindObjectOfType<AutoplayBot>(), nullptr);
+}
+
+TEST_F(AutoplayBotTest, TheBotMergesDropsAndOpensCrates) {
+  GameOptions options = DefaultOptions();
+  options.autoplay = true;
+  StartBoard(options);
+  ASSERT_NE(scene().FindObjectOfType<AutoplayBot>(), nullptr);
+  CratesManager::Instance()->SpawnCrate(2, true);
+  Seconds(180);
+  EXPECT_TRUE(CratesManager::Instance()->CrateEntries().empty()) << "the crate was tapped open";
+  EXPECT_GE(minions().LastUnlockedMinion, 3) << "merges discovered tiers";
+  EXPECT_FALSE(minions().MinionEntries().empty());
+  EXPECT_GT(gm().TotalCoins, 0);
+  EXPECT_EQ(events().pointerCount(), 0);
+}
+
+}  // namespace
