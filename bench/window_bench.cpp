@@ -62,9 +62,10 @@ std::unique_ptr<desktop::GameWindow> OpenWindow(benchmark::State& state) {
   return window;
 }
 
-double CpuSeconds() {
+// Processor time of the whole process (the GL driver may draw on threads of its own) or of this thread.
+double CpuSeconds(int who = RUSAGE_SELF) {
   rusage u{};
-  getrusage(RUSAGE_SELF, &u);
+  getrusage(who, &u);
   auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   return s(u.ru_utime) + s(u.ru_stime);
 }
@@ -123,23 +124,24 @@ void BM_CpuShareAt40Fps(benchmark::State& state) {
   auto window = OpenWindow(state);
   if (!window) return;
   for (auto _ : state) {
-    double gameShare = 0, emptyShare = 0;
+    double gameShare = 0, emptyShare = 0, gameMainShare = 0, emptyMainShare = 0;
     {
       Game game(true);
       desktop::FramePacer pacer;
       const auto start = Clock::now();
-      const double cpu = CpuSeconds();
+      const double cpu = CpuSeconds(), cpuMain = CpuSeconds(RUSAGE_THREAD);
       while (Since(start) < seconds) {
         game.session->Frame(pacer.BeginFrame());
         window->Present(game.session->scene(), Since(start));
         pacer.SleepUntilNextFrame(kFrameRate);
       }
       gameShare = (CpuSeconds() - cpu) / Since(start);
+      gameMainShare = (CpuSeconds(RUSAGE_THREAD) - cpuMain) / Since(start);
     }
     {
       desktop::FramePacer pacer;
       const auto start = Clock::now();
-      const double cpu = CpuSeconds();
+      const double cpu = CpuSeconds(), cpuMain = CpuSeconds(RUSAGE_THREAD);
       while (Since(start) < seconds) {
         pacer.BeginFrame();
         SDL_Event e;
@@ -151,9 +153,12 @@ void BM_CpuShareAt40Fps(benchmark::State& state) {
         pacer.SleepUntilNextFrame(kFrameRate);
       }
       emptyShare = (CpuSeconds() - cpu) / Since(start);
+      emptyMainShare = (CpuSeconds(RUSAGE_THREAD) - cpuMain) / Since(start);
     }
     state.counters["cpu_game_pct"] = gameShare * 100;
     state.counters["cpu_empty_pct"] = emptyShare * 100;
+    state.counters["cpu_game_main_pct"] = gameMainShare * 100;
+    state.counters["cpu_empty_main_pct"] = emptyMainShare * 100;
   }
   state.counters["peak_MB"] = PeakMegabytes();
 }

@@ -7,7 +7,7 @@
 namespace desktop {
 
 // The close control inside an object: the last-drawn active, interactable Button on an object
-// named like "CloseButton" or "Close", or nullptr.
+// named like "CloseButton", "Close" or "BackButton", or showing the close icon; or nullptr.
 engine::Button* FindCloseButton(const engine::GameObject& root);
 
 // Looks through the overlay, then the panels, from the top-most down, and presses the first close

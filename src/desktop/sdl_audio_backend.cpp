@@ -58,6 +58,8 @@ void SdlAudioBackend::SynthesizeAll() {
   }
 }
 
+void SdlAudioBackend::SetPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+
 void SdlAudioBackend::WaitForClips() {
   if (synth_.joinable()) synth_.join();
 }

@@ -25,6 +25,8 @@ class SdlAudioBackend : public engine::AudioBackend {
   void SetVoice(int voice, float volume, float pitch) override;
   bool IsPlaying(int voice) const override;
 
+  // Silence while the game is paused (minimised or in the background); the voices keep their place.
+  void SetPaused(bool paused);
   // Waits until every clip is synthesised (tests and benchmarks).
   void WaitForClips();
   AudioMixer& mixer() { return *mixer_; }

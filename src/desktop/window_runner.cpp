@@ -33,8 +33,9 @@ double Since(SteadyClock::time_point start) {
 // One window playing one session.
 class WindowLoop {
  public:
-  WindowLoop(GameWindow& window, GameSession& session, const AppOptions& options)
-      : window_(window), session_(session), options_(options), start_(SteadyClock::now()) {}
+  // `audio` may be null (no device); it lives as long as the session's engine.
+  WindowLoop(GameWindow& window, GameSession& session, SdlAudioBackend* audio, const AppOptions& options)
+      : window_(window), session_(session), audio_(audio), options_(options), start_(SteadyClock::now()) {}
 
   void Run() {
     engine::ScreenCapture::SetReader(
@@ -122,6 +123,7 @@ class WindowLoop {
     if (paused == paused_) return;
     paused_ = paused;
     session_.engine().Pause(paused);
+    if (audio_) audio_->SetPaused(paused);
     input_.Reset();
     if (!paused) pacer_.Restart();
   }
@@ -133,6 +135,7 @@ class WindowLoop {
 
   GameWindow& window_;
   GameSession& session_;
+  SdlAudioBackend* audio_;
   const AppOptions& options_;
   const SteadyClock::time_point start_;
   FramePacer pacer_;
@@ -160,8 +163,10 @@ int RunWindow(const AppOptions& options) {
     config.seed = options.seed;
     config.realClock = true;
     GameSession session(config);
-    session.engine().SetAudio(SdlAudioBackend::Open());
-    WindowLoop(*window, session, options).Run();
+    std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Open();
+    SdlAudioBackend* audioOut = audio.get();
+    session.engine().SetAudio(std::move(audio));
+    WindowLoop(*window, session, audioOut, options).Run();
     session.Close();
     if (!options.dumpUi.empty() && !engine::WriteFileAtomic(options.dumpUi, engine::DumpUi(session.scene())))
       engine::Log::Error("Could not write the UI dump to " + options.dumpUi);

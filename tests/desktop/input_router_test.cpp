@@ -239,12 +239,20 @@ TEST(PanelCloserNames, FindsCloseControlsByName) {
   engine::Engine engine;
   engine.RegisterScene("T", [](engine::Scene& s) {
     GameObject* root = ui::Fill(s.CreateObject("Root"), "Panel");
-    for (const char* name : {"ClosedChest", "CloseBtn", "Other"}) ui::ButtonNode(root, name, "white", "", ui::kCenter, {0, 0}, {10, 10});
+    for (const char* name : {"CloseBtn", "BackButton", "Round", "ClosedChest", "Background", "Other"})
+      ui::ButtonNode(root, name, "white", "", ui::kCenter, {0, 0}, {10, 10});
+    ui::ImageNode(root->Find("Round"), "Icon", "icon_close", ui::kCenter, {0, 0}, {5, 5});
   });
   engine.LoadScene("T");
-  engine::Button* found = FindCloseButton(*engine.scene().Find("Root/Panel"));
-  ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->gameObject()->name(), "CloseBtn");
+  GameObject* panel = engine.scene().Find("Root/Panel");
+  // Each is found while the ones drawn after it are gone; the last three are not close controls.
+  for (const char* name : {"Round", "BackButton", "CloseBtn"}) {
+    engine::Button* found = FindCloseButton(*panel);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_EQ(found->gameObject()->name(), name);
+    found->gameObject()->SetActive(false);
+  }
+  EXPECT_EQ(FindCloseButton(*panel), nullptr);
 }
 
 }  // namespace

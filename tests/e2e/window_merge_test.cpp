@@ -58,6 +58,13 @@ std::map<int, engine::Vec2> CellCentres(const std::filesystem::path& dump) {
   return centres;
 }
 
+// The X11, D-Bus and GL libraries a window loads keep some allocations to the end of the process
+// (and unload before a leak report could name them), so leaks are looked for in the headless run only.
+std::string WindowSanitizerOptions() {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+}
+
 struct WindowGeometry {
   int x = 0, y = 0, width = 0, height = 0;
 };
@@ -153,8 +160,8 @@ TEST_F(WindowMerge, AMouseDragInTheWindowMergesTwoEqualWeapons) {
   display_ = display.name();
 
   ChildProcess game;
-  ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "12", "--data-dir", data.string(), "--seed", "7"},
-                         {"DISPLAY=" + display_}, log_));
+  ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "15", "--data-dir", data.string(), "--seed", "7"},
+                         {"DISPLAY=" + display_, WindowSanitizerOptions()}, log_));
   std::string window;
   for (auto until = std::chrono::steady_clock::now() + 20s; window.empty() && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(200ms);

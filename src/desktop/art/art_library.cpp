@@ -40,6 +40,19 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["crate"] = crate(CrateLook::Closed);
     p["crate_open"] = crate(CrateLook::Open);
     p["crate_golden"] = crate(CrateLook::Golden);
+    // A shop item not reached yet: a shadowed crate under a padlock.
+    p["box - unknown"] = [](cairo_t* cr, double w, double h) {
+      PaintCrate(cr, CrateLook::Closed, w, h);
+      cairo_save(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+      cairo_set_source_rgba(cr, 0.08, 0.09, 0.11, 0.75);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      cairo_save(cr);
+      cairo_translate(cr, w * 0.25, h * 0.2);
+      PaintIcon(cr, Icon::Lock, w * 0.5, h * 0.5);
+      cairo_restore(cr);
+    };
     auto cell = [](CellLook look) { return [look](cairo_t* cr, double w, double h) { PaintCell(cr, look, w, h); }; };
     p["cell"] = cell(CellLook::Plain);
     p["cell_glow"] = cell(CellLook::Glow);

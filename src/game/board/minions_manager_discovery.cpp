@@ -9,6 +9,7 @@
 #include "game/board/sound_manager.h"
 #include "game/board/tutorial_manager.h"
 #include "game/config/simple_version.h"
+#include "game/monetisation/interstitials_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
 
@@ -105,8 +106,8 @@ void MinionsManager::OnClick_NewMinionDiscovered() {
   const int32_t tier = LastUnlockedMinion;
   if (!IsTierKnown(tier)) HideDiscoveryPanel();
   // The features that wait for tier milestones (rating and sharing boxes, weapon and event boxes,
-  // the disco bomb, the flying item, the collection, gun parts and tickets, the interstitial rules)
-  // are told here as they join the game.
+  // the disco bomb, the flying item, the collection, gun parts and tickets) are told here as they
+  // join the game.
   if (TutorialManager* tutorial = TutorialManager::Instance();
       tutorial && tutorial->IsAt(TutorialStep::IdenticalCanBeMerged))
     tutorial->OnMinionsMerged();
@@ -115,6 +116,7 @@ void MinionsManager::OnClick_NewMinionDiscovered() {
   canTapToContinue = false;
   PlaySound(Sounds::GotNewMinion);
   Show(discoveredCloseButton, false);
+  if (auto* interstitials = InterstitialsManager::Instance()) interstitials->OnClick_NewMinionDiscovered();
   canStartDiscoveredEffect = true;
 }
 

@@ -34,11 +34,12 @@ void RewardEffect::CountUpCoins() {
   UIManager* ui = UIManager::Instance();
   if (!game || !ui) return;
   engine::Ref<RewardEffect> self(this);
-  GameAnims::lerpTextLabel(ui->TotalCoinsText.get(), game->TotalCoins, game->TotalCoins + rewardAmount, true,
-                           [self] {
-                             if (self && GameManager::Instance()) GameManager::Instance()->AddCoins(self->rewardAmount);
-                           },
-                           kCoinsCountUpEnd);
+  GameAnims::lerpTextLabel(
+      ui->TotalCoinsText.get(), game->TotalCoins, game->TotalCoins + rewardAmount, true,
+      [self] {
+        if (self && GameManager::Instance()) GameManager::Instance()->AddCoins(self->rewardAmount);
+      },
+      kCoinsCountUpEnd);
 }
 
 void RewardEffect::CountUpGems() {
@@ -46,11 +47,12 @@ void RewardEffect::CountUpGems() {
   UIManager* ui = UIManager::Instance();
   if (!game || !ui) return;
   engine::Ref<RewardEffect> self(this);
-  GameAnims::lerpTextLabel(ui->TotalGemsText.get(), game->TotalGems, game->TotalGems + rewardAmount, true,
-                           [self] {
-                             if (self && GameManager::Instance()) GameManager::Instance()->AddGems(self->rewardAmount);
-                           },
-                           kGemsCountUpEnd);
+  GameAnims::lerpTextLabel(
+      ui->TotalGemsText.get(), game->TotalGems, game->TotalGems + rewardAmount, true,
+      [self] {
+        if (self && GameManager::Instance()) GameManager::Instance()->AddGems(self->rewardAmount);
+      },
+      kGemsCountUpEnd);
 }
 
 void RewardEffect::SetStartPositionAndDisplayCoinWithDelay(float delay) {

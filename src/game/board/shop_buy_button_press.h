@@ -3,7 +3,9 @@
 #include "engine/component.h"
 #include "engine/event_system.h"
 
-class ShopBuyButtonPress : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class ShopBuyButtonPress : public engine::Behaviour,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler {
  public:
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -86,8 +86,9 @@ GameObject* BuildItemTemplate(engine::Scene& scene) {
   buy->gameObject()->SetActive(false);
 
   GameObject* locked = ui::ImageNode(itemGO, "LockedBtnGO", "button_gray", {1, 0.5f}, {-75, 0}, {140, 100});
-  ui::ImageNode(locked, "Lock", "icon_lock", ui::kCenter, {0, 0}, {60, 60})->GetComponent<engine::Image>()->raycastTarget =
-      false;
+  ui::ImageNode(locked, "Lock", "icon_lock", ui::kCenter, {0, 0}, {60, 60})
+      ->GetComponent<engine::Image>()
+      ->raycastTarget = false;
   item->LockedBtnGO = locked;
 
   engine::Button* watch = ui::ButtonNode(itemGO, "WatchBtnGO", "button_blue", "", {1, 0.5f}, {-210, 0}, {100, 100});
@@ -102,8 +103,8 @@ GameObject* BuildItemTemplate(engine::Scene& scene) {
 
 // The scrolling list: a masked viewport and a column of items hanging from its top.
 void BuildItemList(SceneRoots& roots, Shop& shop, GameObject* window) {
-  GameObject* viewport = ui::ImageNode(window, "Viewport", "white", ui::kCenter, {0, -40}, kViewportSize,
-                                       Color{0, 0, 0, 0.15f});
+  GameObject* viewport =
+      ui::ImageNode(window, "Viewport", "white", ui::kCenter, {0, -40}, kViewportSize, Color{0, 0, 0, 0.15f});
   viewport->AddComponent<engine::RectMask>();
   auto* scroll = viewport->AddComponent<engine::ScrollRect>();
 
@@ -177,7 +178,8 @@ void BuildShopButton(SceneRoots& roots, Shop& shop, WatchToGetMinionFromShop& of
       ->raycastTarget = false;
   button->onClick.AddListener(&shop, &Shop::OnClick_Shop);
   button->onClick.AddListener(&offer, &WatchToGetMinionFromShop::OnClick_OnShopOpen);
-  if (auto* tutorial = TutorialManager::Instance()) button->onClick.AddListener(tutorial, &TutorialManager::OnClick_Shop);
+  if (auto* tutorial = TutorialManager::Instance())
+    button->onClick.AddListener(tutorial, &TutorialManager::OnClick_Shop);
 
   GameObject* exclamation = ui::ImageNode(button->gameObject(), "Exclamation", "circle", ui::kTopRight, {-12, -12},
                                           {40, 40}, Color::Rgb(230, 40, 40));
@@ -192,7 +194,8 @@ void BuildShopButton(SceneRoots& roots, Shop& shop, WatchToGetMinionFromShop& of
 void BuildShop(SceneRoots& roots) {
   RegisterShopClips();
   auto* shop = roots.scene.CreateObject("Shop", roots.managers)->AddComponent<Shop>();
-  auto* offer = roots.scene.CreateObject("WatchToGetMinionFromShop", roots.managers)->AddComponent<WatchToGetMinionFromShop>();
+  auto* offer =
+      roots.scene.CreateObject("WatchToGetMinionFromShop", roots.managers)->AddComponent<WatchToGetMinionFromShop>();
   shop->Prices = BasePrices();
 
   BuildShopPanel(roots, *shop);

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/animator.h"
-#include "engine/coroutine.h"
 #include "engine/component.h"
+#include "engine/coroutine.h"
 #include "engine/math.h"
 #include "engine/object.h"
 

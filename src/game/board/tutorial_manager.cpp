@@ -71,6 +71,11 @@ void TutorialManager::Awake() {
 
 void TutorialManager::Start() {
   HideInterface();
+  ResumeStoredStep();
+  if (currentStep >= static_cast<int32_t>(TutorialStep::RepeatedlyTapDoDrop)) ResumeAdvancedTutorial();
+}
+
+void TutorialManager::ResumeStoredStep() {
   switch (currentStep) {
     case 0:
       ShowMessage(0, true);
@@ -79,7 +84,8 @@ void TutorialManager::Start() {
       OnSecondCrateUnlock();
       break;
     case 3:
-      Invoke("DisplayTutAnimationIfLoadedHighMinion", kActivateTopDelay, [this] { DisplayTutAnimationIfLoadedHighMinion(); });
+      Invoke("DisplayTutAnimationIfLoadedHighMinion", kActivateTopDelay,
+             [this] { DisplayTutAnimationIfLoadedHighMinion(); });
       OnSecondCrateUnlock();
       StartDropTimer();
       break;
@@ -98,11 +104,16 @@ void TutorialManager::Start() {
     default:
       break;  // 2, and anything past the last step, resume without a tutorial action
   }
-  if (currentStep < static_cast<int32_t>(TutorialStep::RepeatedlyTapDoDrop)) return;
+}
+
+void TutorialManager::ResumeAdvancedTutorial() {
   Invoke("ActivateTop", kActivateTopDelay, [this] { ActivateTop(); });
   StartDropTimer();
+  if (IsFinished()) return;
   // After the first frame, so that the saved total has been loaded before it is topped up.
-  if (!IsFinished()) Invoke("SetStartCoins", 0, [this] { if (!IsFinished()) SetCoinsAtLeast(kStartCoins); });
+  Invoke("SetStartCoins", 0, [this] {
+    if (!IsFinished()) SetCoinsAtLeast(kStartCoins);
+  });
 }
 
 void TutorialManager::Update() {
@@ -333,9 +344,8 @@ void TutorialManager::HideInterface() {
   }
 }
 
+// The drop timer and the interface follow as for every advanced step.
 void TutorialManager::ResumeFinishedTutorial() {
-  StartDropTimer();
-  Invoke("ActivateTop", kActivateTopDelay, [this] { ActivateTop(); });
   ShowSimpleVersionInterface();
   if (auto* ads = AdsManager::Instance()) ads->OnFinishTutorial();
 }

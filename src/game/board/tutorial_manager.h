@@ -75,6 +75,9 @@ class TutorialManager : public engine::SingletonBehaviour<TutorialManager> {
   void ActOnTimeout();
   void StartAutomaticMerge();
   void StopMergeFinger();
+  void ResumeStoredStep();
+  // Past the early steps: the interface after a moment, the drop timer, a few coins to start with.
+  void ResumeAdvancedTutorial();
   void ResumeFinishedTutorial();
   void ShowSimpleVersionInterface();
   void HideInterface();

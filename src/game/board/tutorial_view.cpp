@@ -34,9 +34,7 @@ void RegisterTutorialClips() {
   engine::Animator::RegisterClip(kPanelController, "Close",
                                  [](GameObject& o) { engine::DOScale(&o, 0.f, 0.4f)->SetEase(engine::Ease::InBack); });
   // The pictures meet in the middle of their row, or the merged one moves down to the next row.
-  auto toMiddle = [](GameObject& o) {
-    engine::DOAnchorPos(&o, {0, o.transform().anchoredPosition.y}, kPictureMove);
-  };
+  auto toMiddle = [](GameObject& o) { engine::DOAnchorPos(&o, {0, o.transform().anchoredPosition.y}, kPictureMove); };
   engine::Animator::RegisterClip(kPictureController, "MoveRight", toMiddle);
   engine::Animator::RegisterClip(kPictureController, "MoveLeft", toMiddle);
   engine::Animator::RegisterClip(kPictureController, "MoveLeftBottom",
@@ -45,7 +43,8 @@ void RegisterTutorialClips() {
 
 // A speech plate over everything, even an open shop; it lets touches through to what lies below.
 GameObject* Message(SceneRoots& roots, const char* name, const std::string& text, ui::Vec2 anchor, float y) {
-  GameObject* plate = ui::ImageNode(roots.overlay, name, "panel_dark", anchor, {0, y}, {640, 120}, Color{0, 0, 0, 0.7f});
+  GameObject* plate =
+      ui::ImageNode(roots.overlay, name, "panel_dark", anchor, {0, y}, {640, 120}, Color{0, 0, 0, 0.7f});
   plate->GetComponent<engine::Image>()->raycastTarget = false;
   ui::AddText(ui::Fill(plate, "Text"), text, 34);
   plate->SetActive(false);
@@ -57,7 +56,8 @@ GameObject* Welcome(SceneRoots& roots, TutorialManager& tutorial) {
   GameObject* window = welcome->Find("Window");
   ui::TextNode(window, "Text", "Merge identical weapons\nto build the mightiest armory!", ui::kCenter, {0, 40},
                {560, 180}, 34);
-  engine::Button* next = ui::ButtonNode(window, "NextButton", "button_green", "NEXT", ui::kBottom, {0, 80}, {260, 100}, 38);
+  engine::Button* next =
+      ui::ButtonNode(window, "NextButton", "button_green", "NEXT", ui::kBottom, {0, 80}, {260, 100}, 38);
   next->onClick.AddListener(&tutorial, &TutorialManager::OnClick_Next);
   return welcome;
 }
@@ -99,7 +99,8 @@ void BuildAnimationPanel(SceneRoots& roots, TutorialManager& tutorial) {
                                   {0, 220}, {580, 110}, 32);
   text->SetActive(false);
   panel->TextGO = text;
-  engine::Button* next = ui::ButtonNode(window, "NextButton", "button_green", "NEXT", ui::kBottom, {0, 90}, {260, 100}, 38);
+  engine::Button* next =
+      ui::ButtonNode(window, "NextButton", "button_green", "NEXT", ui::kBottom, {0, 90}, {260, 100}, 38);
   next->onClick.AddListener(panel, &TutorialAnimationPanel::OnClick_Next);
   next->gameObject()->SetActive(false);
   panel->NextButton = next->gameObject();
@@ -143,5 +144,6 @@ void BuildTutorial(SceneRoots& roots) {
   tutorial->TopUI = roots.hud->Find("TopBar");
   BuildAnimationPanel(roots, *tutorial);
   BuildFingerHelper(roots);
-  if (roots.options.autoplay) roots.scene.CreateObject("TutorialPlayer", roots.managers)->AddComponent<TutorialPlayer>();
+  if (roots.options.autoplay)
+    roots.scene.CreateObject("TutorialPlayer", roots.managers)->AddComponent<TutorialPlayer>();
 }

@@ -65,8 +65,7 @@ void UnlockCellForVideo::OnVideoWatched() {
   OnAnyVideoWatched();
   if (!InRange(fieldNumber)) return;
   const auto k = static_cast<size_t>(fieldNumber);
-  const std::string message =
-      kSuccessText + std::to_string(watchedVideos[k]) + "/" + std::to_string(needVideos[k]);
+  const std::string message = kSuccessText + std::to_string(watchedVideos[k]) + "/" + std::to_string(needVideos[k]);
   if (auto* effect = Features::VideoWatchedEffect::Instance()) effect->ShowEffect(message, rewardSprite, [] {});
 }
 

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdlib>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"

@@ -7,8 +7,8 @@
 
 class VideoTapper : public engine::Behaviour {
  public:
-  float lookEverySeconds = 1;     // real time
-  float videoEverySeconds = 20;   // real time between two video buttons, so the bot also plays
+  float lookEverySeconds = 1;    // real time
+  float videoEverySeconds = 20;  // real time between two video buttons, so the bot also plays
 
   void Update() override;
 

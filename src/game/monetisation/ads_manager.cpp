@@ -48,8 +48,7 @@ void AdsManager::GiveReward() {
   if (receiver.present())
     receiver.onWatched();
   else
-    engine::Log::Warning("Nothing in the scene receives the reward of a " + std::string(VideoTypeName(vt)) +
-                         " video");
+    engine::Log::Warning("Nothing in the scene receives the reward of a " + std::string(VideoTypeName(vt)) + " video");
   if (anyVideoWatched_.present() && vt != VideoType::UnlockCell) anyVideoWatched_.onWatched();
   if (auto* interstitials = GetComponent<InterstitialsManager>()) interstitials->OnAnyVideoWatched();
 }

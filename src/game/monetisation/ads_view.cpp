@@ -39,12 +39,15 @@ engine::GameObject* BottomBar(SceneRoots& roots) {
 void BuildVideoWatchedEffect(SceneRoots& roots) {
   engine::GameObject* panel = ui::Panel(roots.overlay, "VideoWatchedPanel", {600, 640}, "REWARD");
   engine::GameObject* window = panel->Find("Window");
-  auto* effect = roots.scene.CreateObject("VideoWatchedEffect", roots.managers)->AddComponent<Features::VideoWatchedEffect>();
+  auto* effect =
+      roots.scene.CreateObject("VideoWatchedEffect", roots.managers)->AddComponent<Features::VideoWatchedEffect>();
   effect->panel = panel;
-  effect->icon = ui::AddImage(ui::Node(window, "Icon", ui::kCenter, {0, 90}, {200, 200}), "coin", Color::White(), false);
+  effect->icon =
+      ui::AddImage(ui::Node(window, "Icon", ui::kCenter, {0, 90}, {200, 200}), "coin", Color::White(), false);
   effect->descriptionText =
       ui::TextNode(window, "DescriptionText", "", ui::kCenter, {0, -70}, {540, 120}, 34)->GetComponent<engine::Text>();
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "button_green", "CLAIM", ui::kBottom, {0, 90}, {300, 100}, 36);
+  engine::Button* close =
+      ui::ButtonNode(window, "CloseButton", "button_green", "CLAIM", ui::kBottom, {0, 90}, {300, 100}, 36);
   close->onClick.AddListener(effect, &Features::VideoWatchedEffect::OnClick_Close);
 }
 

@@ -94,7 +94,10 @@ void MaxManager::InitializeInterstitialAds() {
   engine::Ref<MaxManager> self(this);
   events.OnAdLoadedEvent.Subscribe([](const std::string&, const platform::AdInfo&) {});
   events.OnAdLoadFailedEvent.Subscribe([self](const std::string&, const platform::AdError&) {
-    if (self) self->Invoke("LoadInterstitial", kReloadDelay, [self] { if (self) self->LoadInterstitial(); });
+    if (self)
+      self->Invoke("LoadInterstitial", kReloadDelay, [self] {
+        if (self) self->LoadInterstitial();
+      });
   });
   events.OnAdDisplayFailedEvent.Subscribe(
       [self](const std::string&, const platform::AdError&, const platform::AdInfo&) {
@@ -118,7 +121,10 @@ void MaxManager::InitializeRewardedAds() {
     if (auto* buttons = Ads::VideoButtonsState::Instance()) buttons->CheckVideoAvailability();
   });
   events.OnAdLoadFailedEvent.Subscribe([self](const std::string&, const platform::AdError&) {
-    if (self) self->Invoke("LoadRewardedAd", kReloadDelay, [self] { if (self) self->LoadRewardedAd(); });
+    if (self)
+      self->Invoke("LoadRewardedAd", kReloadDelay, [self] {
+        if (self) self->LoadRewardedAd();
+      });
   });
   events.OnAdDisplayFailedEvent.Subscribe(
       [self](const std::string&, const platform::AdError&, const platform::AdInfo&) {
@@ -129,16 +135,14 @@ void MaxManager::InitializeRewardedAds() {
   events.OnAdHiddenEvent.Subscribe([self](const std::string&, const platform::AdInfo&) {
     if (self) self->LoadRewardedAd();
   });
-  events.OnAdReceivedRewardEvent.Subscribe(
-      [](const std::string&, const platform::AdReward&, const platform::AdInfo&) {
-        if (auto* ads = AdsManager::Instance())
-          ads->GiveReward();
-        else
-          engine::Log::Error("No AdsManager to pay the video reward");
-      });
-  events.OnAdRevenuePaidEvent.Subscribe([](const std::string&, const std::optional<platform::AdInfo>& info) {
-    ReportRevenue("Adrevenue: ", info);
+  events.OnAdReceivedRewardEvent.Subscribe([](const std::string&, const platform::AdReward&, const platform::AdInfo&) {
+    if (auto* ads = AdsManager::Instance())
+      ads->GiveReward();
+    else
+      engine::Log::Error("No AdsManager to pay the video reward");
   });
+  events.OnAdRevenuePaidEvent.Subscribe(
+      [](const std::string&, const std::optional<platform::AdInfo>& info) { ReportRevenue("Adrevenue: ", info); });
   LoadRewardedAd();
 }
 
@@ -153,11 +157,13 @@ void MaxManager::InitializeBannerAds() {
   });
   events.OnAdLoadFailedEvent.Subscribe([self](const std::string&, const platform::AdError& error) {
     engine::Log::Warning("Banner failed to load: " + error.message);
-    if (self) self->Invoke("CreateBanner", kBannerRetryDelay, [self] { if (self) self->CreateBanner(); });
+    if (self)
+      self->Invoke("CreateBanner", kBannerRetryDelay, [self] {
+        if (self) self->CreateBanner();
+      });
   });
-  events.OnAdRevenuePaidEvent.Subscribe([](const std::string&, const std::optional<platform::AdInfo>& info) {
-    ReportRevenue("Adrevenue: ", info);
-  });
+  events.OnAdRevenuePaidEvent.Subscribe(
+      [](const std::string&, const std::optional<platform::AdInfo>& info) { ReportRevenue("Adrevenue: ", info); });
   CreateBanner();
 }
 
@@ -177,9 +183,7 @@ void MaxManager::ShowRewardedVideo() {
     LoadRewardedAd();
 }
 
-bool MaxManager::IsRewardedVideoReady() const {
-  return mediation && mediation->IsRewardedAdReady(rewardedAdUnitId);
-}
+bool MaxManager::IsRewardedVideoReady() const { return mediation && mediation->IsRewardedAdReady(rewardedAdUnitId); }
 
 void MaxManager::ShowInterstitial() {
   if (!mediation) return;

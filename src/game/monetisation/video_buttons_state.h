@@ -14,7 +14,7 @@ struct VideoButton {
   engine::Ref<engine::Image> Image;
   engine::Ref<engine::Animator> Animator;  // optional
   engine::Ref<engine::Button> Button;
-  engine::Ref<engine::GameObject> Shine;   // optional
+  engine::Ref<engine::GameObject> Shine;  // optional
   std::string ColorfulSprite;
   std::string GraySprite;
 };

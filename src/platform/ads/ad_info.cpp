@@ -17,8 +17,8 @@ const char* AdFormatName(AdFormat format) {
 }
 
 std::string AdInfo::Description() const {
-  return "[AdInfo adUnitIdentifier: " + adUnitIdentifier + ", adFormat: " + adFormat + ", networkName: " +
-         networkName + ", placement: " + placement + ", revenue: " + engine::FormatGeneral15(revenue) + "]";
+  return "[AdInfo adUnitIdentifier: " + adUnitIdentifier + ", adFormat: " + adFormat + ", networkName: " + networkName +
+         ", placement: " + placement + ", revenue: " + engine::FormatGeneral15(revenue) + "]";
 }
 
 }  // namespace platform

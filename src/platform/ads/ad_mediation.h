@@ -81,8 +81,6 @@ class AdMediation : public engine::Behaviour {
   // then delivers what was queued before this frame's delivery began.
   void Update() final;
 
-  int pendingEventCount() const { return static_cast<int>(posted_.size()); }
-
  protected:
   // Queues one event; it is raised on the service's next frame.
   void Post(std::function<void()> raise);

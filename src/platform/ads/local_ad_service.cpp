@@ -188,8 +188,7 @@ void LocalAdService::ShowCountdown(AdFormat format, const Fullscreen& unit) {
   if (unit.completed)
     unit.view.countdown->text = format == AdFormat::Rewarded ? kRewardEarnedText : "";
   else
-    unit.view.countdown->text =
-        (format == AdFormat::Rewarded ? "Reward in " : "Close in ") + std::to_string(left);
+    unit.view.countdown->text = (format == AdFormat::Rewarded ? "Reward in " : "Close in ") + std::to_string(left);
 }
 
 void LocalAdService::Complete(AdFormat format, const std::string& id, Fullscreen& unit) {

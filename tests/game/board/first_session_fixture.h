@@ -97,8 +97,8 @@ class FirstSessionFixture : public GameFixture {
   }
 
   int Reported(const std::string& name) const {
-    return static_cast<int>(std::count_if(analytics.events.begin(), analytics.events.end(),
-                                          [&](const auto& e) { return e.name == name; }));
+    return static_cast<int>(
+        std::count_if(analytics.events.begin(), analytics.events.end(), [&](const auto& e) { return e.name == name; }));
   }
   bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeInHierarchy(); }
   int StoredStep() const { return store.GetInt("TutorialStep", -1); }

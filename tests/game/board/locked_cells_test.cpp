@@ -263,7 +263,8 @@ class RemovableBoxTest : public FirstSessionFixture {
   // A box that landed on a cell and can be tapped away.
   engine::GameObject* DropBox(int cellIndex) {
     Cell& c = cell(cellIndex);
-    engine::GameObject* box = ui::ImageNode(c.gameObject(), "RemovableBox", "box_removable", ui::kCenter, {0, 0}, {120, 120});
+    engine::GameObject* box =
+        ui::ImageNode(c.gameObject(), "RemovableBox", "box_removable", ui::kCenter, {0, 0}, {120, 120});
     box->SetSiblingIndex(Cell::kContentPosition);
     box->AddComponent<engine::Button>();
     box->AddComponent<RemoveBoxAndMakeCellEmptyOnClick>();
@@ -274,7 +275,8 @@ class RemovableBoxTest : public FirstSessionFixture {
 };
 
 TEST_F(RemovableBoxTest, ATappedBoxFreesItsCellAndRestartsAStoppedDropTimer) {
-  for (int i = 0; i < Map::kCellCount - 1; ++i) minions().SpawnMinionExecute(&cell(i), cell(i).gameObject(), 0, 0, false);
+  for (int i = 0; i < Map::kCellCount - 1; ++i)
+    minions().SpawnMinionExecute(&cell(i), cell(i).gameObject(), 0, 0, false);
   Frames(30);
   engine::Ref<engine::GameObject> box = DropBox(15);
   ASSERT_FALSE(map().IsFreeCellAvailable());

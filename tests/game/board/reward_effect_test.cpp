@@ -74,7 +74,8 @@ TEST_F(RewardEffectTest, TheCountUpEndsWhenTimeStands) {
   ASSERT_EQ(engine::Time::deltaTime(), 0);
   bool done = false;
   engine::Text* label = UIManager::Instance()->TotalCoinsText.get();
-  GameAnims::lerpTextLabel(label, 0, 2000, true, [&] { done = true; }, 1);
+  GameAnims::lerpTextLabel(
+      label, 0, 2000, true, [&] { done = true; }, 1);
   Seconds(5);
   EXPECT_FALSE(done) << "game time stands still";
   engine::Time::SetTimeScale(1);

@@ -1,3 +1,5 @@
+#include "game/board/shop.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -6,7 +8,6 @@
 #include "first_session_fixture.h"
 #include "game/board/game_math.h"
 #include "game/board/minion_catalogue.h"
-#include "game/board/shop.h"
 #include "game/board/utilities.h"
 #include "game/board/watch_to_get_minion_from_shop.h"
 #include "game/monetisation/ads_manager.h"
@@ -86,6 +87,11 @@ TEST_F(ShopTest, OpeningTheShopRevealsTheReachedTiersAndCoversTheNextOnes) {
   EXPECT_EQ(item(2).MinionImage->sprite, "weapon_3");
   EXPECT_EQ(item(5).MinionImage->sprite, MinionItem::kUnknownPicture);
   EXPECT_EQ(item(5).Index, 0);
+  auto pictureStarts = [&](size_t p) {
+    return item(p).MinionImage->GetComponent<engine::Animator>()->triggerCount("Start");
+  };
+  EXPECT_EQ(pictureStarts(2), 1) << "a weapon's picture comes alive as the item shows";
+  EXPECT_EQ(pictureStarts(5), 0) << "an unknown box stays still";
 
   Tap(shop().ShopHUD->Find("Window/BackButton"));
   Seconds(0.4);

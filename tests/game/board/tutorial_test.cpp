@@ -222,20 +222,16 @@ TEST_P(TutorialResumeTest, AStoredStepResumesAtItsPoint) {
   EXPECT_EQ(tutorial().currentStep, r.stepAfter) << "nothing moved on by itself within the first seconds";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, TutorialResumeTest,
-                         ::testing::Values(
-                             // stored, after, welcome, panel, finished event, drop timer, interface, 150 coins
-                             Resume{0, 0, true, false, false, false, false, false},
-                             Resume{1, 3, false, false, false, false, false, false},
-                             Resume{2, 2, false, false, false, false, false, false},
-                             Resume{3, 3, false, false, false, true, false, false},
-                             Resume{4, 4, false, true, false, false, false, false},
-                             Resume{5, 4, false, true, false, false, false, false},
-                             Resume{6, 9, false, false, true, true, true, false},
-                             Resume{7, 9, false, false, true, true, true, false},
-                             Resume{8, 9, false, false, true, true, true, false},
-                             Resume{9, 9, false, false, false, true, true, false},
-                             Resume{10, 10, false, false, false, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, TutorialResumeTest,
+    ::testing::Values(
+        // stored, after, welcome, panel, finished event, drop timer, interface, 150 coins
+        Resume{0, 0, true, false, false, false, false, false}, Resume{1, 3, false, false, false, false, false, false},
+        Resume{2, 2, false, false, false, false, false, false}, Resume{3, 3, false, false, false, true, false, false},
+        Resume{4, 4, false, true, false, false, false, false}, Resume{5, 4, false, true, false, false, false, false},
+        Resume{6, 9, false, false, true, true, true, false}, Resume{7, 9, false, false, true, true, true, false},
+        Resume{8, 9, false, false, true, true, true, false}, Resume{9, 9, false, false, false, true, true, false},
+        Resume{10, 10, false, false, false, true, true, true}));
 
 TEST_F(TutorialTest, AStepThreeSaveWithAMergedWeaponSkipsToThePanel) {
   store.SetInt("TutorialStep", 3);

@@ -1,8 +1,9 @@
+#include "game/config/settings_file.h"
+
 #include <cstdlib>
 
 #include "engine/files.h"
 #include "engine/log.h"
-#include "game/config/settings_file.h"
 #include "game/monetisation/ad_unit_settings.h"
 #include "support/game_fixture.h"
 

@@ -25,8 +25,8 @@ class VideoTapperTest : public AdsFixture {
   // A video button as a feature offers it: the video icon on a button that asks for a video, listed
   // with the game's video buttons (which the bot tries before any other video icon it sees).
   engine::Button* OfferVideo() {
-    engine::Button* button =
-        ui::ButtonNode(scene().Find("Canvas/Hud"), "TicketForVideo", "button_green", "", ui::kCenter, {0, 0}, {200, 90});
+    engine::Button* button = ui::ButtonNode(scene().Find("Canvas/Hud"), "TicketForVideo", "button_green", "",
+                                            ui::kCenter, {0, 0}, {200, 90});
     ui::ImageNode(button->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {60, 60})
         ->GetComponent<engine::Image>()
         ->raycastTarget = false;

@@ -55,9 +55,7 @@ class AdsFixture : public GameFixture {
     return scene().CreateObject(name)->AddComponent<VideoReceiver>();
   }
 
-  platform::ScriptedAdService& ads() {
-    return *dynamic_cast<platform::ScriptedAdService*>(max().mediation.get());
-  }
+  platform::ScriptedAdService& ads() { return *dynamic_cast<platform::ScriptedAdService*>(max().mediation.get()); }
   MaxManager& max() { return *MaxManager::Instance(); }
   AdsManager& adsManager() { return *AdsManager::Instance(); }
   InterstitialsManager& interstitials() { return *InterstitialsManager::Instance(); }

@@ -3,8 +3,8 @@
 
 #include "engine/engine.h"
 #include "game/config/simple_version.h"
-#include "game/monetisation/video_type.h"
 #include "game/monetisation/ads_fixture.h"
+#include "game/monetisation/video_type.h"
 
 namespace {
 

@@ -79,15 +79,15 @@ TEST_P(InterstitialTriggerTest, ATriggerActsOnlyWhenItsFlagIsOn) {
   EXPECT_EQ(shown(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Triggers, InterstitialTriggerTest,
-    ::testing::Values(Trigger{"LevelUp", &InterstitialsManager::interstitials_level_up,
-                              &InterstitialsManager::OnClick_CloseLevelUpPanel, true},
-                      Trigger{"Upgrades", &InterstitialsManager::interstitials_upgrade,
-                              &InterstitialsManager::OnClick_CloseUpgradesPanel, true},
-                      Trigger{"Discovery", &InterstitialsManager::interstitials_new_weapon_discovery,
-                              &InterstitialsManager::OnClick_NewMinionDiscovered, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Triggers, InterstitialTriggerTest,
+                         ::testing::Values(Trigger{"LevelUp", &InterstitialsManager::interstitials_level_up,
+                                                   &InterstitialsManager::OnClick_CloseLevelUpPanel, true},
+                                           Trigger{"Upgrades", &InterstitialsManager::interstitials_upgrade,
+                                                   &InterstitialsManager::OnClick_CloseUpgradesPanel, true},
+                                           Trigger{"Discovery",
+                                                   &InterstitialsManager::interstitials_new_weapon_discovery,
+                                                   &InterstitialsManager::OnClick_NewMinionDiscovered, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InterstitialsManagerTest, NoneReadyRequestsOneAndStillUsesTheCooldown) {
   ads().ready[interstitialId()] = false;

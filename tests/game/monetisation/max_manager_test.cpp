@@ -1,12 +1,12 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "game/monetisation/ads_fixture.h"
+#include "game/scene/main_scene.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_P(MaxManagerReloadTest, ReloadsAfterAFailure) {
   const Reload& r = GetParam();
   StartScripted();
   ads().ReportInitialized();
-  Frames(1);
+  Seconds(6);  // past the interstitial rules' own first request
   const std::string id = r.format == Format::Rewarded ? rewardedId() : interstitialId();
   const std::string load = (r.format == Format::Rewarded ? "LoadRewardedAd " : "LoadInterstitial ") + id;
   const int before = ads().CallCount(load);
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Units, MaxManagerReloadTest,
                          ::testing::Values(Reload{"RewardedLoadFailed", platform::AdFormat::Rewarded, true, 3},
                                            Reload{"RewardedDisplayFailed", platform::AdFormat::Rewarded, false, 0},
                                            Reload{"InterstitialLoadFailed", platform::AdFormat::Interstitial, true, 3},
-                                           Reload{"InterstitialDisplayFailed", platform::AdFormat::Interstitial, false, 0}),
+                                           Reload{"InterstitialDisplayFailed", platform::AdFormat::Interstitial, false,
+                                                  0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaxManagerTest, AClosedAdIsReplacedAtOnce) {
@@ -228,6 +229,53 @@ TEST_F(MaxManagerTest, EveryImpressionIsReportedWithItsParametersInOrder) {
   EXPECT_EQ(params["currency"], "USD");
   EXPECT_EQ(params["ad_format"], "REWARDED");
   EXPECT_EQ(impressions[1]["params"]["ad_format"], "INTER");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaxManagerTest, TheAdLayerOutlivesASceneLoadAndStartsOnce) {
+  StartScripted();
+  ads().ReportInitialized();
+  Frames(1);
+  MaxManager* before = &max();
+  AdsManager* oldAds = &adsManager();
+  session->engine().LoadScene(kSimpleScene);
+  Frames(2);
+  EXPECT_EQ(MaxManager::Instance(), before);
+  EXPECT_NE(AdsManager::Instance(), oldAds);
+  int layers = 0;
+  for (const auto& root : scene().roots()) layers += root->name() == "MaxManager";
+  EXPECT_EQ(layers, 1);
+  EXPECT_EQ(ads().CallCount("InitializeSdk"), 1);
+
+  // The new scene's receivers are paid by the same service.
+  LoadVideo();
+  VideoReceiver* receiver = AddReceiver("Ticket");
+  adsManager().SetReceiver(VideoType::Ticket, receiver, &VideoReceiver::OnVideoWatched);
+  adsManager().ShowRewardedVideo(VideoType::Ticket);
+  EarnReward();
+  EXPECT_EQ(receiver->watched, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaxManagerTest, ASecondAdLayerRemovesItself) {
+  StartScripted();
+  MaxManager* first = &max();
+  engine::GameObject* second = scene().CreateObject("MaxManager");
+  second->AddComponent<platform::ScriptedAdService>();
+  second->AddComponent<MaxManager>();
+  Frames(1);
+  EXPECT_TRUE(log.Contains("An instance of this singleton already exists."));
+  EXPECT_EQ(MaxManager::Instance(), first);
+  int layers = 0;
+  for (const auto& root : scene().roots()) layers += root->name() == "MaxManager";
+  EXPECT_EQ(layers, 1);
+  EXPECT_EQ(ads().CallCount("InitializeSdk"), 1);
 }
 
 }  // namespace

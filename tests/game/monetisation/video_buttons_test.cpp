@@ -1,9 +1,9 @@
 #include "engine/animator.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/monetisation/ads_fixture.h"
 #include "game/monetisation/ads_view.h"
 #include "game/monetisation/video_buttons_state.h"
-#include "game/monetisation/ads_fixture.h"
 #include "game/scene/ui_kit.h"
 
 namespace {
@@ -17,7 +17,8 @@ class VideoButtonsTest : public AdsFixture {
   }
   Ads::VideoButton AddButton(bool withExtras) {
     engine::GameObject* panel = scene().Find("Canvas/Panels");
-    engine::Button* button = ui::ButtonNode(panel, "WatchButton", "button_gray", "WATCH", ui::kCenter, {0, 0}, {200, 80});
+    engine::Button* button =
+        ui::ButtonNode(panel, "WatchButton", "button_gray", "WATCH", ui::kCenter, {0, 0}, {200, 80});
     Ads::VideoButton b;
     b.Image = button->GetComponent<engine::Image>();
     b.Button = button;

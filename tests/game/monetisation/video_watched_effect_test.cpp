@@ -1,9 +1,12 @@
+#include "game/monetisation/video_watched_effect.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/event_system.h"
 #include "engine/scene.h"
-#include "game/monetisation/video_watched_effect.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -13,8 +16,12 @@ class VideoWatchedEffectTest : public GameFixture {
   void SetUp() override {
     store.SetInt("TutorialStep", 9);
     StartGame();
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    audio = backend.get();
+    session->engine().SetAudio(std::move(backend));
     Frames(1);
   }
+  engine::RecordingAudioBackend* audio = nullptr;
   Features::VideoWatchedEffect& effect() { return *Features::VideoWatchedEffect::Instance(); }
   void TapClose() { events().Tap(engine::CenterOf(effect().panel->Find("Window/CloseButton"))); }
   bool panelShown() { return effect().panel->activeSelf(); }
@@ -24,6 +31,7 @@ TEST_F(VideoWatchedEffectTest, TheCloseControlIsLockedForHalfASecond) {
   int paid = 0;
   effect().ShowEffect("+1 TICKET", "ticket", [&] { ++paid; });
   EXPECT_TRUE(panelShown());
+  EXPECT_EQ(audio->Count("oneshot", "NewMinionDiscovered"), 1);
   EXPECT_EQ(effect().descriptionText->text, "+1 TICKET");
   EXPECT_EQ(effect().icon->sprite, "ticket");
   Seconds(0.3);
@@ -34,6 +42,7 @@ TEST_F(VideoWatchedEffectTest, TheCloseControlIsLockedForHalfASecond) {
   TapClose();
   EXPECT_FALSE(panelShown());
   EXPECT_EQ(paid, 1);
+  EXPECT_EQ(audio->Count("oneshot", "GotGift"), 1);
   TapClose();
   EXPECT_EQ(paid, 1);
 }

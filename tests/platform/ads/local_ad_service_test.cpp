@@ -1,10 +1,11 @@
+#include "platform/ads/local_ad_service.h"
+
 #include <string>
 #include <vector>
 
 #include "engine/event_system.h"
 #include "engine/scene.h"
 #include "game/monetisation/ads_fixture.h"
-#include "platform/ads/local_ad_service.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ TEST_F(LocalAdServiceTest, TheBannerIsAStripAlongTheBottomThatPaysPerImpression)
   EXPECT_EQ(rect.width, 720);
   EXPECT_LT(rect.height, AdsManager::kBottomElementsRaisedY);
   EXPECT_EQ(banner->GetComponent<engine::Image>()->color, (engine::Color{1, 1, 1, 1}));
-  EXPECT_EQ(log.Count("Adrevenue: " + platform::AdInfo{bannerId(), "BANNER", "LocalAds", "", 0.0004}.Description()), 1u);
+  EXPECT_EQ(log.Count("Adrevenue: " + platform::AdInfo{bannerId(), "BANNER", "LocalAds", "", 0.0004}.Description()),
+            1u);
   adsManager().HideBanner();
   EXPECT_FALSE(banner->activeInHierarchy());
 }
