@@ -34,7 +34,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string* error) {
     return nullptr;
   };
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself at the game's frame rate
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail(std::string("cannot open a display: ") + SDL_GetError());
   std::unique_ptr<GameWindow> w(new GameWindow());

@@ -10,7 +10,6 @@ namespace desktop {
 
 namespace {
 
-using Alignment = engine::Text::Alignment;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kInvisible = 1.f / 512;
@@ -32,36 +31,6 @@ SDL_FPoint Rotate(SDL_FPoint p, SDL_FPoint centre, double degrees) {
   const double a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
   const double dx = p.x - centre.x, dy = p.y - centre.y;
   return {static_cast<float>(centre.x + dx * c - dy * s), static_cast<float>(centre.y + dx * s + dy * c)};
-}
-
-int Column(Alignment a) {
-  switch (a) {
-    case Alignment::UpperLeft:
-    case Alignment::MiddleLeft:
-    case Alignment::LowerLeft:
-      return 0;
-    case Alignment::UpperRight:
-    case Alignment::MiddleRight:
-    case Alignment::LowerRight:
-      return 2;
-    default:
-      return 1;
-  }
-}
-
-int Row(Alignment a) {
-  switch (a) {
-    case Alignment::UpperLeft:
-    case Alignment::UpperCenter:
-    case Alignment::UpperRight:
-      return 0;
-    case Alignment::LowerLeft:
-    case Alignment::LowerCenter:
-    case Alignment::LowerRight:
-      return 2;
-    default:
-      return 1;
-  }
 }
 
 // The point on the border of the unit square seen from its centre at `turn` (0..1) of a full
@@ -223,7 +192,7 @@ void SceneRenderer::DrawText(const engine::Text& text, float alpha) {
   if (!block.texture) return;
   ++stats_.texts;
   const float w = static_cast<float>(block.width) * scale.x, h = static_cast<float>(block.height) * scale.y;
-  const int column = Column(text.alignment), row = Row(text.alignment);
+  const int column = AlignmentColumn(text.alignment), row = AlignmentRow(text.alignment);
   float x = column == 0 ? s.x : column == 1 ? s.x + (s.width - w) / 2 : s.x + s.width - w;
   float y = row == 0 ? s.y : row == 1 ? s.y + (s.height - h) / 2 : s.y + s.height - h;
   if (angle == 0 && scale.x == 1 && scale.y == 1) {

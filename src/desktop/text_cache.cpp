@@ -13,26 +13,10 @@ using Alignment = engine::Text::Alignment;
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(engine::Clamp01(v) * 255)); }
 
-// 0 left, 1 centre, 2 right.
-int Column(Alignment a) {
-  switch (a) {
-    case Alignment::UpperLeft:
-    case Alignment::MiddleLeft:
-    case Alignment::LowerLeft:
-      return 0;
-    case Alignment::UpperRight:
-    case Alignment::MiddleRight:
-    case Alignment::LowerRight:
-      return 2;
-    default:
-      return 1;
-  }
-}
-
 std::string Key(const std::vector<engine::Text::Run>& runs, bool tinted, bool bold, Alignment alignment, int px,
                 int boxWidth, int boxHeight) {
   std::string key = std::to_string(px) + '|' + std::to_string(boxWidth) + '|' + std::to_string(boxHeight) + '|' +
-                    (bold ? 'b' : 'r') + std::to_string(Column(alignment)) + (tinted ? 't' : 'c');
+                    (bold ? 'b' : 'r') + std::to_string(AlignmentColumn(alignment)) + (tinted ? 't' : 'c');
   for (const auto& run : runs) {
     key += '|';
     if (!tinted) {
@@ -83,7 +67,7 @@ TextCache::Block TextCache::Render(const std::vector<engine::Text::Run>& runs, b
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!target) return block;
   SDL_FillRect(target, nullptr, 0);
-  const int column = Column(alignment);
+  const int column = AlignmentColumn(alignment);
   float y = 0;
   for (const TextLine& line : l.lines) {
     float x = column == 0 ? 0 : column == 1 ? (l.width - line.width) / 2 : l.width - line.width;

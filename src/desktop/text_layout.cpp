@@ -113,6 +113,20 @@ bool Fits(const TextLayout& l, float boxWidth, float boxHeight) {
 
 }  // namespace
 
+int AlignmentColumn(engine::Text::Alignment a) {
+  using A = engine::Text::Alignment;
+  if (a == A::UpperLeft || a == A::MiddleLeft || a == A::LowerLeft) return 0;
+  if (a == A::UpperRight || a == A::MiddleRight || a == A::LowerRight) return 2;
+  return 1;
+}
+
+int AlignmentRow(engine::Text::Alignment a) {
+  using A = engine::Text::Alignment;
+  if (a == A::UpperLeft || a == A::UpperCenter || a == A::UpperRight) return 0;
+  if (a == A::LowerLeft || a == A::LowerCenter || a == A::LowerRight) return 2;
+  return 1;
+}
+
 TextLayout LayOutText(const std::vector<engine::Text::Run>& runs, const FontMeasure& measure, int px, int minPx,
                       float boxWidth, float boxHeight) {
   const std::vector<Token> tokens = Tokenize(runs);

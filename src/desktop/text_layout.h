@@ -32,6 +32,10 @@ struct TextLayout {
   bool fits = false;
 };
 
+// Where an alignment puts text across and down its box: 0 left or top, 1 centre, 2 right or bottom.
+int AlignmentColumn(engine::Text::Alignment a);
+int AlignmentRow(engine::Text::Alignment a);
+
 // Lays the runs out at `px`, shrinking down to `minPx` until they fit `boxWidth` x `boxHeight`
 // (a box side of zero or less does not limit). The last line needs only the font size, not a
 // whole line skip, so a single line fits a box as tall as its font.

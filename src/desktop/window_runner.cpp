@@ -47,6 +47,7 @@ class WindowLoop {
       }
       PollEvents();
       if (done_ || TimeIsUp()) break;
+      KeepScreenAwake();
       const double delta = pacer_.BeginFrame();
       session_.Frame(delta);
       if (engine::Application::quitRequested) break;
@@ -57,6 +58,16 @@ class WindowLoop {
   }
 
  private:
+  // The game asks the device not to sleep while it runs; SDL holds the screen saver off for that.
+  void KeepScreenAwake() {
+    if (engine::Screen::neverSleep == screenSaverOff_) return;
+    screenSaverOff_ = engine::Screen::neverSleep;
+    if (screenSaverOff_)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+  }
+
   bool TimeIsUp() const { return options_.seconds && Since(start_) >= *options_.seconds; }
 
   void PollEvents() {
@@ -142,13 +153,13 @@ class WindowLoop {
   InputRouter input_;
   bool paused_ = false;
   bool done_ = false;
+  bool screenSaverOff_ = true;  // SDL's default
 };
 
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
   std::string error;
-  int rc = 0;
   {
     std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
     if (!window) {
@@ -174,7 +185,7 @@ int RunWindow(const AppOptions& options) {
     std::fflush(stdout);
   }
   SDL_Quit();
-  return rc;
+  return 0;
 }
 
 }  // namespace desktop

@@ -267,6 +267,32 @@ TEST(SceneRenderer, TextStaysInsideItsRectangle) {
   }
 }
 
+TEST(SceneRenderer, AlignsTextWithinItsBox) {
+  using A = engine::Text::Alignment;
+  struct Case {
+    A alignment;
+    bool left, right, top, bottom;  // which box edges the ink hugs
+  };
+  const Case cases[] = {{A::UpperLeft, true, false, true, false},
+                        {A::MiddleCenter, false, false, false, false},
+                        {A::LowerRight, false, true, false, true}};
+  for (const Case& c : cases) {
+    Drawn d([&c](engine::Scene& s) {
+      auto* text = Box(s, "Label", 100, 400, 600, 400)->AddComponent<engine::Text>();
+      text->text = "Ok";
+      text->fontSize = 60;
+      text->alignment = c.alignment;
+    });
+    const Ink ink = InkOf(d.Draw());
+    // The box is pixels 50..350 across and 240..440 down at half scale.
+    const int slack = 12;
+    EXPECT_EQ(ink.minX < 50 + slack, c.left) << static_cast<int>(c.alignment);
+    EXPECT_EQ(ink.maxX > 350 - slack, c.right) << static_cast<int>(c.alignment);
+    EXPECT_EQ(ink.minY < 240 + slack, c.top) << static_cast<int>(c.alignment);
+    EXPECT_EQ(ink.maxY > 440 - slack, c.bottom) << static_cast<int>(c.alignment);
+  }
+}
+
 TEST(SceneRenderer, ColourSpansAreDrawnInTheirColours) {
   Drawn d([](engine::Scene& s) {
     GameObject* o = Box(s, "Label", 0, 600, 720, 100);

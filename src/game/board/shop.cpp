@@ -108,7 +108,7 @@ void Shop::FitContent() {
 void Shop::UnlockItem(MinionItem& item, int32_t tier) {
   const MinionsManager& minions = *MinionsManager::Instance();
   const size_t t = static_cast<size_t>(tier);
-  if (t > Prices.size() || t >= minions.Names.size() || t >= minions.Sprites.size()) return;
+  if (t == 0 || t > Prices.size() || t >= minions.Names.size() || t >= minions.Sprites.size()) return;
   item.Unlock(tier, minions.Names[t], minions.Sprites[t], Prices[t - 1]);
   if (item.ProduceCoinsText)
     item.ProduceCoinsText->text = "+" + Utilities::NiceCurrencyFormat(GameMath::GetCoinsAmountMinionProduce(tier), 2);

@@ -1,5 +1,7 @@
 #include "game/scene/game_summary.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/time.h"
@@ -25,7 +27,7 @@ GameSummary Summarize(GameSession&) {
 
 std::string ToJsonLine(const GameSummary& s) {
   nlohmann::ordered_json j;
-  j["seconds"] = s.seconds;
+  j["seconds"] = std::round(s.seconds * 1e6) / 1e6;  // frame sums carry float noise
   j["frames"] = s.frames;
   j["coins"] = s.coins;
   j["gems"] = s.gems;
