@@ -57,16 +57,7 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   Play(Sounds::PutMinionIntoCell);
   co_await engine::Wait(0.5);
 
-  Trigger(Minion1, "MoveRight");
-  Trigger(Minion2, "MoveLeft");
-  co_await engine::Wait(0.25);
-  Play(Sounds::Swipe);
-  co_await engine::Wait(0.25);
-
-  Show(Minion1, false);
-  Show(Minion2, false);
-  Show(Fusion1);
-  co_await engine::Wait(0.25);
+  co_await MergePictures(Minion1, Minion2, Fusion1);
   Show(Minion3);
   Play(Sounds::GotNewMinion);
   co_await engine::Wait(1);
@@ -77,20 +68,26 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   Play(Sounds::PutMinionIntoCell);
   co_await engine::Wait(0.5);
 
-  Trigger(Minion3, "MoveRight");
-  Trigger(Minion4, "MoveLeft");
-  co_await engine::Wait(0.25);
-  Play(Sounds::Swipe);
-  co_await engine::Wait(0.25);
-
-  Show(Minion3, false);
-  Show(Minion4, false);
-  Show(Fusion2);
-  co_await engine::Wait(0.25);
+  co_await MergePictures(Minion3, Minion4, Fusion2);
   Show(Minion5);
   Show(TextGO);
   Show(NextButton);
   Play(Sounds::GotNewMinion);
+}
+
+// Two pictures slide into each other and flash into the merged one.
+engine::Routine TutorialAnimationPanel::MergePictures(engine::Ref<engine::GameObject> left,
+                                                      engine::Ref<engine::GameObject> right,
+                                                      engine::Ref<engine::GameObject> fusion) {
+  Trigger(left, "MoveRight");
+  Trigger(right, "MoveLeft");
+  co_await engine::Wait(0.25);
+  Play(Sounds::Swipe);
+  co_await engine::Wait(0.25);
+  Show(left, false);
+  Show(right, false);
+  Show(fusion);
+  co_await engine::Wait(0.25);
 }
 
 void TutorialAnimationPanel::OnClick_Next() { StartCoroutine(OnClick_NextCoroutine()); }

@@ -28,6 +28,8 @@ class TutorialAnimationPanel : public engine::Behaviour {
  private:
   // Every picture back where the routine starts it, hidden.
   void ResetPictures();
+  engine::Routine MergePictures(engine::Ref<engine::GameObject> left, engine::Ref<engine::GameObject> right,
+                                engine::Ref<engine::GameObject> fusion);
   std::array<engine::Ref<engine::GameObject>, 9> Pictures() const;
 
   std::array<engine::Vec2, 9> homePositions_{};

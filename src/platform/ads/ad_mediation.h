@@ -84,6 +84,10 @@ class AdMediation : public engine::Behaviour {
  protected:
   // Queues one event; it is raised on the service's next frame.
   void Post(std::function<void()> raise);
+  // The events every ad format shares, queued for the format's own listeners.
+  void PostLoaded(AdFormat format, const std::string& id, const AdInfo& info);
+  void PostLoadFailed(AdFormat format, const std::string& id, const AdError& error);
+  void PostRevenue(AdFormat format, const std::string& id, const std::optional<AdInfo>& info);
   virtual void Tick(float /*realSeconds*/) {}
 
  private:

@@ -341,49 +341,4 @@ void LocalAdService::PayBannerImpression(const std::string& id, BannerUnit& bann
   PostRevenue(AdFormat::Banner, id, banner.info);
 }
 
-// ---- events
-
-void LocalAdService::PostLoaded(AdFormat format, const std::string& id, const AdInfo& info) {
-  switch (format) {
-    case AdFormat::Rewarded:
-      Post([this, id, info] { Rewarded.OnAdLoadedEvent.Raise(id, info); });
-      break;
-    case AdFormat::Interstitial:
-      Post([this, id, info] { Interstitial.OnAdLoadedEvent.Raise(id, info); });
-      break;
-    case AdFormat::Banner:
-      Post([this, id, info] { Banner.OnAdLoadedEvent.Raise(id, info); });
-      break;
-  }
-}
-
-void LocalAdService::PostLoadFailed(AdFormat format, const std::string& id, const AdError& error) {
-  switch (format) {
-    case AdFormat::Rewarded:
-      Post([this, id, error] { Rewarded.OnAdLoadFailedEvent.Raise(id, error); });
-      break;
-    case AdFormat::Interstitial:
-      Post([this, id, error] { Interstitial.OnAdLoadFailedEvent.Raise(id, error); });
-      break;
-    case AdFormat::Banner:
-      Post([this, id, error] { Banner.OnAdLoadFailedEvent.Raise(id, error); });
-      break;
-  }
-}
-
-void LocalAdService::PostRevenue(AdFormat format, const std::string& id, const AdInfo& info) {
-  const std::optional<AdInfo> report = info;
-  switch (format) {
-    case AdFormat::Rewarded:
-      Post([this, id, report] { Rewarded.OnAdRevenuePaidEvent.Raise(id, report); });
-      break;
-    case AdFormat::Interstitial:
-      Post([this, id, report] { Interstitial.OnAdRevenuePaidEvent.Raise(id, report); });
-      break;
-    case AdFormat::Banner:
-      Post([this, id, report] { Banner.OnAdRevenuePaidEvent.Raise(id, report); });
-      break;
-  }
-}
-
 }  // namespace platform

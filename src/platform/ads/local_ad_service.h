@@ -102,9 +102,6 @@ class LocalAdService : public AdMediation {
   void RefreshBannerView(const std::string& id, BannerUnit& banner);
   void PayBannerImpression(const std::string& id, BannerUnit& banner);
 
-  void PostLoaded(AdFormat format, const std::string& id, const AdInfo& info);
-  void PostLoadFailed(AdFormat format, const std::string& id, const AdError& error);
-  void PostRevenue(AdFormat format, const std::string& id, const AdInfo& info);
 
   bool Fails(float chance) const;
 

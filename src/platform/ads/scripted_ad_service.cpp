@@ -59,35 +59,14 @@ void ScriptedAdService::ReportInitialized() {
 
 void ScriptedAdService::CompleteLoad(AdFormat format, const std::string& id) {
   const AdInfo info = InfoFor(format, id);
-  switch (format) {
-    case AdFormat::Rewarded:
-      ready[id] = true;
-      Post([this, id, info] { Rewarded.OnAdLoadedEvent.Raise(id, info); });
-      break;
-    case AdFormat::Interstitial:
-      ready[id] = true;
-      Post([this, id, info] { Interstitial.OnAdLoadedEvent.Raise(id, info); });
-      break;
-    case AdFormat::Banner:
-      Post([this, id, info] { Banner.OnAdLoadedEvent.Raise(id, info); });
-      break;
-  }
+  if (format != AdFormat::Banner) ready[id] = true;
+  PostLoaded(format, id, info);
 }
 
 void ScriptedAdService::FailLoad(AdFormat format, const std::string& id, std::string message) {
   const AdError error{204, std::move(message)};
   if (format != AdFormat::Banner) ready[id] = false;
-  switch (format) {
-    case AdFormat::Rewarded:
-      Post([this, id, error] { Rewarded.OnAdLoadFailedEvent.Raise(id, error); });
-      break;
-    case AdFormat::Interstitial:
-      Post([this, id, error] { Interstitial.OnAdLoadFailedEvent.Raise(id, error); });
-      break;
-    case AdFormat::Banner:
-      Post([this, id, error] { Banner.OnAdLoadFailedEvent.Raise(id, error); });
-      break;
-  }
+  PostLoadFailed(format, id, error);
 }
 
 void ScriptedAdService::FailDisplay(AdFormat format, const std::string& id) {
@@ -136,17 +115,7 @@ void ScriptedAdService::Reward(const std::string& id) {
 }
 
 void ScriptedAdService::PayRevenue(AdFormat format, const std::string& id, std::optional<AdInfo> info) {
-  switch (format) {
-    case AdFormat::Rewarded:
-      Post([this, id, info] { Rewarded.OnAdRevenuePaidEvent.Raise(id, info); });
-      break;
-    case AdFormat::Interstitial:
-      Post([this, id, info] { Interstitial.OnAdRevenuePaidEvent.Raise(id, info); });
-      break;
-    case AdFormat::Banner:
-      Post([this, id, info] { Banner.OnAdRevenuePaidEvent.Raise(id, info); });
-      break;
-  }
+  PostRevenue(format, id, info);
 }
 
 void ScriptedAdService::Collapse(const std::string& id) {
