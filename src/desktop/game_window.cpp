@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "desktop/screenshot.h"
 
@@ -26,6 +28,17 @@ SDL_Rect InitialSize() {
   return {0, 0, std::max(w, 180), std::max(h, 320)};
 }
 
+// With no display SDL falls back to drivers that draw nowhere; a player would see nothing, so they
+// count only when asked for by name (the benchmarks do).
+bool ShowsOnAScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(std::string* error) {
@@ -36,6 +49,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself at the game's frame rate
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail(std::string("cannot open a display: ") + SDL_GetError());
+  if (!ShowsOnAScreen()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail("no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+  }
   std::unique_ptr<GameWindow> w(new GameWindow());
   const SDL_Rect size = InitialSize();
   w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,

@@ -218,3 +218,22 @@ TEST_F(WindowMerge, AMouseDragInTheWindowMergesTwoEqualWeapons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowWithoutDisplay, SaysSoAndExitsWithOne) {
+#ifndef IA_HAVE_DESKTOP
+  GTEST_SKIP() << "built without the desktop front end";
+#endif
+  TempDir dir;
+  const auto log = dir.path() / "run.log";
+  int rc = -1;
+  RunAndRead({IA_PROGRAM, "--seconds", "1", "--data-dir", (dir.path() / "data").string()},
+             {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", WindowSanitizerOptions()}, log, &rc);
+  EXPECT_EQ(rc, 1);
+  const std::string printed = engine::ReadFile(log).value_or("");
+  EXPECT_NE(printed.find("idle-armory: no display found"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("run with --headless"), std::string::npos) << printed;
+}
+
+}  // namespace
