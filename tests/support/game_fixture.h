@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/scene/game_session.h"
@@ -59,6 +60,13 @@ class GameFixture : public ::testing::Test {
   void TearDown() override {
     if (session) session->Close();
     session.reset();
+  }
+  // Sends the game's sound to a recorder, for tests that listen.
+  engine::RecordingAudioBackend* RecordAudio() {
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    engine::RecordingAudioBackend* recorder = backend.get();
+    session->engine().SetAudio(std::move(backend));
+    return recorder;
   }
   engine::EventSystem& events() { return session->events(); }
   engine::Scene& scene() { return session->scene(); }

@@ -14,11 +14,7 @@ class SettingsTest : public GameFixture {
     UseRecordingAudio();
     Frames(1);
   }
-  void UseRecordingAudio() {
-    auto backend = std::make_unique<engine::RecordingAudioBackend>();
-    audio = backend.get();
-    session->engine().SetAudio(std::move(backend));
-  }
+  void UseRecordingAudio() { audio = RecordAudio(); }
   void TapObject(const char* name) {
     engine::GameObject* o = scene().FindDeep(name);
     ASSERT_NE(o, nullptr) << name;

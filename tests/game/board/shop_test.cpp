@@ -22,9 +22,7 @@ class ShopTest : public FirstSessionFixture {
     StoreOpenLockedCells();
     StoreBoard(weapons, lastUnlocked, coins);
     StartGame();
-    auto backend = std::make_unique<engine::RecordingAudioBackend>();
-    audio = backend.get();
-    session->engine().SetAudio(std::move(backend));
+    audio = RecordAudio();
     Frames(30);
     Clicker::Instance()->StopTimer();
   }

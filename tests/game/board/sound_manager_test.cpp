@@ -10,9 +10,7 @@ class SoundManagerTest : public GameFixture {
   void SetUp() override {
     store.SetInt("TutorialStep", 9);
     StartGame();
-    auto backend = std::make_unique<engine::RecordingAudioBackend>();
-    audio = backend.get();
-    session->engine().SetAudio(std::move(backend));
+    audio = RecordAudio();
     Frames(1);
     audio->events.clear();
   }

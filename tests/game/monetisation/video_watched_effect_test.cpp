@@ -16,9 +16,7 @@ class VideoWatchedEffectTest : public GameFixture {
   void SetUp() override {
     store.SetInt("TutorialStep", 9);
     StartGame();
-    auto backend = std::make_unique<engine::RecordingAudioBackend>();
-    audio = backend.get();
-    session->engine().SetAudio(std::move(backend));
+    audio = RecordAudio();
     Frames(1);
   }
   engine::RecordingAudioBackend* audio = nullptr;
