@@ -198,7 +198,7 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   tap->SetActive(false);
 
   engine::Button* close =
-      ui::ButtonNode(panel, "discoveredCloseButton", "icon_close", "", ui::kTopRight, {-80, -200}, {80, 80});
+      ui::ButtonNode(panel, "discoveredCloseButton", "icon_close", "", ui::kTopRight, {-70, -290}, {80, 80});
   close->onClick.AddListener(&mm, &MinionsManager::OnClick_NewMinionDiscovered);
   close->gameObject()->SetActive(false);
   mm.discoveredCloseButton = close->gameObject();
