@@ -43,16 +43,13 @@ bool Scheduler::IsInvoking(const Behaviour* owner, std::string_view name) const 
 
 void Scheduler::RunDueInvokes() {
   const double now = Time::time();
-  std::vector<uint64_t> due;
-  for (const auto& e : invokes_)
-    if (!e.cancelled && e.owner && e.due <= now + kTimeSlack) due.push_back(e.order);
   // Earlier due moments first; equal moments in the order they were asked for.
-  std::sort(due.begin(), due.end(), [this](uint64_t a, uint64_t b) {
-    auto fa = std::find_if(invokes_.begin(), invokes_.end(), [a](auto& e) { return e.order == a; });
-    auto fb = std::find_if(invokes_.begin(), invokes_.end(), [b](auto& e) { return e.order == b; });
-    return fa->due != fb->due ? fa->due < fb->due : a < b;
-  });
-  for (uint64_t order : due) {
+  std::vector<std::pair<double, uint64_t>> due;
+  for (const auto& e : invokes_)
+    if (!e.cancelled && e.owner && e.due <= now + kTimeSlack) due.emplace_back(e.due, e.order);
+  std::sort(due.begin(), due.end());
+  for (const auto& [when, order] : due) {
+    // A call may add or cancel invokes, so each one is looked up again by its order.
     auto it = std::find_if(invokes_.begin(), invokes_.end(), [order](auto& e) { return e.order == order; });
     if (it == invokes_.end() || it->cancelled || !it->owner) continue;
     std::function<void()> fn = it->fn;
@@ -60,7 +57,7 @@ void Scheduler::RunDueInvokes() {
       it->cancelled = true;
     else
       it->due += std::max(it->period, 1e-6);
-    fn();  // may add or cancel invokes; entries are looked up again by order
+    fn();
   }
   std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
 }
