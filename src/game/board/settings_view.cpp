@@ -52,8 +52,10 @@ void BuildSettings(SceneRoots& roots) {
     PlayPanelSound(Sounds::ClosePanel);
   });
 
-  engine::Button* open =
-      ui::ButtonNode(roots.hud, "SettingsButton", "button_blue", "Settings", ui::kTopRight, {-100, -160}, {170, 64}, 26);
+  // Part of the top bar, so it stays hidden with the bar while the tutorial runs.
+  engine::GameObject* topBar = roots.hud->Find("TopBar");
+  engine::Button* open = ui::ButtonNode(topBar ? topBar : roots.hud, "SettingsButton", "button_blue", "Settings",
+                                        ui::kBottomRight, {-100, -40}, {170, 64}, 26);
   open->onClick.AddListener([panelRef] {
     if (!panelRef) return;
     panelRef->SetActive(true);

@@ -12,7 +12,7 @@ class SettingsTest : public GameFixture {
     store.SetInt("TutorialStep", 9);
     StartGame();
     UseRecordingAudio();
-    Frames(1);
+    Seconds(2.5);  // the top bar, with the settings button, shows 2 s after a start past the tutorial
   }
   void UseRecordingAudio() { audio = RecordAudio(); }
   void TapObject(const char* name) {
