@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "engine/web.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ void Engine::DoLoad(const std::string& name) {
 void Engine::Step(double realDelta) {
   if (!scene_ || quit_) return;
   Time::BeginFrame(realDelta);
+  Web::Poll();
   scene_->RunStarts();
   scene_->RunUpdates();
   scene_->RunLateUpdates();
