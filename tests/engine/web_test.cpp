@@ -88,7 +88,8 @@ class Fetcher : public Behaviour {
  public:
   std::string result;
   Routine Fetch(std::shared_ptr<WebRequest> request) {
-    co_await WaitUntil([request] { return request->isDone(); });
+    auto done = WaitUntil([request] { return request->isDone(); });
+    co_await done;
     result = request->succeeded() ? request->text() : "failed: " + request->error();
   }
 };

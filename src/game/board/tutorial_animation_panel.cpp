@@ -57,7 +57,8 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   Play(Sounds::PutMinionIntoCell);
   co_await engine::Wait(0.5);
 
-  co_await MergePictures(Minion1, Minion2, Fusion1);
+  engine::Routine firstMerge = MergePictures(Minion1, Minion2, Fusion1);
+  co_await std::move(firstMerge);
   Show(Minion3);
   Play(Sounds::GotNewMinion);
   co_await engine::Wait(1);
@@ -68,7 +69,8 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   Play(Sounds::PutMinionIntoCell);
   co_await engine::Wait(0.5);
 
-  co_await MergePictures(Minion3, Minion4, Fusion2);
+  engine::Routine secondMerge = MergePictures(Minion3, Minion4, Fusion2);
+  co_await std::move(secondMerge);
   Show(Minion5);
   Show(TextGO);
   Show(NextButton);
