@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "game/board/cell.h"
 #include "game/board/map.h"
+#include "game/board/minion.h"
 #include "game/board/unlock_cell_for_video.h"
 #include "game/config/simple_version.h"
 
@@ -111,6 +112,12 @@ float MapSettings::GetMinionScale(int) const { return 0.28f; }
 
 void MapSettings::CheckSimpleVersionSettings() {
   if (!grid) return;
+  // A lifted weapon keeps the grid's layout off; laying the cells out now would move the drop target
+  // under the player's finger. Look again once the weapon is put down.
+  if (Minion::itemBeingDragged) {
+    Invoke("CheckSimpleVersionSettings", kRecheckWhileDragging, [this] { CheckSimpleVersionSettings(); });
+    return;
+  }
   grid->SetEnabled(true);
   if (Configuration::SimpleVersion::IsEnabled()) {
     if (DeviceType == ::DeviceType::Tablet || DeviceType == ::DeviceType::iPad) {

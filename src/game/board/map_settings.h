@@ -10,6 +10,7 @@ class UnlockCellForVideo;
 class MapSettings : public engine::Behaviour {
  public:
   static constexpr float kTabletDiagonalInches = 6.5f;
+  static constexpr float kRecheckWhileDragging = 0.1f;
 
   static MapSettings* Instance() { return instance_.get(); }
 
