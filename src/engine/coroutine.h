@@ -2,8 +2,8 @@
 // Routines on C++20 coroutines: a Behaviour starts one, it runs to its first wait at once and is then
 // resumed by the frame loop when its wait is over. Destroying or deactivating the owner stops it.
 //
-// g++ 12 destroys twice the temporaries made inside a co_await operand (a capturing lambda, a copied
-// Ref argument). Build such an awaitable in a named variable first, then await it:
+// g++ 12 destroys twice a lambda made inside a co_await operand, so its captures are released twice.
+// Build an awaitable from a capturing lambda (or from other temporaries) in a named variable first:
 //   auto done = engine::WaitUntil([request] { return request->isDone(); });
 //   co_await done;
 // Plain numbers and argument-free calls (co_await engine::Wait(1), co_await Child()) are safe.
