@@ -37,7 +37,8 @@ class Host : public Behaviour {
     log.push_back("eof@" + std::to_string(Time::frameCount()));
   }
   Routine Until(bool* flag) {
-    co_await WaitUntil([flag] { return *flag; });
+    auto raised = WaitUntil([flag] { return *flag; });
+    co_await raised;
     log.push_back("until");
   }
 };
