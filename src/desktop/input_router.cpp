@@ -11,7 +11,8 @@ engine::Vec2 ScreenMapping::WindowToCanvas(float x, float y) const {
 }
 
 engine::Vec2 ScreenMapping::TouchToCanvas(float normalizedX, float normalizedY) const {
-  return box.ToCanvas({normalizedX * static_cast<float>(drawableWidth), normalizedY * static_cast<float>(drawableHeight)});
+  return box.ToCanvas(
+      {normalizedX * static_cast<float>(drawableWidth), normalizedY * static_cast<float>(drawableHeight)});
 }
 
 void InputRouter::Reset() {
@@ -29,17 +30,20 @@ int InputRouter::FingerPointer(SDL_FingerID finger) {
   return id;
 }
 
-bool InputRouter::Handle(const SDL_Event& e, const ScreenMapping& m, engine::EventSystem& events, engine::Scene& scene) {
+bool InputRouter::Handle(const SDL_Event& e, const ScreenMapping& m, engine::EventSystem& events,
+                         engine::Scene& scene) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       // Touches reach us as fingers too; their copies as mouse events would double them.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) return false;
       mouseDown_ = true;
-      events.PointerDown(kMousePointer, m.WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      events.PointerDown(kMousePointer,
+                         m.WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return false;
-      events.PointerMove(kMousePointer, m.WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      events.PointerMove(kMousePointer,
+                         m.WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       return true;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return false;

@@ -10,10 +10,9 @@ namespace desktop {
 
 namespace {
 
-
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kInvisible = 1.f / 512;
-constexpr double kEvictEvery = 1;        // seconds between cache sweeps
+constexpr double kEvictEvery = 1;  // seconds between cache sweeps
 constexpr double kSpriteIdleSeconds = 30;
 constexpr double kTextIdleSeconds = 5;
 
@@ -147,8 +146,8 @@ void SceneRenderer::DrawImage(const engine::Image& image, float alpha) {
 }
 
 // A pie of the picture: a fan of triangles from the centre to the border, starting at the top.
-void SceneRenderer::DrawRadial(SDL_Texture* texture, const engine::Image& image, const SDL_FRect& dst,
-                               SDL_Color colour, SDL_FPoint centre, double angle, SDL_RendererFlip flip) {
+void SceneRenderer::DrawRadial(SDL_Texture* texture, const engine::Image& image, const SDL_FRect& dst, SDL_Color colour,
+                               SDL_FPoint centre, double angle, SDL_RendererFlip flip) {
   const double fill = engine::Clamp01(image.fillAmount);
   std::vector<double> turns{0};
   for (double corner : {0.125, 0.375, 0.625, 0.875})

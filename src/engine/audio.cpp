@@ -26,7 +26,8 @@ bool RecordingAudioBackend::IsPlaying(int voice) const {
   return std::find(playing_.begin(), playing_.end(), voice) != playing_.end();
 }
 int RecordingAudioBackend::Count(const std::string& kind, const std::string& clip) const {
-  return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.kind == kind && e.clip == clip; }));
+  return static_cast<int>(
+      std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.kind == kind && e.clip == clip; }));
 }
 
 void AudioSource::Start() {

@@ -21,9 +21,7 @@ void Behaviour::SetEnabled(bool on) {
   }
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject() && gameObject()->activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 
 void Behaviour::Invoke(std::string name, float seconds, std::function<void()> fn) {
   Engine::Current().scheduler().AddInvoke(this, std::move(name), seconds, -1, std::move(fn));
@@ -33,9 +31,7 @@ void Behaviour::InvokeRepeating(std::string name, float first, float period, std
 }
 void Behaviour::CancelInvoke(std::string_view name) { Engine::Current().scheduler().CancelInvoke(this, name); }
 void Behaviour::CancelInvoke() { Engine::Current().scheduler().CancelAllInvokes(this); }
-bool Behaviour::IsInvoking(std::string_view name) const {
-  return Engine::Current().scheduler().IsInvoking(this, name);
-}
+bool Behaviour::IsInvoking(std::string_view name) const { return Engine::Current().scheduler().IsInvoking(this, name); }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
   return Engine::Current().scheduler().StartRoutine(this, std::move(routine));

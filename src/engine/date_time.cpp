@@ -61,13 +61,9 @@ Civil CivilFromDays(int64_t z) {
 
 const int64_t EpochDaysOfYearOne = DaysFromCivil(1, 1, 1);  // negative: days before 1970
 
-Civil CivilOfTicks(int64_t ticks) {
-  return CivilFromDays(FloorDiv(ticks, TimeSpan::TicksPerDay) + EpochDaysOfYearOne);
-}
+Civil CivilOfTicks(int64_t ticks) { return CivilFromDays(FloorDiv(ticks, TimeSpan::TicksPerDay) + EpochDaysOfYearOne); }
 
-int64_t TimeOfDayTicks(int64_t ticks) {
-  return ticks - FloorDiv(ticks, TimeSpan::TicksPerDay) * TimeSpan::TicksPerDay;
-}
+int64_t TimeOfDayTicks(int64_t ticks) { return ticks - FloorDiv(ticks, TimeSpan::TicksPerDay) * TimeSpan::TicksPerDay; }
 
 // Offset of the process time zone from UTC at a UTC instant, in ticks.
 int64_t ZoneOffsetAtUtc(int64_t utcTicks) {
@@ -90,9 +86,7 @@ int64_t LocalToUtcTicks(int64_t localTicks) {
   return ZoneOffsetAtUtc(secondGuess) == offset ? secondGuess : firstGuess;
 }
 
-int64_t UtcTicksOf(DateTime t) {
-  return t.kind == DateTimeKind::Utc ? t.ticks : LocalToUtcTicks(t.ticks);
-}
+int64_t UtcTicksOf(DateTime t) { return t.kind == DateTimeKind::Utc ? t.ticks : LocalToUtcTicks(t.ticks); }
 
 }  // namespace
 
@@ -112,22 +106,19 @@ int TimeSpan::Minutes() const { return static_cast<int>(ticks / TicksPerMinute %
 int TimeSpan::Seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
 int TimeSpan::Milliseconds() const { return static_cast<int>(ticks / TicksPerMillisecond % 1000); }
 
-TimeSpan operator*(TimeSpan a, double factor) {
-  return {SaturatingTicks(static_cast<double>(a.ticks) * factor)};
-}
+TimeSpan operator*(TimeSpan a, double factor) { return {SaturatingTicks(static_cast<double>(a.ticks) * factor)}; }
 
 DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) { return {ClampTicks(ticks), kind}; }
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
-                             DateTimeKind kind, int millisecond) {
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind,
+                             int millisecond) {
   year = std::clamp(year, 1, 9999);
   month = std::clamp(month, 1, 12);
   day = std::clamp(day, 1, 31);
-  const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-                       EpochDaysOfYearOne;
+  const int64_t days =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - EpochDaysOfYearOne;
   const int64_t ticks = days * TimeSpan::TicksPerDay + int64_t{hour} * TimeSpan::TicksPerHour +
-                        int64_t{minute} * TimeSpan::TicksPerMinute +
-                        int64_t{second} * TimeSpan::TicksPerSecond +
+                        int64_t{minute} * TimeSpan::TicksPerMinute + int64_t{second} * TimeSpan::TicksPerSecond +
                         int64_t{millisecond} * TimeSpan::TicksPerMillisecond;
   return FromTicks(ticks, kind);
 }
@@ -212,8 +203,8 @@ std::optional<DateTime> DateTime::ParseStoredText(std::string_view text) {
 std::string DateTime::ToIso8601Utc() const {
   const DateTime utc = ToUniversalTime();
   char text[96];  // room for any int the compiler thinks a field may hold
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(), utc.Month(),
-                utc.Day(), utc.Hour(), utc.Minute(), utc.Second(), utc.Millisecond());
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(), utc.Month(), utc.Day(),
+                utc.Hour(), utc.Minute(), utc.Second(), utc.Millisecond());
   return text;
 }
 
@@ -221,12 +212,8 @@ int DateTime::Year() const { return CivilOfTicks(ticks).year; }
 int DateTime::Month() const { return static_cast<int>(CivilOfTicks(ticks).month); }
 int DateTime::Day() const { return static_cast<int>(CivilOfTicks(ticks).day); }
 int DateTime::Hour() const { return static_cast<int>(TimeOfDayTicks(ticks) / TimeSpan::TicksPerHour); }
-int DateTime::Minute() const {
-  return static_cast<int>(TimeOfDayTicks(ticks) / TimeSpan::TicksPerMinute % 60);
-}
-int DateTime::Second() const {
-  return static_cast<int>(TimeOfDayTicks(ticks) / TimeSpan::TicksPerSecond % 60);
-}
+int DateTime::Minute() const { return static_cast<int>(TimeOfDayTicks(ticks) / TimeSpan::TicksPerMinute % 60); }
+int DateTime::Second() const { return static_cast<int>(TimeOfDayTicks(ticks) / TimeSpan::TicksPerSecond % 60); }
 int DateTime::Millisecond() const {
   return static_cast<int>(TimeOfDayTicks(ticks) / TimeSpan::TicksPerMillisecond % 1000);
 }

@@ -51,7 +51,7 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 // `ticks` count 100 ns since 0001-01-01 00:00 of the moment as seen in `kind`
 // (a Local value holds local wall-clock ticks). Valid range 0 .. MaxTicks.
 struct DateTime {
-  static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+  static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31 23:59:59.9999999
   static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
 
   int64_t ticks = 0;
@@ -59,8 +59,8 @@ struct DateTime {
 
   // Out-of-range components or ticks are clamped into the valid range.
   static DateTime FromTicks(int64_t ticks, DateTimeKind kind);
-  static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second,
-                            DateTimeKind kind, int millisecond = 0);
+  static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind,
+                            int millisecond = 0);
   static DateTime MinValue();
   static DateTime MaxValue();
 

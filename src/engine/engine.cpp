@@ -98,7 +98,9 @@ void Engine::Quit() {
 Scene& ActiveScene() { return Engine::Current().scene(); }
 void Destroy(GameObject* object, float delay) { ActiveScene().Destroy(object, delay); }
 void Destroy(Component* component, float delay) { ActiveScene().Destroy(component, delay); }
-GameObject* Instantiate(const GameObject& original, GameObject* parent) { return ActiveScene().Instantiate(original, parent); }
+GameObject* Instantiate(const GameObject& original, GameObject* parent) {
+  return ActiveScene().Instantiate(original, parent);
+}
 void DontDestroyOnLoad(GameObject* object) { ActiveScene().MarkPersistent(object); }
 
 }  // namespace engine

@@ -43,7 +43,8 @@ bool TakesHits(const GameObject* o) {
 
 bool InsideMasks(const GameObject* o, Vec2 p) {
   for (const GameObject* a = o->parent(); a; a = a->parent())
-    if (auto* m = a->GetComponent<RectMask>(); m && m->enabled() && !a->transform().DrawRect().Contains(p)) return false;
+    if (auto* m = a->GetComponent<RectMask>(); m && m->enabled() && !a->transform().DrawRect().Contains(p))
+      return false;
   return true;
 }
 

@@ -57,7 +57,6 @@ class GameObject : public Object {
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-
  private:
   friend class Scene;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);

@@ -147,8 +147,8 @@ std::optional<double> ParseDouble(std::string_view text) {
   if (text == NegativeInfinityText) return -HUGE_VAL;
   const std::string_view unsignedPart = text.substr(!text.empty() && text.front() == '-' ? 1 : 0);
   // from_chars would also take "inf" and "nan" spellings; only digits or a point may start a number.
-  if (unsignedPart.empty() || !(std::isdigit(static_cast<unsigned char>(unsignedPart.front())) ||
-                                unsignedPart.front() == '.')) {
+  if (unsignedPart.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(unsignedPart.front())) || unsignedPart.front() == '.')) {
     return std::nullopt;
   }
   double value = 0;

@@ -11,8 +11,8 @@ namespace engine {
 
 // General format with up to 15 significant digits: plain notation when the decimal
 // exponent lies strictly between -5 and 15 (0.0001 but 1E-05, 100000000000000 but 1E+15),
-// else a mantissa, "E+" or "E-" and at least two exponent digits ("1.5E+20", "1E-07"). Trailing zeros are dropped. Special values are "NaN",
-// "Infinity" and "-Infinity"; negative zero is written "0".
+// else a mantissa, "E+" or "E-" and at least two exponent digits ("1.5E+20", "1E-07"). Trailing zeros are dropped.
+// Special values are "NaN", "Infinity" and "-Infinity"; negative zero is written "0".
 std::string FormatGeneral15(double value);
 
 // Strict: the whole text must be a decimal number (optional leading '-', optional

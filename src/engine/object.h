@@ -73,8 +73,8 @@ class Ref : public RefBase {
   Ref(std::nullptr_t) {}
   Ref(T* p) : RefBase(static_cast<Object*>(p)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& o) : RefBase(static_cast<Object*>(static_cast<T*>(o.get()))) {
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o)
+      : RefBase(static_cast<Object*>(static_cast<T*>(o.get()))) {
     CloneRecorder::Record(this);
   }
 

@@ -16,7 +16,8 @@ T ValueOr(const PrefValue* value, T def) {
 // Bitwise for floats, so 0 and -0 count as different values and NaN as equal to itself.
 bool SameValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
-  if (const float* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  if (const float* fa = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
   return a == b;
 }
 

@@ -28,7 +28,8 @@ Rect RectTransform::ParentWorldRect() const {
 
 Vec2 RectTransform::WorldScale() const {
   Vec2 s = localScale;
-  for (const GameObject* o = owner_ ? owner_->parent() : nullptr; o; o = o->parent()) s = s.Scale(o->transform().localScale);
+  for (const GameObject* o = owner_ ? owner_->parent() : nullptr; o; o = o->parent())
+    s = s.Scale(o->transform().localScale);
   return s;
 }
 

@@ -23,7 +23,10 @@ class RectTransform {
 
   // Fills the parent completely.
   void Stretch();
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin = min;
+    anchorMax = max;
+  }
   void SetAnchor(Vec2 point) { anchorMin = anchorMax = point; }
 
   // Rectangle of this object in its parent's space, before this object's scale.

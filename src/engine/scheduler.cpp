@@ -36,9 +36,8 @@ void Scheduler::CancelAllInvokes(const Behaviour* owner) {
 }
 
 bool Scheduler::IsInvoking(const Behaviour* owner, std::string_view name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-    return !e.cancelled && e.owner.get() == owner && e.name == name;
-  });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const InvokeEntry& e) { return !e.cancelled && e.owner.get() == owner && e.name == name; });
 }
 
 void Scheduler::RunDueInvokes() {
@@ -132,12 +131,18 @@ bool Scheduler::Ready(const RoutineEntry& e, bool endOfFrame) const {
   using K = WaitSpec::Kind;
   if (endOfFrame) return w.kind == K::EndOfFrame;
   switch (w.kind) {
-    case K::None: return true;
-    case K::NextFrame: return Time::frameCount() > w.frame;
-    case K::Scaled: return Time::frameCount() > w.frame && Time::time() + kTimeSlack >= w.until;
-    case K::Realtime: return Time::frameCount() > w.frame && Time::realtimeSinceStartup() + kTimeSlack >= w.until;
-    case K::EndOfFrame: return false;
-    case K::Until: return w.predicate && w.predicate();
+    case K::None:
+      return true;
+    case K::NextFrame:
+      return Time::frameCount() > w.frame;
+    case K::Scaled:
+      return Time::frameCount() > w.frame && Time::time() + kTimeSlack >= w.until;
+    case K::Realtime:
+      return Time::frameCount() > w.frame && Time::realtimeSinceStartup() + kTimeSlack >= w.until;
+    case K::EndOfFrame:
+      return false;
+    case K::Until:
+      return w.predicate && w.predicate();
     case K::Child: {
       const RoutineEntry* c = Find(w.child);
       return !c || c->stopped || c->handle.done();

@@ -36,7 +36,8 @@ class Statement {
   }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return text == nullptr ? std::string() : std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+    return text == nullptr ? std::string()
+                           : std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
   }
 
  private:
@@ -112,8 +113,8 @@ std::optional<Failure> EnsureSchema(sqlite3* db) {
   if (auto failure = QueryTexts(db, "SELECT name FROM pragma_table_info('prefs') WHERE pk > 0", primaryKey)) {
     return failure;
   }
-  const bool expected = columns == std::vector<std::string>{"key", "kind", "value"} &&
-                        primaryKey == std::vector<std::string>{"key"};
+  const bool expected =
+      columns == std::vector<std::string>{"key", "kind", "value"} && primaryKey == std::vector<std::string>{"key"};
   if (!expected) return Failure{SQLITE_CORRUPT, "unexpected prefs table columns"};
   return std::nullopt;
 }

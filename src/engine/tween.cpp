@@ -14,16 +14,26 @@ float Evaluate(Ease ease, float t) {
   t = Clamp01(t);
   constexpr float pi = std::numbers::pi_v<float>;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
-    case Ease::InSine: return 1 - std::cos(t * pi / 2);
-    case Ease::OutSine: return std::sin(t * pi / 2);
-    case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - std::pow(1 - t, 3.f);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
+    case Ease::InSine:
+      return 1 - std::cos(t * pi / 2);
+    case Ease::OutSine:
+      return std::sin(t * pi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(pi * t) - 1) / 2;
     case Ease::InBack: {
       const float c1 = 1.70158f, c3 = c1 + 1;
       return c3 * t * t * t - c1 * t * t;
@@ -35,8 +45,14 @@ float Evaluate(Ease ease, float t) {
     case Ease::OutBounce: {
       const float n1 = 7.5625f, d1 = 2.75f;
       if (t < 1 / d1) return n1 * t * t;
-      if (t < 2 / d1) { t -= 1.5f / d1; return n1 * t * t + 0.75f; }
-      if (t < 2.5f / d1) { t -= 2.25f / d1; return n1 * t * t + 0.9375f; }
+      if (t < 2 / d1) {
+        t -= 1.5f / d1;
+        return n1 * t * t + 0.75f;
+      }
+      if (t < 2.5f / d1) {
+        t -= 2.25f / d1;
+        return n1 * t * t + 0.9375f;
+      }
       t -= 2.625f / d1;
       return n1 * t * t + 0.984375f;
     }
@@ -45,15 +61,37 @@ float Evaluate(Ease ease, float t) {
 }
 
 Tween::Tween(float duration, Ref<Object> target, std::function<void()> begin, std::function<void(float)> apply)
-    : duration_(std::max(0.f, duration)), hadTarget_(static_cast<bool>(target)), target_(std::move(target)),
-      begin_(std::move(begin)), apply_(std::move(apply)) {}
+    : duration_(std::max(0.f, duration)),
+      hadTarget_(static_cast<bool>(target)),
+      target_(std::move(target)),
+      begin_(std::move(begin)),
+      apply_(std::move(apply)) {}
 
-TweenPtr Tween::SetEase(Ease e) { ease_ = e; return shared_from_this(); }
-TweenPtr Tween::SetDelay(float s) { delay_ = std::max(0.f, s); return shared_from_this(); }
-TweenPtr Tween::SetUpdate(bool realtime) { realtime_ = realtime; return shared_from_this(); }
-TweenPtr Tween::SetLoops(int loops, LoopType type) { loops_ = loops; loopType_ = type; return shared_from_this(); }
-TweenPtr Tween::OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::SetEase(Ease e) {
+  ease_ = e;
+  return shared_from_this();
+}
+TweenPtr Tween::SetDelay(float s) {
+  delay_ = std::max(0.f, s);
+  return shared_from_this();
+}
+TweenPtr Tween::SetUpdate(bool realtime) {
+  realtime_ = realtime;
+  return shared_from_this();
+}
+TweenPtr Tween::SetLoops(int loops, LoopType type) {
+  loops_ = loops;
+  loopType_ = type;
+  return shared_from_this();
+}
+TweenPtr Tween::OnComplete(std::function<void()> fn) {
+  onComplete_ = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnUpdate(std::function<void()> fn) {
+  onUpdate_ = std::move(fn);
+  return shared_from_this();
+}
 
 void Tween::ApplyAt(float t) {
   if (!begun_) {
@@ -131,7 +169,9 @@ std::shared_ptr<Sequence> Sequence::AppendInterval(float seconds) {
   return self();
 }
 
-std::shared_ptr<Sequence> Sequence::AppendCallback(std::function<void()> fn) { return InsertCallback(duration_, std::move(fn)); }
+std::shared_ptr<Sequence> Sequence::AppendCallback(std::function<void()> fn) {
+  return InsertCallback(duration_, std::move(fn));
+}
 
 std::shared_ptr<Sequence> Sequence::InsertCallback(float at, std::function<void()> fn) {
   callbacks_.push_back({at, std::move(fn)});
@@ -190,7 +230,8 @@ int TweenRunner::Kill(const Object* target, bool complete) {
 }
 
 int TweenRunner::activeCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t->IsActive() && !t->nested; }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t->IsActive() && !t->nested; }));
 }
 
 namespace {
@@ -204,68 +245,81 @@ TweenPtr Make(float duration, Object* target, std::function<void()> begin, std::
 template <class Get, class Set>
 TweenPtr MakeVec(GameObject* o, Vec2 target, float duration, Get get, Set set) {
   auto from = std::make_shared<Vec2>();
-  return Make(duration, o, [o, from, get] { *from = get(o); },
-              [o, from, target, set](float k) { set(o, Vec2::Lerp(*from, target, k)); });
+  return Make(
+      duration, o, [o, from, get] { *from = get(o); },
+      [o, from, target, set](float k) { set(o, Vec2::Lerp(*from, target, k)); });
 }
 
 }  // namespace
 
 TweenPtr DOMove(GameObject* o, Vec2 target, float d) {
-  return MakeVec(o, target, d, [](GameObject* g) { return g->transform().position(); },
-                 [](GameObject* g, Vec2 v) { g->transform().SetPosition(v); });
+  return MakeVec(
+      o, target, d, [](GameObject* g) { return g->transform().position(); },
+      [](GameObject* g, Vec2 v) { g->transform().SetPosition(v); });
 }
 TweenPtr DOAnchorPos(GameObject* o, Vec2 target, float d) {
-  return MakeVec(o, target, d, [](GameObject* g) { return g->transform().anchoredPosition; },
-                 [](GameObject* g, Vec2 v) { g->transform().anchoredPosition = v; });
+  return MakeVec(
+      o, target, d, [](GameObject* g) { return g->transform().anchoredPosition; },
+      [](GameObject* g, Vec2 v) { g->transform().anchoredPosition = v; });
 }
 TweenPtr DOAnchorPosY(GameObject* o, float y, float d) {
   auto from = std::make_shared<float>();
-  return Make(d, o, [o, from] { *from = o->transform().anchoredPosition.y; },
-              [o, from, y](float k) { o->transform().anchoredPosition.y = Lerp(*from, y, k); });
+  return Make(
+      d, o, [o, from] { *from = o->transform().anchoredPosition.y; },
+      [o, from, y](float k) { o->transform().anchoredPosition.y = Lerp(*from, y, k); });
 }
 TweenPtr DOScale(GameObject* o, Vec2 target, float d) {
-  return MakeVec(o, target, d, [](GameObject* g) { return g->transform().localScale; },
-                 [](GameObject* g, Vec2 v) { g->transform().localScale = v; });
+  return MakeVec(
+      o, target, d, [](GameObject* g) { return g->transform().localScale; },
+      [](GameObject* g, Vec2 v) { g->transform().localScale = v; });
 }
 TweenPtr DOScale(GameObject* o, float target, float d) { return DOScale(o, Vec2{target, target}, d); }
 
 TweenPtr DOPunchScale(GameObject* o, Vec2 punch, float d, int vibrato, float elasticity) {
   auto from = std::make_shared<Vec2>();
-  auto t = Make(d, o, [o, from] { *from = o->transform().localScale; },
-                [o, from, punch, vibrato, elasticity](float k) {
-                  float decay = (1 - k) * std::clamp(elasticity, 0.f, 1.f) + (1 - k) * (1 - std::clamp(elasticity, 0.f, 1.f)) * 0.5f;
-                  float wave = std::sin(k * std::numbers::pi_v<float> * std::max(1, vibrato)) * decay;
-                  o->transform().localScale = *from + punch * (k >= 1 ? 0 : wave);
-                });
+  auto t = Make(
+      d, o, [o, from] { *from = o->transform().localScale; },
+      [o, from, punch, vibrato, elasticity](float k) {
+        float decay =
+            (1 - k) * std::clamp(elasticity, 0.f, 1.f) + (1 - k) * (1 - std::clamp(elasticity, 0.f, 1.f)) * 0.5f;
+        float wave = std::sin(k * std::numbers::pi_v<float> * std::max(1, vibrato)) * decay;
+        o->transform().localScale = *from + punch * (k >= 1 ? 0 : wave);
+      });
   t->SetEase(Ease::Linear);
   return t;
 }
 
 TweenPtr DORotate(GameObject* o, float degrees, float d) {
   auto from = std::make_shared<float>();
-  return Make(d, o, [o, from] { *from = o->transform().localRotation; },
-              [o, from, degrees](float k) { o->transform().localRotation = Lerp(*from, degrees, k); });
+  return Make(
+      d, o, [o, from] { *from = o->transform().localRotation; },
+      [o, from, degrees](float k) { o->transform().localRotation = Lerp(*from, degrees, k); });
 }
 
 TweenPtr DOFade(Graphic* g, float alpha, float d) {
   auto from = std::make_shared<float>();
-  return Make(d, g, [g, from] { *from = g->color.a; }, [g, from, alpha](float k) { g->color.a = Lerp(*from, alpha, k); });
+  return Make(
+      d, g, [g, from] { *from = g->color.a; }, [g, from, alpha](float k) { g->color.a = Lerp(*from, alpha, k); });
 }
 TweenPtr DOFade(CanvasGroup* g, float alpha, float d) {
   auto from = std::make_shared<float>();
-  return Make(d, g, [g, from] { *from = g->alpha; }, [g, from, alpha](float k) { g->alpha = Lerp(*from, alpha, k); });
+  return Make(
+      d, g, [g, from] { *from = g->alpha; }, [g, from, alpha](float k) { g->alpha = Lerp(*from, alpha, k); });
 }
 TweenPtr DOColor(Graphic* g, Color target, float d) {
   auto from = std::make_shared<Color>();
-  return Make(d, g, [g, from] { *from = g->color; },
-              [g, from, target](float k) {
-                g->color = {Lerp(from->r, target.r, k), Lerp(from->g, target.g, k), Lerp(from->b, target.b, k), Lerp(from->a, target.a, k)};
-              });
+  return Make(
+      d, g, [g, from] { *from = g->color; },
+      [g, from, target](float k) {
+        g->color = {Lerp(from->r, target.r, k), Lerp(from->g, target.g, k), Lerp(from->b, target.b, k),
+                    Lerp(from->a, target.a, k)};
+      });
 }
 TweenPtr DOFillAmount(Image* image, float target, float d) {
   auto from = std::make_shared<float>();
-  return Make(d, image, [image, from] { *from = image->fillAmount; },
-              [image, from, target](float k) { image->fillAmount = Lerp(*from, target, k); });
+  return Make(
+      d, image, [image, from] { *from = image->fillAmount; },
+      [image, from, target](float k) { image->fillAmount = Lerp(*from, target, k); });
 }
 TweenPtr DOValue(float fromValue, float to, float d, std::function<void(float)> setter, Object* owner) {
   auto t = Make(d, owner, {}, [fromValue, to, setter](float k) { setter(Lerp(fromValue, to, k)); });

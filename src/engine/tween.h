@@ -15,7 +15,21 @@ class Graphic;
 class Image;
 class CanvasGroup;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, InBack, OutBack, OutBounce };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  InBack,
+  OutBack,
+  OutBounce
+};
 enum class LoopType { Restart, Yoyo };
 
 float Evaluate(Ease ease, float t);

@@ -25,7 +25,8 @@ std::vector<Text::Run> Text::Runs() const {
         unsigned long v = std::strtoul(hex.c_str(), nullptr, 16);
         Color c;
         if (hex.size() == 8) {
-          c = {((v >> 24) & 255) / 255.f, ((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f * color.a};
+          c = {((v >> 24) & 255) / 255.f, ((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f,
+               (v & 255) / 255.f * color.a};
         } else {
           c = {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, color.a};
         }

@@ -32,7 +32,17 @@ class Image : public Graphic {
 
 class Text : public Graphic {
  public:
-  enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+  };
   Text() { raycastTarget = false; }  // labels let touches through to what lies beneath
   std::string text;
   int fontSize = 32;
@@ -56,7 +66,6 @@ class CanvasGroup : public Behaviour {
 
 // Children outside this rectangle are neither drawn nor hit.
 class RectMask : public Behaviour {};
-
 
 class ClickEvent {
  public:
@@ -107,7 +116,11 @@ class GridLayoutGroup : public Behaviour {
   void LateUpdate() override { ApplyLayout(); }
 };
 
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   void OnBeginDrag(PointerEventData&) override {}
   void OnDrag(PointerEventData& e) override { ScrollBy(e.delta); }

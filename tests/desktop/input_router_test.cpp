@@ -23,7 +23,9 @@ class Recorder : public engine::Behaviour,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler {
  public:
-  void OnPointerDown(engine::PointerEventData& e) override { g_events.push_back("down " + std::to_string(e.pointerId)); }
+  void OnPointerDown(engine::PointerEventData& e) override {
+    g_events.push_back("down " + std::to_string(e.pointerId));
+  }
   void OnPointerUp(engine::PointerEventData& e) override { g_events.push_back("up " + std::to_string(e.pointerId)); }
   void OnBeginDrag(engine::PointerEventData& e) override { g_events.push_back("begin " + std::to_string(e.pointerId)); }
   void OnDrag(engine::PointerEventData&) override {}

@@ -11,10 +11,9 @@ TEST(Letterbox, FitsTheCanvasAndCentresIt) {
     engine::Rect viewport;
   };
   const Case cases[] = {
-      {720, 1280, {0, 0, 720, 1280}},
-      {1440, 2560, {0, 0, 1440, 2560}},    // a high-density screen: twice the pixels
-      {1000, 1280, {140, 0, 720, 1280}},   // too wide: bars left and right
-      {720, 2000, {0, 360, 720, 1280}},    // too tall: bars above and below
+      {720, 1280, {0, 0, 720, 1280}},    {1440, 2560, {0, 0, 1440, 2560}},  // a high-density screen: twice the pixels
+      {1000, 1280, {140, 0, 720, 1280}},                                    // too wide: bars left and right
+      {720, 2000, {0, 360, 720, 1280}},                                     // too tall: bars above and below
       {360, 640, {0, 0, 360, 640}},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "desktop/scene_renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "desktop/font_set.h"
+#include "desktop/scene_renderer.h"
 #include "desktop/surface_target.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -153,13 +152,37 @@ TEST(SceneRenderer, FillsBarsAndPies) {
   using M = Image::FillMethod;
   const engine::Vec2 topLeft{220, 780}, topRight{500, 780}, bottomLeft{220, 500}, bottomRight{500, 500};
   const std::vector<FillCase> cases = {
-      {"horizontal half", M::Horizontal, 0.5f, true, {{topLeft, true}, {bottomLeft, true}, {topRight, false}, {bottomRight, false}}},
-      {"vertical half", M::Vertical, 0.5f, true, {{bottomLeft, true}, {bottomRight, true}, {topLeft, false}, {topRight, false}}},
-      {"radial quarter", M::Radial360, 0.25f, true, {{topRight, true}, {bottomRight, false}, {bottomLeft, false}, {topLeft, false}}},
-      {"radial three quarters", M::Radial360, 0.75f, true, {{topRight, true}, {bottomRight, true}, {bottomLeft, true}, {topLeft, false}}},
-      {"radial quarter anticlockwise", M::Radial360, 0.25f, false, {{topLeft, true}, {topRight, false}, {bottomRight, false}}},
+      {"horizontal half",
+       M::Horizontal,
+       0.5f,
+       true,
+       {{topLeft, true}, {bottomLeft, true}, {topRight, false}, {bottomRight, false}}},
+      {"vertical half",
+       M::Vertical,
+       0.5f,
+       true,
+       {{bottomLeft, true}, {bottomRight, true}, {topLeft, false}, {topRight, false}}},
+      {"radial quarter",
+       M::Radial360,
+       0.25f,
+       true,
+       {{topRight, true}, {bottomRight, false}, {bottomLeft, false}, {topLeft, false}}},
+      {"radial three quarters",
+       M::Radial360,
+       0.75f,
+       true,
+       {{topRight, true}, {bottomRight, true}, {bottomLeft, true}, {topLeft, false}}},
+      {"radial quarter anticlockwise",
+       M::Radial360,
+       0.25f,
+       false,
+       {{topLeft, true}, {topRight, false}, {bottomRight, false}}},
       {"empty", M::Horizontal, 0, true, {{topLeft, false}, {bottomRight, false}}},
-      {"full radial", M::Radial360, 1, true, {{topLeft, true}, {topRight, true}, {bottomLeft, true}, {bottomRight, true}}},
+      {"full radial",
+       M::Radial360,
+       1,
+       true,
+       {{topLeft, true}, {topRight, true}, {bottomLeft, true}, {bottomRight, true}}},
   };
   for (const FillCase& c : cases) {
     Drawn d([&c](engine::Scene& s) {
@@ -187,7 +210,7 @@ TEST(SceneRenderer, RotatesAndScalesAboutThePivot) {
     Paint(grown, Color{0, 0, 1, 1});
   });
   d.Draw();
-  EXPECT_TRUE(d.NearAtCanvas(360, 760, kRed));   // the bar now stands upright
+  EXPECT_TRUE(d.NearAtCanvas(360, 760, kRed));  // the bar now stands upright
   EXPECT_TRUE(d.NearAtCanvas(360, 520, kRed));
   EXPECT_TRUE(d.NearAtCanvas(480, 640, kBlack));
   EXPECT_TRUE(d.NearAtCanvas(30, 1005, kBlue));  // 100 x 100 about the centre (75, 1025)
@@ -345,8 +368,8 @@ TEST(SceneRenderer, AScaleTweenReusesTheArtItHas) {
 }
 
 TEST(SpriteCache, BucketsRoundUpInGrowingSteps) {
-  const std::pair<float, int> cases[] = {{1, 16}, {16, 16}, {16.2f, 32}, {100, 112}, {128, 128},
-                                         {129, 160}, {500, 512}, {513, 576}, {5000, 4096}};
+  const std::pair<float, int> cases[] = {{1, 16},    {16, 16},   {16.2f, 32}, {100, 112},  {128, 128},
+                                         {129, 160}, {500, 512}, {513, 576},  {5000, 4096}};
   for (auto [pixels, bucket] : cases) EXPECT_EQ(SpriteCache::Bucket(pixels), bucket) << pixels;
 }
 

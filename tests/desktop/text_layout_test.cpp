@@ -66,7 +66,7 @@ TEST(TextLayout, ShrinksUntilTheTextFitsItsBox) {
     float width, height;
   };
   const Case cases[] = {
-      {"WIDEWORD", 40, 100, 100},          // one word wider than the box
+      {"WIDEWORD", 40, 100, 100},  // one word wider than the box
       {"many words in a short box", 40, 300, 45},
       {"three\nline\nbreaks", 40, 400, 60},
   };

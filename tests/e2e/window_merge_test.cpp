@@ -3,9 +3,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -163,7 +162,8 @@ TEST_F(WindowMerge, AMouseDragInTheWindowMergesTwoEqualWeapons) {
   ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "15", "--data-dir", data.string(), "--seed", "7"},
                          {"DISPLAY=" + display_, WindowSanitizerOptions()}, log_));
   std::string window;
-  for (auto until = std::chrono::steady_clock::now() + 20s; window.empty() && std::chrono::steady_clock::now() < until;) {
+  for (auto until = std::chrono::steady_clock::now() + 20s;
+       window.empty() && std::chrono::steady_clock::now() < until;) {
     std::this_thread::sleep_for(200ms);
     std::istringstream ids(X({"search", "--name", "^Idle Armory$"}));
     ids >> window;
@@ -176,7 +176,8 @@ TEST_F(WindowMerge, AMouseDragInTheWindowMergesTwoEqualWeapons) {
   const desktop::Letterbox box(geometry->width, geometry->height);
   auto screen = [&](engine::Vec2 canvas) {
     const engine::Vec2 p = box.ToScreen(canvas);
-    return std::pair{std::to_string(geometry->x + static_cast<int>(p.x)), std::to_string(geometry->y + static_cast<int>(p.y))};
+    return std::pair{std::to_string(geometry->x + static_cast<int>(p.x)),
+                     std::to_string(geometry->y + static_cast<int>(p.y))};
   };
   const auto [fromX, fromY] = screen(cells.at(0));
   X({"mousemove", fromX, fromY});

@@ -17,8 +17,8 @@ class XvfbDisplay {
     if (xvfb.empty()) return;
     int fd = -1;
     // -displayfd 3: the child writes the number it chose to its descriptor 3, our pipe.
-    if (!server_.Start({xvfb, "-displayfd", "3", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
-                        "-nolisten", "tcp", "-noreset"},
+    if (!server_.Start({xvfb, "-displayfd", "3", "-screen", "0",
+                        std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"},
                        {}, log, &fd, 3))
       return;
     std::string number;

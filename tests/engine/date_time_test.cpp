@@ -44,8 +44,9 @@ TEST(DateTimeTest, CivilFieldsRoundTripThroughTicks) {
   struct Case {
     int y, mo, d, h, mi, s, ms;
   };
-  for (const Case c : {Case{1, 1, 1, 0, 0, 0, 0}, Case{1970, 1, 1, 0, 0, 0, 0}, Case{2024, 2, 29, 12, 30, 15, 250},
-                       Case{2000, 12, 31, 23, 59, 59, 999}, Case{1900, 3, 1, 1, 2, 3, 4}, Case{9999, 12, 31, 23, 59, 59, 999}}) {
+  for (const Case c :
+       {Case{1, 1, 1, 0, 0, 0, 0}, Case{1970, 1, 1, 0, 0, 0, 0}, Case{2024, 2, 29, 12, 30, 15, 250},
+        Case{2000, 12, 31, 23, 59, 59, 999}, Case{1900, 3, 1, 1, 2, 3, 4}, Case{9999, 12, 31, 23, 59, 59, 999}}) {
     const DateTime t = Utc(c.y, c.mo, c.d, c.h, c.mi, c.s, c.ms);
     EXPECT_EQ(t.Year(), c.y);
     EXPECT_EQ(t.Month(), c.mo);
@@ -62,8 +63,7 @@ TEST(DateTimeTest, TickOriginAndUnixEpochAreFixedPoints) {
   EXPECT_EQ(Utc(1970, 1, 1).ticks, DateTime::UnixEpochTicks);
   EXPECT_EQ(DateTime::FromUnixSeconds(0).ticks, DateTime::UnixEpochTicks);
   EXPECT_EQ(DateTime::MinValue().ticks, 0);
-  EXPECT_EQ(DateTime::FromCivil(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc, 999).ticks + 9999,
-            DateTime::MaxTicks);
+  EXPECT_EQ(DateTime::FromCivil(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc, 999).ticks + 9999, DateTime::MaxTicks);
 }
 
 TEST(DateTimeTest, UnixSecondsMatchTheCalendar) {
@@ -178,7 +178,8 @@ TEST(DateTimeTest, EarliestLocalMomentEastOfGreenwichWrapsAndReadsBack) {
 }
 
 TEST(DateTimeTest, ParseStoredTextRejectsAnythingButOneValidInteger) {
-  const std::string tooLate = std::to_string(static_cast<int64_t>(UtcBit | static_cast<uint64_t>(DateTime::MaxTicks + 1)));
+  const std::string tooLate =
+      std::to_string(static_cast<int64_t>(UtcBit | static_cast<uint64_t>(DateTime::MaxTicks + 1)));
   for (const std::string text : {"", " 5", "5 ", "+5", "12a", "1.5", "-", "0x10", "9223372036854775808",
                                  "-9223372036854775809", tooLate.c_str()}) {
     EXPECT_FALSE(DateTime::ParseStoredText(text).has_value()) << text;
@@ -214,8 +215,10 @@ TEST(TimeSpanTest, ComponentsAndTotals) {
     TimeSpan span;
     int days, hours, minutes, seconds, millis;
   };
-  for (const Case& c : {Case{TimeSpan::FromHours(49.5), 2, 1, 30, 0, 0}, Case{TimeSpan::FromSeconds(90.25), 0, 0, 1, 30, 250},
-                        Case{TimeSpan::FromMinutes(-61), 0, -1, -1, 0, 0}, Case{TimeSpan::FromDays(1.0 / 24 / 60 / 60 / 1000), 0, 0, 0, 0, 1}}) {
+  for (const Case& c :
+       {Case{TimeSpan::FromHours(49.5), 2, 1, 30, 0, 0}, Case{TimeSpan::FromSeconds(90.25), 0, 0, 1, 30, 250},
+        Case{TimeSpan::FromMinutes(-61), 0, -1, -1, 0, 0},
+        Case{TimeSpan::FromDays(1.0 / 24 / 60 / 60 / 1000), 0, 0, 0, 0, 1}}) {
     EXPECT_EQ(c.span.Days(), c.days);
     EXPECT_EQ(c.span.Hours(), c.hours);
     EXPECT_EQ(c.span.Minutes(), c.minutes);

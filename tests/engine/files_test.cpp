@@ -40,8 +40,8 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetStderr(false);
-    folder_ = fs::temp_directory_path() /
-              ("ia-files-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("ia-files-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     previous_ = DataFolder::Get();

@@ -13,7 +13,11 @@ namespace {
 
 std::vector<std::string> g_events;
 
-class DragMe : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IPointerClickHandler {
+class DragMe : public Behaviour,
+               public IBeginDragHandler,
+               public IDragHandler,
+               public IEndDragHandler,
+               public IPointerClickHandler {
  public:
   void OnBeginDrag(PointerEventData&) override { g_events.push_back("begin"); }
   void OnDrag(PointerEventData&) override { g_events.push_back("drag"); }
@@ -23,7 +27,9 @@ class DragMe : public Behaviour, public IBeginDragHandler, public IDragHandler, 
 
 class DropHere : public Behaviour, public IDropHandler {
  public:
-  void OnDrop(PointerEventData& e) override { g_events.push_back("drop:" + (e.pointerDrag ? e.pointerDrag->name() : "")); }
+  void OnDrop(PointerEventData& e) override {
+    g_events.push_back("drop:" + (e.pointerDrag ? e.pointerDrag->name() : ""));
+  }
 };
 
 GameObject* Box(Scene& s, const char* name, Vec2 pos, GameObject* parent = nullptr) {

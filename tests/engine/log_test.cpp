@@ -75,9 +75,7 @@ TEST_F(LogTest, CaptureStartsEmptyAndMissesEarlierLines) {
 
 TEST_F(LogTest, FileGetsPrefixedLinesAppendedToExistingContent) {
   const auto file = std::filesystem::temp_directory_path() / ("ia-log-" + std::to_string(getpid()) + ".log");
-  {
-    std::ofstream(file) << "old line\n";
-  }
+  { std::ofstream(file) << "old line\n"; }
   Log::SetFile(file);
   Log::Info("started");
   Log::Warning("careful");

@@ -16,9 +16,7 @@ struct GeneralCase {
 
 class FormatGeneral15Test : public ::testing::TestWithParam<GeneralCase> {};
 
-TEST_P(FormatGeneral15Test, WritesExpectedText) {
-  EXPECT_EQ(FormatGeneral15(GetParam().value), GetParam().text);
-}
+TEST_P(FormatGeneral15Test, WritesExpectedText) { EXPECT_EQ(FormatGeneral15(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatGeneral15Test,

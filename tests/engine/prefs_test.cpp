@@ -98,8 +98,8 @@ class SqlitePrefsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetStderr(false);
-    folder_ = fs::temp_directory_path() /
-              ("ia-prefs-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("ia-prefs-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     file_ = folder_ / SqlitePrefsStore::FileName;
@@ -283,8 +283,9 @@ TEST_F(SqlitePrefsStoreTest, PrefsTableWithOtherColumnsIsMovedAside) {
   auto store = Open();
   ASSERT_NE(store, nullptr);
   ASSERT_EQ(AsideFiles().size(), 1u);
-  EXPECT_EQ(capture.Count("Preference store " + file_.string() + " is unusable (unexpected prefs table columns); moved it to " +
-                          AsideFiles()[0].string() + " and started a new one"),
+  EXPECT_EQ(capture.Count("Preference store " + file_.string() +
+                          " is unusable (unexpected prefs table columns); moved it to " + AsideFiles()[0].string() +
+                          " and started a new one"),
             1u);
 }
 

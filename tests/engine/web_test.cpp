@@ -1,3 +1,5 @@
+#include "engine/web.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -13,7 +15,6 @@
 #include "engine/coroutine.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/web.h"
 
 using namespace engine;
 
@@ -68,8 +69,9 @@ class LocalServer {
         std::lock_guard<std::mutex> lock(mutex_);
         last_ = request;
       }
-      std::string reply = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: " +
-                          std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+      std::string reply = "HTTP/1.1 " + std::to_string(status_) +
+                          " X\r\nContent-Length: " + std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" +
+                          body_;
       (void)!write(c, reply.data(), reply.size());
       close(c);
     }

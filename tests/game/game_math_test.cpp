@@ -32,15 +32,13 @@ TEST_F(GameMathTest, TableHas506EntriesHalvedFrom11To504) {
   ASSERT_EQ(506u, GameMath::minionsProduceList.size());
   for (int k = 0; k <= 505; ++k) {
     const bool halved = k >= 11 && k <= 504;
-    EXPECT_EQ(halved ? Unhalved(k) / 2 : Unhalved(k), GameMath::GetCoinsAmountMinionProduce(k))
-        << "entry " << k;
+    EXPECT_EQ(halved ? Unhalved(k) / 2 : Unhalved(k), GameMath::GetCoinsAmountMinionProduce(k)) << "entry " << k;
   }
 }
 
 TEST_F(GameMathTest, TellingValues) {
   const std::vector<std::pair<int, double>> cases = {
-      {0, 3.5},      {1, 11.2},      {2, 35.84},       {5, 1174.4},
-      {10, 394065},  {11, 630504},   {504, 6.8965e254},
+      {0, 3.5}, {1, 11.2}, {2, 35.84}, {5, 1174.4}, {10, 394065}, {11, 630504}, {504, 6.8965e254},
   };
   for (const auto& [k, approx] : cases) {
     EXPECT_NEAR(1.0, GameMath::GetCoinsAmountMinionProduce(k) / approx, 1e-4) << "entry " << k;

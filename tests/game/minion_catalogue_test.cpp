@@ -10,9 +10,9 @@ TEST(MinionCatalogue, NamesOfAllTiers) {
   const std::vector<std::string> names = BuildMinionNames();
   ASSERT_EQ(static_cast<size_t>(kTierCount), names.size());
   const std::vector<std::pair<int, std::string>> cases = {
-      {0, "1. Cold Cobra"},       {2, "3. 044 Magnum"},      {100, "101. Yellow Grande"},
-      {101, "102. Cold Cobra"},   {103, "104. 044 Magnum"},  {202, "203. Cold Cobra"},
-      {303, "304. Cold Cobra"},   {404, "405. Cold Cobra"},  {504, "505. Yellow Grande"},
+      {0, "1. Cold Cobra"},     {2, "3. 044 Magnum"},     {100, "101. Yellow Grande"},
+      {101, "102. Cold Cobra"}, {103, "104. 044 Magnum"}, {202, "203. Cold Cobra"},
+      {303, "304. Cold Cobra"}, {404, "405. Cold Cobra"}, {504, "505. Yellow Grande"},
   };
   for (const auto& [tier, name] : cases) EXPECT_EQ(name, names[tier]) << tier;
 }
@@ -21,8 +21,7 @@ TEST(MinionCatalogue, EveryNameIsItsNumberAndTheBaseName) {
   const std::vector<std::string> names = BuildMinionNames();
   for (int tier = 0; tier < kTierCount; ++tier) {
     const std::string_view base = namesArray[tier % kTiersPerGroup];
-    const std::string expected =
-        std::to_string(tier + 1) + "." + std::string(base.substr(base.find('.') + 1));
+    const std::string expected = std::to_string(tier + 1) + "." + std::string(base.substr(base.find('.') + 1));
     EXPECT_EQ(expected, names[tier]);
   }
 }
@@ -37,16 +36,14 @@ TEST(MinionCatalogue, EachFillAppendsOneGroup) {
 }
 
 TEST(MinionCatalogue, TierGroups) {
-  const std::vector<std::pair<int, int>> cases = {{0, 0},   {100, 0}, {101, 1}, {201, 1},
-                                                  {202, 2}, {302, 2}, {303, 3}, {403, 3},
-                                                  {404, 4}, {504, 4}};
+  const std::vector<std::pair<int, int>> cases = {{0, 0},   {100, 0}, {101, 1}, {201, 1}, {202, 2},
+                                                  {302, 2}, {303, 3}, {403, 3}, {404, 4}, {504, 4}};
   for (const auto& [tier, group] : cases) EXPECT_EQ(group, TierGroup(tier)) << tier;
 }
 
 TEST(BadgeIndexForTier, RepeatsEveryTwelveTiers) {
-  const std::vector<std::pair<int, int>> cases = {{0, 0},    {11, 11}, {12, 0}, {23, 11},
-                                                  {24, 0},   {503, 11}, {504, 0}, {505, 1},
-                                                  {515, 11}};
+  const std::vector<std::pair<int, int>> cases = {{0, 0},    {11, 11}, {12, 0},  {23, 11}, {24, 0},
+                                                  {503, 11}, {504, 0}, {505, 1}, {515, 11}};
   for (const auto& [tier, badge] : cases) {
     EXPECT_EQ(badge, BadgeIndexForTier(tier, kTierCount)) << tier;
   }

@@ -52,14 +52,12 @@ inline constexpr std::string_view kBoolListClass =
 struct Member {
   std::string name;
   uint8_t binaryType = kPrimitive;
-  uint8_t primitive = 0;       // for kPrimitive and kPrimitiveArray
-  std::string className;       // for kSystemClass and kClass
-  int32_t libraryId = 0;       // for kClass
+  uint8_t primitive = 0;  // for kPrimitive and kPrimitiveArray
+  std::string className;  // for kSystemClass and kClass
+  int32_t libraryId = 0;  // for kClass
 };
 
-inline Member PrimitiveMember(std::string name, uint8_t type) {
-  return {std::move(name), kPrimitive, type, {}, 0};
-}
+inline Member PrimitiveMember(std::string name, uint8_t type) { return {std::move(name), kPrimitive, type, {}, 0}; }
 inline Member SystemClassMember(std::string name, std::string_view className) {
   return {std::move(name), kSystemClass, 0, std::string(className), 0};
 }
@@ -95,35 +93,26 @@ class RecordWriter {
   RecordWriter& Header(int32_t rootId, int32_t major = 1, int32_t minor = 0) {
     return Byte(kHeader).Int32(rootId).Int32(-1).Int32(major).Int32(minor);
   }
-  RecordWriter& Library(int32_t id, std::string_view name) {
-    return Byte(kLibrary).Int32(id).String(name);
-  }
+  RecordWriter& Library(int32_t id, std::string_view name) { return Byte(kLibrary).Int32(id).String(name); }
 
   // Class records write the metadata; the member values follow with the value writers.
-  RecordWriter& ClassWithMembersAndTypes(int32_t id, std::string_view name,
-                                         const std::vector<Member>& members, int32_t libraryId) {
+  RecordWriter& ClassWithMembersAndTypes(int32_t id, std::string_view name, const std::vector<Member>& members,
+                                         int32_t libraryId) {
     Byte(kClassWithMembersAndTypes);
     return ClassInfoAndTypes(id, name, members).Int32(libraryId);
   }
-  RecordWriter& SystemClassWithMembersAndTypes(int32_t id, std::string_view name,
-                                               const std::vector<Member>& members) {
+  RecordWriter& SystemClassWithMembersAndTypes(int32_t id, std::string_view name, const std::vector<Member>& members) {
     Byte(kSystemClassWithMembersAndTypes);
     return ClassInfoAndTypes(id, name, members);
   }
-  RecordWriter& ClassWithId(int32_t id, int32_t metadataId) {
-    return Byte(kClassWithId).Int32(id).Int32(metadataId);
-  }
+  RecordWriter& ClassWithId(int32_t id, int32_t metadataId) { return Byte(kClassWithId).Int32(id).Int32(metadataId); }
 
   RecordWriter& Reference(int32_t id) { return Byte(kMemberReference).Int32(id); }
   RecordWriter& Null() { return Byte(kObjectNull); }
   RecordWriter& NullMultiple256(uint8_t count) { return Byte(kObjectNullMultiple256).Byte(count); }
   RecordWriter& NullMultiple(int32_t count) { return Byte(kObjectNullMultiple).Int32(count); }
-  RecordWriter& PrimitiveTypedInt32(int32_t value) {
-    return Byte(kMemberPrimitiveTyped).Byte(kInt32).Int32(value);
-  }
-  RecordWriter& ObjectString(int32_t id, std::string_view text) {
-    return Byte(kObjectString).Int32(id).String(text);
-  }
+  RecordWriter& PrimitiveTypedInt32(int32_t value) { return Byte(kMemberPrimitiveTyped).Byte(kInt32).Int32(value); }
+  RecordWriter& ObjectString(int32_t id, std::string_view text) { return Byte(kObjectString).Int32(id).String(text); }
 
   RecordWriter& Int32Array(int32_t id, const std::vector<int32_t>& items) {
     Byte(kArraySinglePrimitive).Int32(id).Int32(static_cast<int32_t>(items.size())).Byte(kInt32);
@@ -154,8 +143,7 @@ class RecordWriter {
     return *this;
   }
 
-  RecordWriter& ClassInfoAndTypes(int32_t id, std::string_view name,
-                                  const std::vector<Member>& members) {
+  RecordWriter& ClassInfoAndTypes(int32_t id, std::string_view name, const std::vector<Member>& members) {
     Int32(id).String(name).Int32(static_cast<int32_t>(members.size()));
     for (const Member& member : members) String(member.name);
     for (const Member& member : members) Byte(member.binaryType);
@@ -190,10 +178,10 @@ enum class Layout {
 
 struct SaveFileOptions {
   Layout layout = Layout::DotNet;
-  int extraCapacity = 0;             // spare array slots beyond each list's size
-  int32_t spareValue = 777;          // what the spare slots hold
+  int extraCapacity = 0;                 // spare array slots beyond each list's size
+  int32_t spareValue = 777;              // what the spare slots hold
   std::set<std::string> nullLists = {};  // list members written as null
-  std::set<std::string> omitted = {};  // members left out of the class
+  std::set<std::string> omitted = {};    // members left out of the class
 };
 
 namespace detail {
@@ -221,8 +209,8 @@ inline void WriteArray(RecordWriter& w, const ListPlan& list, const SaveFileOpti
 }
 
 // The first list of each element type carries the metadata; later ones refer to it.
-inline void WriteList(RecordWriter& w, const ListPlan& list, const SaveFileOptions& o,
-                      int32_t& intMetadata, int32_t& boolMetadata) {
+inline void WriteList(RecordWriter& w, const ListPlan& list, const SaveFileOptions& o, int32_t& intMetadata,
+                      int32_t& boolMetadata) {
   int32_t& metadata = list.isBool ? boolMetadata : intMetadata;
   if (metadata == 0) {
     w.SystemClassWithMembersAndTypes(list.listId, list.isBool ? kBoolListClass : kInt32ListClass,
@@ -242,8 +230,7 @@ inline void WriteList(RecordWriter& w, const ListPlan& list, const SaveFileOptio
 
 }  // namespace detail
 
-inline std::vector<uint8_t> BuildSaveDataFile(const SaveData& data,
-                                              const SaveFileOptions& o = {}) {
+inline std::vector<uint8_t> BuildSaveDataFile(const SaveData& data, const SaveFileOptions& o = {}) {
   using detail::ListPlan;
   auto list = [&](std::string name, const std::vector<int32_t>* items) {
     ListPlan plan{std::move(name)};
@@ -263,8 +250,7 @@ inline std::vector<uint8_t> BuildSaveDataFile(const SaveData& data,
       optionalList("AchievementsCurrPointsLst", data.AchievementsCurrPointsLst),
   };
   ListPlan rewards{"AchievementsRewardAvailableLst", true};
-  rewards.isNull = !data.AchievementsRewardAvailableLst ||
-                   o.nullLists.count(rewards.name) > 0;
+  rewards.isNull = !data.AchievementsRewardAvailableLst || o.nullLists.count(rewards.name) > 0;
   if (data.AchievementsRewardAvailableLst) rewards.bools = *data.AchievementsRewardAvailableLst;
   lists.push_back(rewards);
 
@@ -294,20 +280,16 @@ inline std::vector<uint8_t> BuildSaveDataFile(const SaveData& data,
       {SystemClassMember("AllMinionsIndexes", kInt32ListClass), RootMember::List},
       {SystemClassMember("AllMinionsCellsIndexes", kInt32ListClass), RootMember::List},
       {PrimitiveMember("CurrentLevel", kInt32), RootMember::Int32, double(data.CurrentLevel)},
-      {PrimitiveMember("CurrentLevelProgress", kInt32), RootMember::Int32,
-       double(data.CurrentLevelProgress)},
-      {PrimitiveMember("LastUnlockedMinionIndex", kInt32), RootMember::Int32,
-       double(data.LastUnlockedMinionIndex)},
+      {PrimitiveMember("CurrentLevelProgress", kInt32), RootMember::Int32, double(data.CurrentLevelProgress)},
+      {PrimitiveMember("LastUnlockedMinionIndex", kInt32), RootMember::Int32, double(data.LastUnlockedMinionIndex)},
       {SystemClassMember("HowManyWasBoughtLst", kInt32ListClass), RootMember::List},
-      {PrimitiveMember("MysteryBoxesCount", kInt32), RootMember::Int32,
-       double(data.MysteryBoxesCount.value_or(0))},
+      {PrimitiveMember("MysteryBoxesCount", kInt32), RootMember::Int32, double(data.MysteryBoxesCount.value_or(0))},
       {SystemClassMember("AchievementsCurrLevelLst", kInt32ListClass), RootMember::List},
       {SystemClassMember("AchievementsCurrPointsLst", kInt32ListClass), RootMember::List},
       {SystemClassMember("AchievementsRewardAvailableLst", kBoolListClass), RootMember::List},
   };
   std::erase_if(members, [&](const RootMember& m) {
-    return o.omitted.count(m.member.name) > 0 ||
-           (m.member.name == "MysteryBoxesCount" && !data.MysteryBoxesCount);
+    return o.omitted.count(m.member.name) > 0 || (m.member.name == "MysteryBoxesCount" && !data.MysteryBoxesCount);
   });
 
   RecordWriter w;

@@ -69,9 +69,8 @@ TEST(NrbfCorpus, DISABLED_WriteSeedFiles) {
   write("valid_sample_arrays_first.bin", BuildSaveDataFile(sample, {.layout = Layout::ArraysFirst}));
   write("valid_sample_inline.bin", BuildSaveDataFile(sample, {.layout = Layout::Inline}));
   write("valid_sample_capacity.bin", BuildSaveDataFile(sample, {.extraCapacity = 4}));
-  write("valid_null_lists.bin",
-        BuildSaveDataFile(sample, {.nullLists = {"AllMinionsIndexes", "HowManyWasBoughtLst",
-                                                 "AchievementsRewardAvailableLst"}}));
+  write("valid_null_lists.bin", BuildSaveDataFile(sample, {.nullLists = {"AllMinionsIndexes", "HowManyWasBoughtLst",
+                                                                         "AchievementsRewardAvailableLst"}}));
   write("broken_truncated.bin", {dotNet.begin(), dotNet.begin() + dotNet.size() / 2});
 
   SaveData small;
@@ -80,8 +79,7 @@ TEST(NrbfCorpus, DISABLED_WriteSeedFiles) {
   std::vector<uint8_t> sizeBeyond = BuildSaveDataFile(small, {.omitted = {"HowManyWasBoughtLst"}});
   // The first list's _size (2) sits right before its _version (5): make it 9.
   const std::vector<uint8_t> sizeAndVersion = {2, 0, 0, 0, 5, 0, 0, 0};
-  const auto at = std::search(sizeBeyond.begin(), sizeBeyond.end(), sizeAndVersion.begin(),
-                              sizeAndVersion.end());
+  const auto at = std::search(sizeBeyond.begin(), sizeBeyond.end(), sizeAndVersion.begin(), sizeAndVersion.end());
   ASSERT_NE(sizeBeyond.end(), at);
   *at = 9;
   write("broken_size_beyond_items.bin", sizeBeyond);
@@ -91,8 +89,7 @@ TEST(NrbfCorpus, DISABLED_WriteSeedFiles) {
   loop.ClassWithMembersAndTypes(1, "SaveData",
                                 {nrbf_test::PrimitiveMember("TotalCoins", nrbf_test::kDouble),
                                  nrbf_test::PrimitiveMember("CPS", nrbf_test::kDouble),
-                                 nrbf_test::SystemClassMember("AllMinionsIndexes",
-                                                              nrbf_test::kInt32ListClass)},
+                                 nrbf_test::SystemClassMember("AllMinionsIndexes", nrbf_test::kInt32ListClass)},
                                 2);
   loop.Double(1).Double(2).Reference(3).Int32ListObject(3, 3, 0).MessageEnd();
   write("broken_reference_loop.bin", loop.Bytes());

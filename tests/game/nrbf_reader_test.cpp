@@ -77,8 +77,7 @@ TEST_P(LayoutTest, ReadsEveryMember) {
 
 TEST_P(LayoutTest, TakesOnlySizeItemsWhenCapacityIsLarger) {
   const SaveData expected = SampleSaveData();
-  const auto bytes =
-      BuildSaveDataFile(expected, {.layout = GetParam(), .extraCapacity = 4, .spareValue = 999});
+  const auto bytes = BuildSaveDataFile(expected, {.layout = GetParam(), .extraCapacity = 4, .spareValue = 999});
   const std::optional<SaveData> read = Read(bytes);
   ASSERT_TRUE(read.has_value());
   ExpectSameSave(expected, *read);
@@ -99,9 +98,8 @@ INSTANTIATE_TEST_SUITE_P(RecordOrders, LayoutTest,
 
 TEST(NrbfReader, NullListsReadAsAbsentAndNullBoardListsAsEmpty) {
   const SaveData sample = SampleSaveData();
-  const SaveFileOptions options{.nullLists = {"AllMinionsIndexes", "AllMinionsCellsIndexes",
-                                              "HowManyWasBoughtLst", "AchievementsCurrLevelLst",
-                                              "AchievementsCurrPointsLst",
+  const SaveFileOptions options{.nullLists = {"AllMinionsIndexes", "AllMinionsCellsIndexes", "HowManyWasBoughtLst",
+                                              "AchievementsCurrLevelLst", "AchievementsCurrPointsLst",
                                               "AchievementsRewardAvailableLst"}};
   const std::optional<SaveData> read = Read(BuildSaveDataFile(sample, options));
   ASSERT_TRUE(read.has_value());
@@ -116,9 +114,8 @@ TEST(NrbfReader, NullListsReadAsAbsentAndNullBoardListsAsEmpty) {
 }
 
 TEST(NrbfReader, OptionalMembersMayBeMissing) {
-  const SaveFileOptions options{
-      .omitted = {"HowManyWasBoughtLst", "MysteryBoxesCount", "AchievementsCurrLevelLst",
-                  "AchievementsCurrPointsLst", "AchievementsRewardAvailableLst"}};
+  const SaveFileOptions options{.omitted = {"HowManyWasBoughtLst", "MysteryBoxesCount", "AchievementsCurrLevelLst",
+                                            "AchievementsCurrPointsLst", "AchievementsRewardAvailableLst"}};
   const std::optional<SaveData> read = Read(BuildSaveDataFile(SampleSaveData(), options));
   ASSERT_TRUE(read.has_value());
   EXPECT_FALSE(read->HowManyWasBoughtLst.has_value());
@@ -128,8 +125,8 @@ TEST(NrbfReader, OptionalMembersMayBeMissing) {
 }
 
 TEST(NrbfReader, RequiredMembersMustBePresent) {
-  for (const char* member : {"TotalCoins", "CPS", "AllMinionsIndexes", "AllMinionsCellsIndexes",
-                             "CurrentLevel", "CurrentLevelProgress", "LastUnlockedMinionIndex"}) {
+  for (const char* member : {"TotalCoins", "CPS", "AllMinionsIndexes", "AllMinionsCellsIndexes", "CurrentLevel",
+                             "CurrentLevelProgress", "LastUnlockedMinionIndex"}) {
     SCOPED_TRACE(member);
     ExpectRefused(BuildSaveDataFile(SampleSaveData(), {.omitted = {member}}),
                   "'" + std::string(member) + "' is missing");
@@ -138,12 +135,11 @@ TEST(NrbfReader, RequiredMembersMustBePresent) {
 
 TEST(NrbfReader, EmptyListsAndASharedEmptyArray) {
   // Empty lists may all point at one shared zero-length array.
-  const auto bytes = MinimalFile(
-      [](RecordWriter& w) { w.Reference(3).Reference(4); },
-      [](RecordWriter& w) {
-        w.Int32ListObject(3, 5, 0).ClassWithId(4, 3).Reference(5).Int32(0).Int32(0);
-        w.Int32Array(5, {});
-      });
+  const auto bytes = MinimalFile([](RecordWriter& w) { w.Reference(3).Reference(4); },
+                                 [](RecordWriter& w) {
+                                   w.Int32ListObject(3, 5, 0).ClassWithId(4, 3).Reference(5).Int32(0).Int32(0);
+                                   w.Int32Array(5, {});
+                                 });
   const std::optional<SaveData> read = Read(bytes);
   ASSERT_TRUE(read.has_value());
   EXPECT_TRUE(read->AllMinionsIndexes.empty());
@@ -194,13 +190,16 @@ TEST(NrbfReader, WrongCountsAreRefused) {
        }),
        "_size -1"},
       {"negative array length", withLists([](RecordWriter& w) {
-         w.Int32ListObject(3, 4, 0).Byte(nrbf_test::kArraySinglePrimitive).Int32(4).Int32(-5)
-             .Byte(nrbf_test::kInt32);
+         w.Int32ListObject(3, 4, 0).Byte(nrbf_test::kArraySinglePrimitive).Int32(4).Int32(-5).Byte(nrbf_test::kInt32);
        }),
        "negative length"},
       {"huge array length", withLists([](RecordWriter& w) {
-         w.Int32ListObject(3, 4, 0).Byte(nrbf_test::kArraySinglePrimitive).Int32(4)
-             .Int32(INT_MAX).Byte(nrbf_test::kInt32).Int32(1);
+         w.Int32ListObject(3, 4, 0)
+             .Byte(nrbf_test::kArraySinglePrimitive)
+             .Int32(4)
+             .Int32(INT_MAX)
+             .Byte(nrbf_test::kInt32)
+             .Int32(1);
        }),
        "truncated"},
       {"huge member count", withLists([](RecordWriter& w) {
@@ -216,8 +215,7 @@ TEST(NrbfReader, WrongCountsAreRefused) {
        }),
        "null run of 2"},
       {"empty null run", withLists([](RecordWriter& w) {
-         w.SystemClassWithMembersAndTypes(3, "List", {nrbf_test::ObjectMember("a")})
-             .NullMultiple256(0);
+         w.SystemClassWithMembersAndTypes(3, "List", {nrbf_test::ObjectMember("a")}).NullMultiple256(0);
        }),
        "null run of 0"},
   };
@@ -250,16 +248,13 @@ TEST(NrbfReader, ReferenceLoopsAndDanglingReferencesAreRefused) {
                    [](RecordWriter& w) { w.Int32ListObject(3, 3, 0); }),
        "wrong kind"},
       {"two lists refer to each other",
-       MinimalFile([](RecordWriter& w) { w.Reference(3).Reference(4); },
-                   [](RecordWriter& w) {
-                     w.Int32ListObject(3, 4, 0).ClassWithId(4, 3).Reference(3).Int32(0).Int32(0);
-                   }),
+       MinimalFile(
+           [](RecordWriter& w) { w.Reference(3).Reference(4); },
+           [](RecordWriter& w) { w.Int32ListObject(3, 4, 0).ClassWithId(4, 3).Reference(3).Int32(0).Int32(0); }),
        "wrong kind"},
       {"board list refers to the root",
-       MinimalFile([](RecordWriter& w) { w.Reference(1).Reference(1); }, [](RecordWriter&) {}),
-       "'_size' is missing"},
-      {"missing list object",
-       MinimalFile([](RecordWriter& w) { w.Reference(40).Reference(40); }, [](RecordWriter&) {}),
+       MinimalFile([](RecordWriter& w) { w.Reference(1).Reference(1); }, [](RecordWriter&) {}), "'_size' is missing"},
+      {"missing list object", MinimalFile([](RecordWriter& w) { w.Reference(40).Reference(40); }, [](RecordWriter&) {}),
        "missing object 40"},
       {"missing array",
        MinimalFile([](RecordWriter& w) { w.Reference(3).Reference(3); },
@@ -274,15 +269,12 @@ TEST(NrbfReader, ReferenceLoopsAndDanglingReferencesAreRefused) {
 
 TEST(NrbfReader, ReusedIdsAreRefused) {
   ExpectRefused(MinimalFile([](RecordWriter& w) { w.Reference(3).Reference(3); },
-                            [](RecordWriter& w) {
-                              w.Int32ListObject(3, 4, 1).Int32Array(4, {1}).Int32Array(4, {2});
-                            }),
+                            [](RecordWriter& w) { w.Int32ListObject(3, 4, 1).Int32Array(4, {1}).Int32Array(4, {2}); }),
                 "object id 4 used twice");
-  ExpectRefused(MinimalFile([](RecordWriter& w) { w.Reference(3).Reference(3); },
-                            [](RecordWriter& w) {
-                              w.Int32ListObject(3, 4, 1).Int32Array(4, {1}).Int32ListObject(3, 4, 1);
-                            }),
-                "used twice");
+  ExpectRefused(
+      MinimalFile([](RecordWriter& w) { w.Reference(3).Reference(3); },
+                  [](RecordWriter& w) { w.Int32ListObject(3, 4, 1).Int32Array(4, {1}).Int32ListObject(3, 4, 1); }),
+      "used twice");
   RecordWriter libraries;
   libraries.Header(1).Library(2, "a").Library(2, "b");
   ExpectRefused(libraries.Bytes(), "library id 2 used twice");
@@ -295,26 +287,22 @@ TEST(NrbfReader, UnknownAndUnsupportedRecordsAreRefused) {
     const char* reason;
   };
   auto trailing = [](uint8_t record) {
-    return MinimalFile([](RecordWriter& w) { w.Null().Null(); },
-                       [record](RecordWriter& w) { w.Byte(record); });
+    return MinimalFile([](RecordWriter& w) { w.Null().Null(); }, [record](RecordWriter& w) { w.Byte(record); });
   };
   const std::vector<Case> cases = {
       {"unassigned record type", trailing(0xFF), "unexpected record type 255"},
       {"binary array", trailing(nrbf_test::kBinaryArray), "unexpected record type 7"},
       {"null outside an object", trailing(nrbf_test::kObjectNull), "unexpected record type 10"},
-      {"unknown record as a member value",
-       MinimalFile([](RecordWriter& w) { w.Byte(0x30); }, [](RecordWriter&) {}),
+      {"unknown record as a member value", MinimalFile([](RecordWriter& w) { w.Byte(0x30); }, [](RecordWriter&) {}),
        "unexpected record type 48"},
       {"array of another element type",
        MinimalFile([](RecordWriter& w) { w.Null().Null(); },
                    [](RecordWriter& w) {
-                     w.Byte(nrbf_test::kArraySinglePrimitive).Int32(3).Int32(1)
-                         .Byte(nrbf_test::kDouble).Double(1);
+                     w.Byte(nrbf_test::kArraySinglePrimitive).Int32(3).Int32(1).Byte(nrbf_test::kDouble).Double(1);
                    }),
        "unsupported array element type 6"},
       {"unknown class metadata",
-       MinimalFile([](RecordWriter& w) { w.Null().Null(); },
-                   [](RecordWriter& w) { w.ClassWithId(3, 99); }),
+       MinimalFile([](RecordWriter& w) { w.Null().Null(); }, [](RecordWriter& w) { w.ClassWithId(3, 99); }),
        "unknown class metadata 99"},
       {"no message end",
        [] {
@@ -360,9 +348,7 @@ TEST(NrbfReader, MembersOfTheWrongTypeAreRefused) {
 
   // A board list whose backing array holds booleans.
   const auto ints = MinimalFile([](RecordWriter& w) { w.Reference(3).Reference(3); },
-                                [](RecordWriter& w) {
-                                  w.Int32ListObject(3, 4, 1).BoolArray(4, {true});
-                                });
+                                [](RecordWriter& w) { w.Int32ListObject(3, 4, 1).BoolArray(4, {true}); });
   ExpectRefused(ints, "list 'AllMinionsIndexes' has items of the wrong kind");
 }
 

@@ -96,10 +96,9 @@ TEST(SuffixPairList, HoldsAllPowersFromLargestDown) {
   for (size_t i = 0; i < pairs.size(); ++i) {
     EXPECT_EQ(357 - 3 * static_cast<int>(i), pairs[i].DecimalValue) << i;
   }
-  const std::map<size_t, std::string> named = {
-      {0, "eq"}, {16, "ea"}, {17, "dt"}, {36, "da"}, {37, "cz"}, {62, "ca"}, {63, "bz"},
-      {88, "ba"}, {89, "az"}, {114, "aa"}, {115, "T"}, {116, "B"}, {117, "M"}, {118, "K"},
-      {119, ""}};
+  const std::map<size_t, std::string> named = {{0, "eq"},  {16, "ea"}, {17, "dt"}, {36, "da"}, {37, "cz"},
+                                               {62, "ca"}, {63, "bz"}, {88, "ba"}, {89, "az"}, {114, "aa"},
+                                               {115, "T"}, {116, "B"}, {117, "M"}, {118, "K"}, {119, ""}};
   for (const auto& [index, name] : named) EXPECT_EQ(name, pairs[index].SuffixName) << index;
   std::set<std::string> names;
   for (const SuffixPair& pair : pairs) names.insert(pair.SuffixName);
@@ -129,8 +128,7 @@ TEST(ClockFormatters, DurationTexts) {
   EXPECT_EQ("0:00:00", Utilities::NiceReadableTime(zero));
 
   // Whole total hours, days included; fractions of a second are dropped.
-  EXPECT_EQ("250:59:59", Utilities::NiceReadableTime(Span(10, 10, 59, 59) +
-                                                     TimeSpan{TimeSpan::TicksPerSecond - 1}));
+  EXPECT_EQ("250:59:59", Utilities::NiceReadableTime(Span(10, 10, 59, 59) + TimeSpan{TimeSpan::TicksPerSecond - 1}));
 }
 
 TEST(FloatToTime, Table) {
@@ -140,27 +138,18 @@ TEST(FloatToTime, Table) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {75.9f, "#0:00", "1:15"},
-      {75.0f, "#00:00", "01:15"},
-      {3600.0f, "#0:00", "60:00"},
-      {5.5f, "0:00.0", "0:05.5"},
-      {65.25f, "0:00.00", "1:05.25"},
-      {65.125f, "0:00.000", "1:05.125"},
-      {605.5f, "#0:00.0", "10:05.5"},
-      {3.25f, "#0:00.00", "0:03.25"},
-      {3.5f, "#0:00.000", "0:03.500"},
-      {7.5f, "00.0", "07:5"},
-      {5.5f, "00.00", "05:50"},
-      {7.125f, "00.000", "07:125"},
-      {7.5f, "#0.0", "7:5"},
-      {7.125f, "#00.000", "07:125"},
-      {125.0f, "00.00", "05:00"},  // seconds wrap at a minute
-      {0.0f, "0:00.000", "0:00.000"},
-      {1.15f, "0:00.00", "0:01.15"},  // single precision: 1.15f * 100 is exactly 115
+      {75.9f, "#0:00", "1:15"},        {75.0f, "#00:00", "01:15"},
+      {3600.0f, "#0:00", "60:00"},     {5.5f, "0:00.0", "0:05.5"},
+      {65.25f, "0:00.00", "1:05.25"},  {65.125f, "0:00.000", "1:05.125"},
+      {605.5f, "#0:00.0", "10:05.5"},  {3.25f, "#0:00.00", "0:03.25"},
+      {3.5f, "#0:00.000", "0:03.500"}, {7.5f, "00.0", "07:5"},
+      {5.5f, "00.00", "05:50"},        {7.125f, "00.000", "07:125"},
+      {7.5f, "#0.0", "7:5"},           {7.125f, "#00.000", "07:125"},
+      {125.0f, "00.00", "05:00"},                                      // seconds wrap at a minute
+      {0.0f, "0:00.000", "0:00.000"},  {1.15f, "0:00.00", "0:01.15"},  // single precision: 1.15f * 100 is exactly 115
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.expected, Utilities::FloatToTime(c.seconds, c.format))
-        << c.seconds << " " << c.format;
+    EXPECT_EQ(c.expected, Utilities::FloatToTime(c.seconds, c.format)) << c.seconds << " " << c.format;
   }
 }
 

@@ -114,8 +114,7 @@ void AppendNamesGroup(std::vector<std::string>& Names, int group) {
   const int firstNumber = kTiersPerGroup * group + 1;
   for (int i = 0; i < kTiersPerGroup; ++i) {
     const std::string_view base = namesArray[i];
-    Names.push_back(std::to_string(firstNumber + i) + "." +
-                    std::string(base.substr(base.find('.') + 1)));
+    Names.push_back(std::to_string(firstNumber + i) + "." + std::string(base.substr(base.find('.') + 1)));
   }
 }
 

@@ -143,8 +143,7 @@ class ByteCursor {
   bool Has(size_t count) {
     if (Failed()) return false;
     if (count > Remaining()) {
-      Fail("truncated stream: " + std::to_string(count) + " bytes needed, " +
-           std::to_string(Remaining()) + " left");
+      Fail("truncated stream: " + std::to_string(count) + " bytes needed, " + std::to_string(Remaining()) + " left");
       return false;
     }
     return true;
@@ -171,8 +170,8 @@ class ByteCursor {
       return 0;
     }
     if (static_cast<uint64_t>(count) * minBytesEach > Remaining()) {
-      Fail(std::string(what) + " " + std::to_string(count) + " exceeds the remaining " +
-           std::to_string(Remaining()) + " bytes");
+      Fail(std::string(what) + " " + std::to_string(count) + " exceeds the remaining " + std::to_string(Remaining()) +
+           " bytes");
       return 0;
     }
     return count;
@@ -236,8 +235,7 @@ class RecordParser {
     const int32_t major = in_.Int32();
     const int32_t minor = in_.Int32();
     if (!in_.Failed() && (major != 1 || minor != 0)) {
-      in_.Fail("unsupported format version " + std::to_string(major) + "." +
-               std::to_string(minor));
+      in_.Fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
     }
   }
 
@@ -266,8 +264,7 @@ class RecordParser {
   }
 
   void FailRecordType(uint8_t type, size_t at) {
-    in_.Fail("unexpected record type " + std::to_string(type) + " (record at " +
-             std::to_string(at) + ")");
+    in_.Fail("unexpected record type " + std::to_string(type) + " (record at " + std::to_string(at) + ")");
   }
 
   void ReadLibrary() {
@@ -304,7 +301,7 @@ class RecordParser {
   int32_t ReadClassWithMembersAndTypes(bool hasLibraryId, int depth) {
     auto layout = std::make_shared<ClassLayout>();
     const int32_t id = in_.Int32();
-    in_.LengthPrefixedString();  // class name; members are found by name
+    in_.LengthPrefixedString();                                // class name; members are found by name
     const int32_t memberCount = in_.Count("member count", 2);  // a name byte and a type byte each
     for (int32_t i = 0; i < memberCount && !in_.Failed(); ++i) {
       layout->memberNames.push_back(in_.LengthPrefixedString());
@@ -355,8 +352,7 @@ class RecordParser {
     if (in_.Failed()) return 0;
     const auto layout = layouts_.find(metadataId);
     if (layout == layouts_.end()) {
-      in_.Fail("object " + std::to_string(id) + " uses unknown class metadata " +
-               std::to_string(metadataId));
+      in_.Fail("object " + std::to_string(id) + " uses unknown class metadata " + std::to_string(metadataId));
       return 0;
     }
     ReadClassValues(id, layout->second, depth);
@@ -373,16 +369,14 @@ class RecordParser {
     memberSlotsLeft_ -= memberCount;
     object.values.reserve(memberCount);
     while (object.values.size() < memberCount && !in_.Failed()) {
-      ReadMemberValue(layout->memberTypes[object.values.size()], memberCount, object.values,
-                      depth);
+      ReadMemberValue(layout->memberTypes[object.values.size()], memberCount, object.values, depth);
     }
     object.layout = std::move(layout);
     Register(id, std::move(object));
   }
 
   // Appends one value, or several for a run of nulls.
-  void ReadMemberValue(MemberType type, size_t memberCount, std::vector<Value>& values,
-                       int depth) {
+  void ReadMemberValue(MemberType type, size_t memberCount, std::vector<Value>& values, int depth) {
     if (type.binary == BinaryType::Primitive) {
       values.push_back(ReadPrimitive(type.primitive));
       return;
@@ -428,8 +422,7 @@ class RecordParser {
     if (in_.Failed()) return;
     const size_t left = memberCount - values.size();
     if (count < 1 || static_cast<uint64_t>(count) > left) {
-      in_.Fail("null run of " + std::to_string(count) + " where " + std::to_string(left) +
-               " members are left");
+      in_.Fail("null run of " + std::to_string(count) + " where " + std::to_string(left) + " members are left");
       return;
     }
     values.insert(values.end(), static_cast<size_t>(count), NullValue{});
@@ -560,8 +553,8 @@ class SaveDataExtractor {
     return value;
   }
 
-  const PrimitiveValue* Primitive(const Value* value, std::string_view name,
-                                  PrimitiveType type, std::string_view typeName) {
+  const PrimitiveValue* Primitive(const Value* value, std::string_view name, PrimitiveType type,
+                                  std::string_view typeName) {
     if (!value) return nullptr;
     const auto* primitive = std::get_if<PrimitiveValue>(value);
     if (!primitive || primitive->type != static_cast<uint8_t>(type)) {
@@ -601,8 +594,7 @@ class SaveDataExtractor {
     }
     const Object* target = Find(reference->id);
     if (!target) {
-      Fail("member '" + std::string(name) + "' refers to missing object " +
-           std::to_string(reference->id));
+      Fail("member '" + std::string(name) + "' refers to missing object " + std::to_string(reference->id));
       return nullptr;
     }
     const auto* list = std::get_if<ClassObject>(target);
@@ -636,16 +628,14 @@ class SaveDataExtractor {
     const size_t capacity = array ? array->items.size() : 0;
     if (!error_.empty()) return std::nullopt;
     if (size < 0 || static_cast<size_t>(size) > capacity) {
-      Fail(listName + " has _size " + std::to_string(size) + " but " + std::to_string(capacity) +
-           " items");
+      Fail(listName + " has _size " + std::to_string(size) + " but " + std::to_string(capacity) + " items");
       return std::nullopt;
     }
     if (!array) return decltype(Array::items){};
     return decltype(Array::items)(array->items.begin(), array->items.begin() + size);
   }
 
-  std::optional<std::vector<int32_t>> Int32List(const ClassObject& owner, std::string_view name,
-                                                bool required) {
+  std::optional<std::vector<int32_t>> Int32List(const ClassObject& owner, std::string_view name, bool required) {
     const ClassObject* list = ListObject(owner, name, required);
     return list ? ListItems<Int32Array>(*list, name) : std::nullopt;
   }

@@ -44,8 +44,7 @@ void BuildSettings(SceneRoots& roots) {
                                                 {1, 0.5f}, {-40, 0}, {40, 40}, engine::Color::Rgb(90, 230, 90));
 
   engine::Ref<engine::GameObject> panelRef = panel;
-  engine::Button* close =
-      ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
   close->onClick.AddListener([panelRef] {
     if (!panelRef) return;
     panelRef->SetActive(false);

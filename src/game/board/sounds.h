@@ -4,32 +4,32 @@
 #include <optional>
 #include <string_view>
 
-#define IA_SOUNDS(X)          \
-  X(Clicker)                  \
-  X(MinionMerge)              \
-  X(BoxOpen)                  \
-  X(NewMinionDiscovered)      \
-  X(PutMinionIntoCell)        \
-  X(OpenPanel)                \
-  X(ClosePanel)               \
-  X(ButtonClick)              \
-  X(DoubleProductionWatched)  \
-  X(DropBox)                  \
-  X(CoinProduce)              \
-  X(ShowSpeech)               \
-  X(OnMinionBuy)              \
-  X(StartDragMinion)          \
-  X(SuccesfulPurchase)        \
-  X(OnLevelUp)                \
-  X(GotGift)                  \
-  X(OpenGiftPanel)            \
-  X(OpenRateMe)               \
-  X(AchievementUnlocked)      \
-  X(AchievementGetReward)     \
-  X(OpenStarterPack)          \
-  X(GotNewMinion)             \
-  X(Swipe)                    \
-  X(NotEnough)                \
+#define IA_SOUNDS(X)         \
+  X(Clicker)                 \
+  X(MinionMerge)             \
+  X(BoxOpen)                 \
+  X(NewMinionDiscovered)     \
+  X(PutMinionIntoCell)       \
+  X(OpenPanel)               \
+  X(ClosePanel)              \
+  X(ButtonClick)             \
+  X(DoubleProductionWatched) \
+  X(DropBox)                 \
+  X(CoinProduce)             \
+  X(ShowSpeech)              \
+  X(OnMinionBuy)             \
+  X(StartDragMinion)         \
+  X(SuccesfulPurchase)       \
+  X(OnLevelUp)               \
+  X(GotGift)                 \
+  X(OpenGiftPanel)           \
+  X(OpenRateMe)              \
+  X(AchievementUnlocked)     \
+  X(AchievementGetReward)    \
+  X(OpenStarterPack)         \
+  X(GotNewMinion)            \
+  X(Swipe)                   \
+  X(NotEnough)               \
   X(DropEventBox)
 
 enum class Sounds : int32_t {

@@ -78,8 +78,8 @@ std::string PadWholeFloat(float value, int minDigits) {
 struct ClockFormat {
   std::string_view name;
   bool withMinutes;
-  int leadingDigits;   // minimum digits of the first value
-  float fractionScale; // 10, 100 or 1000; 0 for none
+  int leadingDigits;    // minimum digits of the first value
+  float fractionScale;  // 10, 100 or 1000; 0 for none
   int fractionDigits;
 };
 
@@ -120,14 +120,14 @@ std::string Utilities::NiceCurrencyFormat(double valueToConvert, int /*round*/) 
 }
 
 std::string Utilities::NiceReadableHoursMinutesSeconds(engine::TimeSpan duration) {
-  return std::to_string(duration.Hours()) + "h:" + PadInteger(duration.Minutes(), 2) + "m:" +
-         PadInteger(duration.Seconds(), 2) + "s";
+  return std::to_string(duration.Hours()) + "h:" + PadInteger(duration.Minutes(), 2) +
+         "m:" + PadInteger(duration.Seconds(), 2) + "s";
 }
 
 std::string Utilities::NiceReadableDaysHoursMinutesSeconds(engine::TimeSpan duration) {
   if (duration.Days() <= 0) return NiceReadableHoursMinutesSeconds(duration);
-  return std::to_string(duration.Days()) + "d:" + PadInteger(duration.Hours(), 2) + "h:" +
-         PadInteger(duration.Minutes(), 2) + "m:" + PadInteger(duration.Seconds(), 2) + "s";
+  return std::to_string(duration.Days()) + "d:" + PadInteger(duration.Hours(), 2) +
+         "h:" + PadInteger(duration.Minutes(), 2) + "m:" + PadInteger(duration.Seconds(), 2) + "s";
 }
 
 std::string Utilities::NiceReadableHoursMinutes(engine::TimeSpan duration) {
@@ -140,8 +140,7 @@ std::string Utilities::NiceReadableTime2Digit(engine::TimeSpan duration) {
 
 std::string Utilities::NiceReadableTime(engine::TimeSpan duration) {
   const int64_t wholeHours = duration.ticks / engine::TimeSpan::TicksPerHour;
-  return std::to_string(wholeHours) + ":" + PadInteger(duration.Minutes(), 2) + ":" +
-         PadInteger(duration.Seconds(), 2);
+  return std::to_string(wholeHours) + ":" + PadInteger(duration.Minutes(), 2) + ":" + PadInteger(duration.Seconds(), 2);
 }
 
 std::string Utilities::FloatToTime(float toConvert, std::string_view format) {
@@ -153,8 +152,7 @@ std::string Utilities::FloatToTime(float toConvert, std::string_view format) {
     const float k = clock.fractionScale;
     const float fraction = k > 0 ? std::floor(std::fmod(t * k, k)) : 0.0f;
     if (!clock.withMinutes) {
-      return PadWholeFloat(seconds, clock.leadingDigits) + ":" +
-             PadWholeFloat(fraction, clock.fractionDigits);
+      return PadWholeFloat(seconds, clock.leadingDigits) + ":" + PadWholeFloat(fraction, clock.fractionDigits);
     }
     std::string text = PadWholeFloat(minutes, clock.leadingDigits) + ":" + PadWholeFloat(seconds, 2);
     if (k > 0) text.append(".").append(PadWholeFloat(fraction, clock.fractionDigits));

@@ -18,8 +18,8 @@ class SimpleVersion : public engine::Behaviour {
   bool Enabled = true;
 
   // The simplified interface, hidden until Activate.
-  engine::Ref<engine::GameObject> level, topCoins, coinsBoostX2, collection, upgrade, upgradeDetails, settings,
-      speed, speedDetails, profit, profitDetails;
+  engine::Ref<engine::GameObject> level, topCoins, coinsBoostX2, collection, upgrade, upgradeDetails, settings, speed,
+      speedDetails, profit, profitDetails;
   engine::Ref<engine::GameObject> top;
 
   void OnAttached() override;

@@ -4,7 +4,8 @@
 #include "game/config/simple_version.h"
 
 void BuildVariant(SceneRoots& roots) {
-  auto* simple = roots.scene.CreateObject("SimpleVersion", roots.managers)->AddComponent<Configuration::SimpleVersion>();
+  auto* simple =
+      roots.scene.CreateObject("SimpleVersion", roots.managers)->AddComponent<Configuration::SimpleVersion>();
   simple->Enabled = roots.simple;
 
   auto* look = roots.scene.CreateObject("RescinsManager", roots.managers)->AddComponent<RescinsManager>();

@@ -1,7 +1,6 @@
 #include "game/scene/game_summary.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/time.h"

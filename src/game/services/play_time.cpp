@@ -16,7 +16,6 @@ bool PlayTime::First24HoursOver() {
   const auto stored = engine::DateTime::ParseStoredText(engine::Prefs::GetString(kStartedKey));
   if (!stored) return false;
   gameStartedDateTime = *stored;
-  const engine::TimeSpan passed =
-      engine::Clock::Current().UtcNow() - gameStartedDateTime.ToUniversalTime();
+  const engine::TimeSpan passed = engine::Clock::Current().UtcNow() - gameStartedDateTime.ToUniversalTime();
   return passed > engine::TimeSpan{engine::TimeSpan::TicksPerDay};
 }

@@ -102,7 +102,6 @@ class LocalAdService : public AdMediation {
   void RefreshBannerView(const std::string& id, BannerUnit& banner);
   void PayBannerImpression(const std::string& id, BannerUnit& banner);
 
-
   bool Fails(float chance) const;
 
   std::string sdkKey_;

@@ -3,9 +3,8 @@
 // a check of its dependencies, then the creation of its default instance; events logged before that
 // are dropped.
 #include <functional>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace platform {
 

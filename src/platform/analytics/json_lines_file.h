@@ -2,7 +2,6 @@
 // Appends records to a file of JSON lines, one complete line per write, so a reader never sees half
 // a record and a crash loses at most the line being written.
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 namespace platform {

@@ -1,8 +1,9 @@
+#include "game/board/game_manager.h"
+
 #include <cmath>
 #include <limits>
 
 #include "engine/application.h"
-#include "game/board/game_manager.h"
 #include "game/board/game_math.h"
 #include "game/board/ui_manager.h"
 #include "support/game_fixture.h"

@@ -1,3 +1,5 @@
+#include "game/board/save.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "game/board/crates_manager.h"
 #include "game/board/game_manager.h"
 #include "game/board/minions_manager.h"
-#include "game/board/save.h"
 #include "game/board/shop.h"
 #include "game/board/ui_manager.h"
 #include "game/nrbf_builder.h"
@@ -241,16 +242,15 @@ TEST_P(LoadPathTest, ChoosesTheSourceByTheFileAndTheStoreMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, LoadPathTest,
-    ::testing::Values(
-        LoadPathCase{"FileAndNoStoreSave", true, 0, "user have saves in file, but no have keeper saves yet",
-                     LoadPathCase::FromFile},
-        LoadPathCase{"FileAndNoMark", true, -1, "user have saves in file, but no have keeper saves yet",
-                     LoadPathCase::FromFile},
-        LoadPathCase{"FileAndStoreSave", true, 1, "user have saves in file and have keeper saves",
-                     LoadPathCase::FromStore},
-        LoadPathCase{"FileAndAnUnexpectedMark", true, 2, nullptr, LoadPathCase::Nothing},
-        LoadPathCase{"NoFile", false, 1, nullptr, LoadPathCase::FromStore},
-        LoadPathCase{"NoFileAndAnUnexpectedMark", false, 2, nullptr, LoadPathCase::FromStore}),
+    ::testing::Values(LoadPathCase{"FileAndNoStoreSave", true, 0,
+                                   "user have saves in file, but no have keeper saves yet", LoadPathCase::FromFile},
+                      LoadPathCase{"FileAndNoMark", true, -1, "user have saves in file, but no have keeper saves yet",
+                                   LoadPathCase::FromFile},
+                      LoadPathCase{"FileAndStoreSave", true, 1, "user have saves in file and have keeper saves",
+                                   LoadPathCase::FromStore},
+                      LoadPathCase{"FileAndAnUnexpectedMark", true, 2, nullptr, LoadPathCase::Nothing},
+                      LoadPathCase{"NoFile", false, 1, nullptr, LoadPathCase::FromStore},
+                      LoadPathCase{"NoFileAndAnUnexpectedMark", false, 2, nullptr, LoadPathCase::FromStore}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveTest, TheTotalsOfTheFileAreShownASecondAfterItWasRead) {
@@ -377,29 +377,49 @@ const std::vector<BoardEntry> kWhole = {{2, 0}, {4, 5}, {6, 10}};
 
 INSTANTIATE_TEST_SUITE_P(
     Values, BadStoredValueTest,
-    ::testing::Values(
-        BadValueCase{"NegativeCount", [](auto& s) { s.SetInt("AllMinionsCount", -1); },
-                     "Stored value \"AllMinionsCount\" = -1 is out of range; skipped", {}, 777},
-        BadValueCase{"HugeCount", [](auto& s) { s.SetInt("AllMinionsCount", 2000000000); },
-                     "Stored value \"AllMinionsCount\" = 2000000000 is out of range; skipped", {}, 777},
-        BadValueCase{"CountAsText", [](auto& s) { s.SetString("AllMinionsCount", "3"); },
-                     "Stored value \"AllMinionsCount\" does not parse; skipped", {}, 777},
-        BadValueCase{"TierTooHigh", [](auto& s) { s.SetInt("AllMinionsIndexes1", 505); },
-                     "Stored value \"AllMinionsIndexes1\" = 505 is out of range; skipped", {{2, 0}, {6, 10}}, 777},
-        BadValueCase{"NegativeTier", [](auto& s) { s.SetInt("AllMinionsIndexes0", -3); },
-                     "Stored value \"AllMinionsIndexes0\" = -3 is out of range; skipped", {{4, 5}, {6, 10}}, 777},
-        BadValueCase{"CellOutsideTheBoard", [](auto& s) { s.SetInt("AllMinionsCellsIndexes2", 16); },
-                     "Stored value \"AllMinionsCellsIndexes2\" = 16 is out of range; skipped", {{2, 0}, {4, 5}}, 777},
-        BadValueCase{"MissingEntry", [](auto& s) { s.DeleteKey("AllMinionsCellsIndexes1"); },
-                     "Stored board entry 1 is missing; skipped", {{2, 0}, {6, 10}}, 777},
-        BadValueCase{"CoinsNotANumber", [](auto& s) { s.SetString("TotalCoins", "12,5"); },
-                     "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
-        BadValueCase{"CoinsOfTheWrongKind", [](auto& s) { s.SetInt("TotalCoins", 5); },
-                     "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
-        BadValueCase{"LastTierOutOfRange", [](auto& s) { s.SetInt("LastUnlockedMinion", 9999); },
-                     "Stored value \"LastUnlockedMinion\" = 9999 is out of range; skipped", kWhole, 777},
-        BadValueCase{"GemsAsText", [](auto& s) { s.SetString("TotalGems", "12"); },
-                     "Stored value \"TotalGems\" does not parse; skipped", kWhole, 777}),
+    ::testing::Values(BadValueCase{"NegativeCount",
+                                   [](auto& s) { s.SetInt("AllMinionsCount", -1); },
+                                   "Stored value \"AllMinionsCount\" = -1 is out of range; skipped",
+                                   {},
+                                   777},
+                      BadValueCase{"HugeCount",
+                                   [](auto& s) { s.SetInt("AllMinionsCount", 2000000000); },
+                                   "Stored value \"AllMinionsCount\" = 2000000000 is out of range; skipped",
+                                   {},
+                                   777},
+                      BadValueCase{"CountAsText",
+                                   [](auto& s) { s.SetString("AllMinionsCount", "3"); },
+                                   "Stored value \"AllMinionsCount\" does not parse; skipped",
+                                   {},
+                                   777},
+                      BadValueCase{"TierTooHigh",
+                                   [](auto& s) { s.SetInt("AllMinionsIndexes1", 505); },
+                                   "Stored value \"AllMinionsIndexes1\" = 505 is out of range; skipped",
+                                   {{2, 0}, {6, 10}},
+                                   777},
+                      BadValueCase{"NegativeTier",
+                                   [](auto& s) { s.SetInt("AllMinionsIndexes0", -3); },
+                                   "Stored value \"AllMinionsIndexes0\" = -3 is out of range; skipped",
+                                   {{4, 5}, {6, 10}},
+                                   777},
+                      BadValueCase{"CellOutsideTheBoard",
+                                   [](auto& s) { s.SetInt("AllMinionsCellsIndexes2", 16); },
+                                   "Stored value \"AllMinionsCellsIndexes2\" = 16 is out of range; skipped",
+                                   {{2, 0}, {4, 5}},
+                                   777},
+                      BadValueCase{"MissingEntry",
+                                   [](auto& s) { s.DeleteKey("AllMinionsCellsIndexes1"); },
+                                   "Stored board entry 1 is missing; skipped",
+                                   {{2, 0}, {6, 10}},
+                                   777},
+                      BadValueCase{"CoinsNotANumber", [](auto& s) { s.SetString("TotalCoins", "12,5"); },
+                                   "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
+                      BadValueCase{"CoinsOfTheWrongKind", [](auto& s) { s.SetInt("TotalCoins", 5); },
+                                   "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
+                      BadValueCase{"LastTierOutOfRange", [](auto& s) { s.SetInt("LastUnlockedMinion", 9999); },
+                                   "Stored value \"LastUnlockedMinion\" = 9999 is out of range; skipped", kWhole, 777},
+                      BadValueCase{"GemsAsText", [](auto& s) { s.SetString("TotalGems", "12"); },
+                                   "Stored value \"TotalGems\" does not parse; skipped", kWhole, 777}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveTest, ANegativeGunPartCountBecomesSixtyFiveThousand) {

@@ -1,8 +1,9 @@
+#include "game/board/settings.h"
+
 #include <memory>
 
 #include "engine/audio.h"
 #include "engine/event_system.h"
-#include "game/board/settings.h"
 #include "game/board/sound_manager.h"
 #include "support/game_fixture.h"
 

@@ -1,8 +1,9 @@
+#include "game/board/sound_manager.h"
+
 #include <memory>
 #include <string>
 
 #include "engine/audio.h"
-#include "game/board/sound_manager.h"
 #include "support/game_fixture.h"
 
 class SoundManagerTest : public GameFixture {

@@ -1,7 +1,8 @@
+#include "game/config/simple_version.h"
+
 #include "app/options.h"
 #include "engine/engine.h"
 #include "game/config/rescins_manager.h"
-#include "game/config/simple_version.h"
 #include "game/scene/main_scene.h"
 #include "support/game_fixture.h"
 

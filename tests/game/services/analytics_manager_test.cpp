@@ -1,10 +1,10 @@
+#include "game/services/analytics_manager.h"
+
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "game/services/analytics_manager.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "support/game_fixture.h"

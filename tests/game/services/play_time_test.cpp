@@ -1,6 +1,7 @@
+#include "game/services/play_time.h"
+
 #include "engine/date_time.h"
 #include "engine/number_text.h"
-#include "game/services/play_time.h"
 #include "support/game_fixture.h"
 
 namespace {

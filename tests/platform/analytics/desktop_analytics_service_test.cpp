@@ -1,3 +1,5 @@
+#include "platform/analytics/desktop_analytics_service.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,7 +8,6 @@
 
 #include "engine/date_time.h"
 #include "engine/files.h"
-#include "platform/analytics/desktop_analytics_service.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -58,9 +59,8 @@ TEST_F(DesktopAnalyticsServiceTest, EachEventIsOneLineWithItsParamsInTheGivenOrd
 
   const std::vector<std::string> lines = ReadLines(File());
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0],
-            R"({"time":"2026-03-04T05:06:07.089Z","event":"ad_impression",)"
-            R"("params":{"zeta":1,"ad_platform":"local","alpha":0.25,"currency":"USD"}})");
+  EXPECT_EQ(lines[0], R"({"time":"2026-03-04T05:06:07.089Z","event":"ad_impression",)"
+                      R"("params":{"zeta":1,"ad_platform":"local","alpha":0.25,"currency":"USD"}})");
   EXPECT_EQ(lines[1], R"({"time":"2026-03-04T05:06:08.589Z","event":"Drop_Box","params":{}})");
 }
 
