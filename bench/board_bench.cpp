@@ -5,10 +5,10 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
-#include "game/board/cell.h"
-#include "game/board/clicker.h"
-#include "game/board/map.h"
-#include "game/board/minions_manager.h"
+#include "game/board/grid/cell.h"
+#include "game/board/grid/clicker.h"
+#include "game/board/grid/map.h"
+#include "game/board/grid/minions_manager.h"
 #include "game/scene/game_session.h"
 
 namespace {

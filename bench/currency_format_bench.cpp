@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/board/utilities.h"
+#include "game/board/state/utilities.h"
 
 namespace {
 

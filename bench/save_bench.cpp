@@ -7,9 +7,9 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
-#include "game/board/map.h"
-#include "game/board/minions_manager.h"
-#include "game/board/save.h"
+#include "game/board/grid/map.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/save/save.h"
 #include "game/scene/game_session.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/prefs.h"
-#include "game/board/minions_manager.h"
-#include "game/board/save.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/save/save.h"
 #include "game/scene/game_session.h"
 #include "support/game_fixture.h"
 

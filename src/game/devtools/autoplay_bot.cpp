@@ -7,11 +7,11 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui.h"
-#include "game/board/cell.h"
-#include "game/board/crate.h"
-#include "game/board/minion.h"
-#include "game/board/minions_manager.h"
-#include "game/board/ui_manager.h"
+#include "game/board/grid/cell.h"
+#include "game/board/grid/crate.h"
+#include "game/board/grid/minion.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/hud/ui_manager.h"
 
 namespace {
 

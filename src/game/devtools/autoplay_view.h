@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/main_scene.h"
+#include "game/scene/scene_roots.h"
 
 // The autoplay bot, only when the command line asks for it.
 void BuildAutoplay(SceneRoots& roots);

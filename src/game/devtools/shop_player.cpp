@@ -3,12 +3,12 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "game/board/game_manager.h"
-#include "game/board/map.h"
-#include "game/board/shop.h"
-#include "game/board/tutorial_manager.h"
-#include "game/board/ui_manager.h"
-#include "game/board/watch_to_get_minion_from_shop.h"
+#include "game/board/grid/map.h"
+#include "game/board/hud/ui_manager.h"
+#include "game/board/shop/shop.h"
+#include "game/board/shop/watch_to_get_minion_from_shop.h"
+#include "game/board/state/game_manager.h"
+#include "game/board/tutorial/tutorial_manager.h"
 #include "game/devtools/bot_finger.h"
 
 namespace {

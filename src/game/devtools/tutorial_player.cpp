@@ -3,10 +3,10 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "game/board/game_manager.h"
-#include "game/board/shop.h"
-#include "game/board/tutorial_animation_panel.h"
-#include "game/board/tutorial_manager.h"
+#include "game/board/shop/shop.h"
+#include "game/board/state/game_manager.h"
+#include "game/board/tutorial/tutorial_animation_panel.h"
+#include "game/board/tutorial/tutorial_manager.h"
 #include "game/devtools/bot_finger.h"
 
 namespace {

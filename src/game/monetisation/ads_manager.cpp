@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/tween.h"
-#include "game/board/tutorial_manager.h"
+#include "game/board/tutorial/tutorial_manager.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
 #include "game/monetisation/max_manager.h"

@@ -1,7 +1,7 @@
 #include "game/monetisation/video_watched_effect.h"
 
 #include "engine/game_object.h"
-#include "game/board/sound_manager.h"
+#include "game/board/sound/sound_manager.h"
 
 namespace Features {
 namespace {

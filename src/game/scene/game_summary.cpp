@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/time.h"
-#include "game/board/game_manager.h"
-#include "game/board/minions_manager.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/state/game_manager.h"
 #include "game/scene/game_session.h"
 
 GameSummary Summarize(GameSession&) {

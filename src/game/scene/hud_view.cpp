@@ -1,7 +1,7 @@
 #include "game/scene/hud_view.h"
 
-#include "game/board/game_manager.h"
-#include "game/board/ui_manager.h"
+#include "game/board/hud/ui_manager.h"
+#include "game/board/state/game_manager.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;

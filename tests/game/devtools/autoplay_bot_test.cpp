@@ -1,6 +1,6 @@
 #include "game/devtools/autoplay_bot.h"
 
-#include "game/board/board_fixture.h"
+#include "support/board_fixture.h"
 
 namespace {
 

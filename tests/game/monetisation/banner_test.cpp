@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "game/board/tutorial_manager.h"
+#include "game/board/tutorial/tutorial_manager.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/ads_fixture.h"
 

@@ -1,0 +1,120 @@
+#include "game/board/grid/crates_manager.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/tween.h"
+#include "game/board/grid/cell.h"
+#include "game/board/grid/crate.h"
+#include "game/board/grid/map.h"
+#include "game/board/grid/map_settings.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/sound/sound_manager.h"
+#include "game/board/state/game_manager.h"
+#include "game/board/state/upgrade_seam.h"
+#include "game/board/tutorial/tutorial_manager.h"
+#include "game/config/rescins_manager.h"
+#include "game/services/analytics_manager.h"
+
+namespace {
+
+constexpr engine::Vec2 kLandingStart{0, 60};
+constexpr engine::Vec2 kShadowPosition{1.6f, -16.5f};
+constexpr float kShadowLife = 0.5f;
+constexpr float kGlide = 0.5f;
+constexpr float kSecondBoxHeight = 20;
+
+void ReportDrop() {
+  if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Drop_Box);
+}
+
+}  // namespace
+
+void CratesManager::Start() { engine::Prefs::SetInt(kFirstStartKey, 1); }
+
+Cell* CratesManager::CrateCell() const {
+  Map* map = Map::Instance();
+  if (!map) return nullptr;
+  if (const TutorialManager* tutorial = TutorialManager::Instance()) {
+    if (tutorial->IsAt(TutorialStep::TapToOpenCrates)) return map->CellAt(1);
+    if (tutorial->IsAt(TutorialStep::LetsDoItAgain)) return map->CellAt(2);
+  }
+  return map->GetRndFreeCellTransform();
+}
+
+void CratesManager::SpawnCrate(int32_t minionIndex, bool) {
+  Map* map = Map::Instance();
+  if (!map || !map->IsFreeCellAvailable()) return;
+  Cell* cell = CrateCell();
+  if (!cell || !CratePrefab) return;
+  LandCrate(*cell, minionIndex, 0);
+  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::DropBox);
+  ReportDrop();
+  StartCoroutine(SpawnSecondBoxIfAvailable(UpgradeSeam::BetterBoxesLevel()));
+  // The X-coin marker is the upgrade's own template and arrives with it.
+  if (UpgradeSeam::CanSpawnRandomGemOnDrop()) {
+    if (GameManager* gm = GameManager::Instance()) gm->AddGems(1);
+  }
+}
+
+void CratesManager::LandCrate(Cell& cell, int32_t minionIndex, float height) {
+  engine::GameObject* node = cell.gameObject();
+  const RescinsManager* looks = RescinsManager::Instance();
+  if (ShadowPrefab && (!looks || looks->DisplayShadowOnCells)) {
+    engine::GameObject* shadow = engine::Instantiate(*ShadowPrefab, node);
+    shadow->transform().anchoredPosition = kShadowPosition;
+    shadow->transform().localScale = {1, 1};
+    engine::Destroy(shadow, kShadowLife);
+  }
+  engine::GameObject* go = engine::Instantiate(*CratePrefab, node);
+  go->SetSiblingIndex(Cell::kContentPosition);
+  cell.IsEmpty = false;
+  if (auto* crate = go->GetComponent<Crate>()) crate->MinionIndex = minionIndex;
+  const MapSettings* settings = MapSettings::Instance();
+  const float scale = settings ? settings->GetCrateScale(0) : 0.3f;
+  go->transform().anchoredPosition = kLandingStart;
+  go->transform().localScale = {scale, scale};
+  engine::DOAnchorPosY(go, height, kGlide);
+}
+
+engine::Routine CratesManager::SpawnSecondBoxIfAvailable(int32_t minionIndex) {
+  engine::Log::Info("SpawnSecondBoxIfAvailable");
+  co_await engine::Wait(0.1);
+  Map* map = Map::Instance();
+  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !UpgradeSeam::CanSpawnDoubleBox())
+    co_return;
+  Cell* cell = map->GetRndFreeCellTransform();
+  if (!cell || !CratePrefab) co_return;
+  LandCrate(*cell, minionIndex, kSecondBoxHeight);
+  ReportDrop();
+}
+
+void CratesManager::FillEmptyCells() {
+  if (TutorialManager::Finished()) StartCoroutine(FillEmptyCellsOnStartCoroutine());
+}
+
+engine::Routine CratesManager::FillEmptyCellsOnStartCoroutine() {
+  co_await engine::Wait(1);
+  Map* map = Map::Instance();
+  if (!map) co_return;
+  for (size_t i = 0; i < map->Cells.size(); ++i) {
+    const Cell* visited = map->Cells[i].get();
+    if (!visited || !visited->IsEmpty) continue;
+    Cell* free = map->GetRndFreeCellTransform();
+    MinionsManager* mm = MinionsManager::Instance();
+    if (!free || !mm) continue;
+    mm->SpawnMinionExecute(free, free->gameObject(), UpgradeSeam::BetterBoxesLevel(), 0.25f, false);
+    co_await engine::Wait(0.3);
+  }
+}
+
+std::vector<BoardEntry> CratesManager::CrateEntries() const {
+  std::vector<BoardEntry> entries;
+  for (const Crate* crate : engine::ActiveScene().FindObjectsOfType<Crate>()) {
+    const engine::GameObject* parent = crate->gameObject()->parent();
+    if (const Cell* cell = parent ? parent->GetComponent<Cell>() : nullptr)
+      entries.push_back({crate->MinionIndex, cell->CellIndex});
+  }
+  return entries;
+}

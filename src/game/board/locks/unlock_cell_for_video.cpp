@@ -1,0 +1,98 @@
+#include "game/board/locks/unlock_cell_for_video.h"
+
+#include <limits>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/prefs.h"
+#include "game/board/grid/cell.h"
+#include "game/board/grid/map_settings.h"
+#include "game/board/save/stored_value.h"
+#include "game/monetisation/ads_manager.h"
+#include "game/monetisation/video_watched_effect.h"
+#include "game/services/analytics_manager.h"
+
+std::string UnlockCellForVideo::VideosKey(int field) { return "LockedCell_" + std::to_string(field) + "_Videos"; }
+
+void UnlockCellForVideo::Awake() {
+  if (auto* ads = AdsManager::Instance()) ads->SetUnlockCellForVideo(this);
+}
+
+void UnlockCellForVideo::Start() {
+  ReadStoredCounts();
+  for (int i = 0; i < kLockableCells; ++i) {
+    DisplayCount(i);
+    if (watchedVideos[static_cast<size_t>(i)] >= kOpenAtStartCount) UnlockCell(i);
+  }
+  // The videos counted in earlier runs keep the cells they paid for open.
+  CheckCells();
+}
+
+void UnlockCellForVideo::ReadStoredCounts() {
+  for (int i = 0; i < kLockableCells; ++i)
+    if (auto count = ReadStoredIntInRange(VideosKey(i), 0, std::numeric_limits<int32_t>::max()))
+      watchedVideos[static_cast<size_t>(i)] = *count;
+}
+
+bool UnlockCellForVideo::OnTablet() {
+  const MapSettings* settings = MapSettings::Instance();
+  return settings && (settings->DeviceType == DeviceType::Tablet || settings->DeviceType == DeviceType::iPad);
+}
+
+void UnlockCellForVideo::UnlockCell(int field) {
+  if (!InRange(field) || IsOpen(field)) return;
+  if (field == 3 && OnTablet()) return;
+  const auto i = static_cast<size_t>(field);
+  opened_[i] = true;
+  if (Cell* cell = Cells[i].get()) cell->IsEmpty = true;
+  if (engine::GameObject* cover = lockedCells[i].get()) engine::Destroy(cover);
+}
+
+void UnlockCellForVideo::CheckCells() {
+  for (int i = 0; i < kLockableCells; ++i) {
+    const auto k = static_cast<size_t>(i);
+    if (watchedVideos[k] >= needVideos[k]) UnlockCell(i);
+  }
+}
+
+void UnlockCellForVideo::OnClick_Watch(int number) {
+  fieldNumber = number;
+  if (auto* ads = AdsManager::Instance()) ads->ShowRewardedVideo(VideoType::UnlockCell);
+}
+
+void UnlockCellForVideo::OnVideoWatched() {
+  if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Video_RewardedShownCell);
+  OnAnyVideoWatched();
+  if (!InRange(fieldNumber)) return;
+  const auto k = static_cast<size_t>(fieldNumber);
+  const std::string message = kSuccessText + std::to_string(watchedVideos[k]) + "/" + std::to_string(needVideos[k]);
+  if (auto* effect = Features::VideoWatchedEffect::Instance()) effect->ShowEffect(message, rewardSprite, [] {});
+}
+
+void UnlockCellForVideo::OnAnyVideoWatched() {
+  for (int i = 0; i < kLockableCells; ++i) {
+    const auto k = static_cast<size_t>(i);
+    if (watchedVideos[k] >= needVideos[k]) continue;
+    watchedVideos[k] += 1;
+    engine::Prefs::SetInt(VideosKey(i), watchedVideos[k]);
+    DisplayCount(i);
+  }
+  CheckCells();
+}
+
+void UnlockCellForVideo::MakeLockedCellsSmaller() {
+  for (const auto& cover : lockedCells)
+    if (cover) cover->transform().localScale = {0.8f, 0.8f};
+}
+
+void UnlockCellForVideo::ShowLockedCells() {
+  for (int i = 0; i < kLockableCells; ++i)
+    if (engine::GameObject* cover = lockedCells[static_cast<size_t>(i)].get(); cover && !IsOpen(i))
+      cover->SetActive(true);
+}
+
+void UnlockCellForVideo::DisplayCount(int field) {
+  const auto k = static_cast<size_t>(field);
+  if (engine::Text* text = videosText[k].get())
+    text->text = std::to_string(watchedVideos[k]) + "/" + std::to_string(needVideos[k]);
+}

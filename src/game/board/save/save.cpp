@@ -1,0 +1,286 @@
+#include "game/board/save/save.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/number_text.h"
+#include "engine/prefs.h"
+#include "engine/time.h"
+#include "game/board/grid/crates_manager.h"
+#include "game/board/grid/map.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/hud/ui_manager.h"
+#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/stored_value.h"
+#include "game/board/shop/shop.h"
+#include "game/board/state/game_manager.h"
+#include "game/board/state/minion_catalogue.h"
+
+namespace {
+
+constexpr const char* kTotalCoins = "TotalCoins";
+constexpr const char* kTotalGems = "TotalGems";
+constexpr const char* kTotalGold = "TotalGold";
+constexpr const char* kTotalStars = "TotalStars";
+constexpr const char* kAllMinionsCount = "AllMinionsCount";
+constexpr const char* kLastUnlockedMinion = "LastUnlockedMinion";
+constexpr const char* kKeeperSaveExist = "KeeperSaveExist";
+constexpr const char* kCurrLevelPoints = "CurrLevelPoints";
+constexpr const char* kCurrLevel = "CurrLevel";
+// A negative gun-part count in the store is read as this.
+constexpr int32_t kGoldForNegative = 65000;
+constexpr int32_t kHighestTier = kTierCount - 1;
+// Each purchase raises a shop price by 15 %; past this many the price is no longer a finite number.
+constexpr int32_t kMostPurchases = 5000;
+
+// The X-coin total kept as a whole number; a value beyond the integer range keeps its nearest end.
+int32_t WholeGems(double gems) {
+  if (std::isnan(gems)) return 0;
+  const double whole = std::trunc(gems);
+  if (whole <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (whole >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(whole);
+}
+
+bool TierInRange(int32_t tier) { return tier >= 0 && tier <= kHighestTier; }
+bool CellInRange(int32_t cell) { return cell >= 0 && cell < Map::kCellCount; }
+
+void SetLastUnlockedMinion(int32_t tier) {
+  if (auto* minions = MinionsManager::Instance()) minions->LastUnlockedMinion = tier;
+}
+
+int32_t LastUnlockedMinion() {
+  const MinionsManager* minions = MinionsManager::Instance();
+  return minions ? minions->LastUnlockedMinion : 0;
+}
+
+void RestoreBoard(const std::vector<BoardEntry>& entries) {
+  MinionsManager* minions = MinionsManager::Instance();
+  if (minions == nullptr) {
+    engine::Log::Error("MinionsManager NULL!!!");
+    return;
+  }
+  std::vector<int32_t> tiers;
+  std::vector<int32_t> cells;
+  for (const BoardEntry& e : entries) {
+    tiers.push_back(e.tier);
+    cells.push_back(e.cellIndex);
+  }
+  minions->LoadMinionsOnStart(tiers, cells);
+}
+
+// The older save's board, without the entries that lie outside the catalogue or the board.
+void RestoreOlderBoard(const SaveData& data) {
+  const size_t tiers = data.AllMinionsIndexes.size();
+  const size_t cells = data.AllMinionsCellsIndexes.size();
+  if (tiers != cells) {
+    engine::Log::Warning("The older save lists " + std::to_string(tiers) + " tiers for " + std::to_string(cells) +
+                         " cells; the unmatched entries are skipped");
+  }
+  const size_t count = std::min(tiers, cells);
+  if (count > static_cast<size_t>(Map::kCellCount)) {
+    engine::Log::Warning("The older save holds " + std::to_string(count) + " board entries; the board is skipped");
+    return;
+  }
+  std::vector<BoardEntry> entries;
+  for (size_t i = 0; i < count; ++i) {
+    const BoardEntry e{data.AllMinionsIndexes[i], data.AllMinionsCellsIndexes[i]};
+    if (TierInRange(e.tier) && CellInRange(e.cellIndex)) {
+      entries.push_back(e);
+    } else {
+      engine::Log::Warning("The older save's entry " + std::to_string(i) + " (tier " + std::to_string(e.tier) +
+                           ", cell " + std::to_string(e.cellIndex) + ") is out of range; skipped");
+    }
+  }
+  RestoreBoard(entries);
+}
+
+// Each shop item, in the shop's order, takes the purchase count the older save kept for it.
+void ApplyShopPurchases(const std::vector<int32_t>& counts) {
+  Shop* shop = Shop::Instance();
+  if (shop == nullptr) return;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] < 0 || counts[i] > kMostPurchases) {
+      engine::Log::Warning("The older save's purchase count " + std::to_string(counts[i]) + " of shop item " +
+                           std::to_string(i) + " is out of range; skipped");
+      continue;
+    }
+    MinionItem* item = shop->ItemAt(i);
+    if (item == nullptr) return;
+    item->HowManyBought = counts[i];
+  }
+}
+
+// The whole file is read only when its size is that of a save.
+std::optional<SaveData> ReadOlderSave(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
+  if (size > Save::kLargestSaveFile) {
+    error = "it holds " + std::to_string(size) + " bytes";
+    return std::nullopt;
+  }
+  const std::optional<std::string> bytes = engine::ReadFile(file);
+  if (!bytes) {
+    error = "it cannot be read";
+    return std::nullopt;
+  }
+  return ReadSaveData(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), &error);
+}
+
+}  // namespace
+
+std::string Save::TierKey(int entry) { return "AllMinionsIndexes" + std::to_string(entry); }
+std::string Save::CellKey(int entry) { return "AllMinionsCellsIndexes" + std::to_string(entry); }
+
+void Save::Start() {
+  CheckIfLoadFromFileAvailable();
+  InvokeRepeating("SaveToKeeper", kSaveInterval, kSaveInterval, [this] { SaveToKeeper(); });
+}
+
+void Save::OnApplicationPause(bool paused) {
+  if (paused) SaveToKeeper();
+}
+
+void Save::OnApplicationQuit() { SaveToKeeper(); }
+
+void Save::CheckIfLoadFromFileAvailable() {
+  std::error_code ec;
+  const bool fileExists = std::filesystem::is_regular_file(engine::DataFolder::File(kSaveFile), ec);
+  if (!fileExists) {
+    LoadFromKeeper();
+    return;
+  }
+  const int keeperSave = engine::Prefs::GetInt(kKeeperSaveExist, 0);
+  if (keeperSave == 0) {
+    engine::Log::Info("user have saves in file, but no have keeper saves yet");
+    LoadFromFile();
+  } else if (keeperSave == 1) {
+    engine::Log::Info("user have saves in file and have keeper saves");
+    LoadFromKeeper();
+  }
+}
+
+void Save::LoadFromKeeper() {
+  if (!engine::Prefs::HasKey(kTotalCoins)) return;
+  // Text of another kind is not empty: it is logged below as a value that does not parse.
+  if (engine::Prefs::GetString(kTotalCoins, std::string(1, '\0')).empty()) return;
+  GameManager* gm = GameManager::Instance();
+  if (gm == nullptr) {
+    engine::Log::Error("GameManager NULL!!!");
+    return;
+  }
+  if (auto coins = ReadStoredNumberText(kTotalCoins)) gm->TotalCoins = *coins;
+  gm->AddGems(ReadStoredInt(kTotalGems).value_or(0));
+  if (auto gold = ReadStoredInt(kTotalGold)) gm->TotalGold = *gold < 0 ? kGoldForNegative : *gold;
+  if (auto stars = ReadStoredInt(kTotalStars)) gm->TotalStars = *stars;
+  if (auto last = ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier)) SetLastUnlockedMinion(*last);
+  RestoreBoard(ReadStoredBoard());
+}
+
+std::vector<BoardEntry> Save::ReadStoredBoard() const {
+  const std::optional<int32_t> count = ReadStoredIntInRange(kAllMinionsCount, 0, Map::kCellCount);
+  std::vector<BoardEntry> entries;
+  for (int32_t i = 0; count && i < *count; ++i) {
+    if (!engine::Prefs::HasKey(TierKey(i)) || !engine::Prefs::HasKey(CellKey(i))) {
+      engine::Log::Warning("Stored board entry " + std::to_string(i) + " is missing; skipped");
+      continue;
+    }
+    const std::optional<int32_t> tier = ReadStoredIntInRange(TierKey(i), 0, kHighestTier);
+    const std::optional<int32_t> cell = ReadStoredIntInRange(CellKey(i), 0, Map::kCellCount - 1);
+    if (tier && cell) entries.push_back({*tier, *cell});
+  }
+  return entries;
+}
+
+void Save::LoadFromFile() {
+  const std::filesystem::path file = engine::DataFolder::File(kSaveFile);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec)) {
+    std::string error;
+    if (const std::optional<SaveData> data = ReadOlderSave(file, error)) {
+      ApplySaveData(*data);
+    } else {
+      engine::Log::Warning("The older save file is ignored: " + error);
+    }
+  }
+  CanSave = true;
+  Invoke("UpdateUIWithDelay", 1, [this] { UpdateUIWithDelay(); });
+  Invoke("UpdateUIWithDelay", 2, [this] { UpdateUIWithDelay(); });
+}
+
+void Save::ApplySaveData(const SaveData& data) {
+  if (auto* gm = GameManager::Instance()) gm->TotalCoins = data.TotalCoins;
+  if (TierInRange(data.LastUnlockedMinionIndex)) {
+    SetLastUnlockedMinion(data.LastUnlockedMinionIndex);
+  } else {
+    engine::Log::Warning("The older save's LastUnlockedMinionIndex " + std::to_string(data.LastUnlockedMinionIndex) +
+                         " is out of range; skipped");
+  }
+  RestoreOlderBoard(data);
+  if (data.HowManyWasBoughtLst) ApplyShopPurchases(*data.HowManyWasBoughtLst);
+}
+
+void Save::SaveToKeeper() {
+  engine::Log::Info("SaveToKeeper1");
+  if (!(engine::Time::timeSinceLevelLoad() > kEarliestSave) || !CanSave) return;
+  engine::Log::Info("SaveToKeeper2");
+  if (const GameManager* gm = GameManager::Instance()) {
+    engine::Prefs::SetString(kTotalCoins, engine::FormatGeneral15(gm->TotalCoins));
+    engine::Prefs::SetInt(kTotalGems, WholeGems(gm->TotalGems));
+    // Written even at 0, so gun parts spent down to nothing stay spent.
+    engine::Prefs::SetInt(kTotalGold, gm->TotalGold);
+    engine::Prefs::SetInt(kTotalStars, gm->TotalStars);
+  }
+  WriteBoard();
+  engine::Prefs::SetInt(kKeeperSaveExist, 1);
+  // Player levels are not part of this game yet: their progress is kept as none.
+  engine::Prefs::SetString(kCurrLevelPoints, engine::FormatGeneral15(0));
+  engine::Prefs::SetInt(kCurrLevel, 0);
+}
+
+void Save::WriteBoard() const {
+  const MinionsManager* minions = MinionsManager::Instance();
+  const CratesManager* cratesManager = CratesManager::Instance();
+  const std::vector<BoardEntry> weapons = minions ? minions->MinionEntries() : std::vector<BoardEntry>{};
+  engine::Prefs::SetInt(kAllMinionsCount, static_cast<int32_t>(weapons.size()));
+  for (size_t i = 0; i < weapons.size(); ++i) {
+    engine::Prefs::SetInt(TierKey(static_cast<int>(i)), weapons[i].tier);
+    engine::Prefs::SetInt(CellKey(static_cast<int>(i)), weapons[i].cellIndex);
+  }
+  engine::Prefs::SetInt(kLastUnlockedMinion, LastUnlockedMinion());
+  const std::vector<BoardEntry> crates = cratesManager ? cratesManager->CrateEntries() : std::vector<BoardEntry>{};
+  engine::Prefs::SetInt(kAllMinionsCount, static_cast<int32_t>(weapons.size() + crates.size()));
+  for (size_t j = 0; j < crates.size(); ++j) {
+    const int entry = static_cast<int>(weapons.size() + j);
+    engine::Prefs::SetInt(TierKey(entry), crates[j].tier);
+    engine::Prefs::SetInt(CellKey(entry), crates[j].cellIndex);
+  }
+}
+
+void Save::UpdateUIWithDelay() {
+  const GameManager* gm = GameManager::Instance();
+  UIManager* ui = UIManager::Instance();
+  if (gm == nullptr || ui == nullptr) return;
+  ui->DisplayTotalCoins(gm->TotalCoins);
+  ui->DisplayTotalGems(gm->TotalGems);
+}
+
+void Save::RemoveSave() {
+  const std::filesystem::path file = engine::DataFolder::File(kSaveFile);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  std::filesystem::remove(file, ec);
+  engine::Log::Info("saves removed from file");
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Keeps the board and the totals in the preference store: every 20 s, at pause and at quit, and
+// reads them back before the first frame. An older save file is read once, while the store holds
+// no save of its own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/singleton_behaviour.h"
+#include "game/board/grid/board_entry.h"
+
+struct SaveData;
+
+class Save : public engine::SingletonBehaviour<Save> {
+ public:
+  static constexpr const char* kSaveFile = "/savedata.dat";
+  static constexpr float kSaveInterval = 20;
+  // Saves asked for earlier than this after the scene loaded are skipped.
+  static constexpr double kEarliestSave = 3;
+  // An older save is a few hundred bytes; anything far larger is not one.
+  static constexpr uintmax_t kLargestSaveFile = 1 << 20;
+
+  bool CanSave = true;
+
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  void CheckIfLoadFromFileAvailable();
+  // The store load. A store without "TotalCoins" holds no save: a new game.
+  void LoadFromKeeper();
+  // The older file, when it exists; then saving is allowed and the totals are shown again.
+  void LoadFromFile();
+  // The store save: the totals, the board (weapons first, then crates) and the progress.
+  void SaveToKeeper();
+  void UpdateUIWithDelay();
+  void RemoveSave();
+
+  // "AllMinionsIndexes3", "AllMinionsCellsIndexes3".
+  static std::string TierKey(int entry);
+  static std::string CellKey(int entry);
+
+ private:
+  std::vector<BoardEntry> ReadStoredBoard() const;
+  void ApplySaveData(const SaveData& data);
+  void WriteBoard() const;
+};

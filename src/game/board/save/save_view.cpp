@@ -1,0 +1,5 @@
+#include "game/board/save/save_view.h"
+
+#include "game/board/save/save.h"
+
+void BuildSave(SceneRoots& roots) { roots.scene.CreateObject("Save", roots.managers)->AddComponent<Save>(); }

@@ -1,5 +1,0 @@
-#pragma once
-#include "game/scene/main_scene.h"
-
-// The save. Built after the board, whose weapons it restores before the first frame.
-void BuildSave(SceneRoots& roots);

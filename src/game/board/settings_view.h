@@ -1,5 +1,0 @@
-#pragma once
-#include "game/scene/main_scene.h"
-
-// The settings switches, their panel and the button that opens it. Needs the sound sources built.
-void BuildSettings(SceneRoots& roots);

@@ -1,5 +1,0 @@
-#pragma once
-#include "game/scene/main_scene.h"
-
-// The weapon shop: its button, its scrolling panel of items and the free weapon's success panel.
-void BuildShop(SceneRoots& roots);

@@ -1,0 +1,25 @@
+#include "game/board/state/game_manager.h"
+
+#include "engine/application.h"
+#include "game/board/hud/ui_manager.h"
+#include "game/board/state/game_math.h"
+
+void GameManager::Start() {
+  engine::Screen::neverSleep = true;
+  engine::Application::targetFrameRate = 40;
+  GameMath::FillList();
+}
+
+void GameManager::AddCoins(double coins) {
+  TotalCoins += coins;
+  if (auto* ui = UIManager::Instance()) ui->DisplayTotalCoins(TotalCoins);
+}
+
+void GameManager::AddGems(double gems) {
+  TotalGems += gems;
+  if (auto* ui = UIManager::Instance()) ui->DisplayTotalGems(TotalGems);
+}
+
+void GameManager::AddCoinsSec(double cps) { CoinsSec += cps * 0.5; }
+
+void GameManager::ResetCoinsSec() { CoinsSec = 0; }

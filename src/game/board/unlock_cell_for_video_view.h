@@ -1,6 +1,0 @@
-#pragma once
-#include "game/scene/main_scene.h"
-
-// The four lockable cells of the board with their covers, counters and video buttons. Built after
-// the board.
-void BuildLockedCells(SceneRoots& roots);
