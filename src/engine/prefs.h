@@ -35,6 +35,8 @@ class PrefsStore {
   // Writes the changes made since the last commit; does nothing when there are none.
   virtual bool Commit() = 0;
   virtual bool Dirty() const = 0;
+  // A store read from where it cannot be written: every commit fails and keeps its changes pending.
+  virtual bool ReadOnly() const { return false; }
 };
 
 // Holds the values and the changes not yet committed; on its own it serves tests.
@@ -69,14 +71,15 @@ class MemoryPrefsStore : public PrefsStore {
 };
 
 // Table prefs(key TEXT PRIMARY KEY, kind TEXT, value) with kind 'int', 'float' or 'string',
-// in WAL mode; every commit is one transaction.
+// in WAL mode while open and in rollback-journal mode once closed; every commit is one transaction.
 class SqlitePrefsStore : public MemoryPrefsStore {
  public:
   static constexpr std::string_view FileName = "prefs.sqlite3";
 
-  // Loads every row. A file that is not a usable store is moved aside (never deleted) and a
-  // fresh one is made. nullptr, with a log line, only when no store can be opened at all
-  // (for example the folder is read-only or another process holds the lock).
+  // Loads every row. A file that is not a usable store is moved aside untouched (never deleted)
+  // and a fresh one is made. Where the file or its folder cannot be written, the store is read as
+  // it is and opened read-only. nullptr, with a log line, only when no store can be opened at all
+  // (for example another process holds the lock, or a read-only folder holds no usable store).
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file);
 
   ~SqlitePrefsStore() override;
@@ -84,12 +87,14 @@ class SqlitePrefsStore : public MemoryPrefsStore {
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
   bool Commit() override;
+  bool ReadOnly() const override { return readOnly_; }
 
  private:
-  explicit SqlitePrefsStore(sqlite3* db);
+  SqlitePrefsStore(sqlite3* db, bool readOnly);
   bool WriteChanges();
 
   sqlite3* db_;
+  bool readOnly_;
   bool lastCommitFailed_ = false;
 };
 
