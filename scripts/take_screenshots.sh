@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the four
-# pictures of docs/screenshots/: the board with a drag under way, the discovery panel, the shop and a
-# rewarded video. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# pictures of docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a
+# rewarded video and a save that cannot be written. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -45,9 +45,12 @@ read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
-Xvfb :97 -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+# The first free display, so that runs side by side never share a screen.
+screen=97
+while [ -e "/tmp/.X$screen-lock" ]; do screen=$((screen + 1)); done
+Xvfb ":$screen" -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 sleep 1
-export DISPLAY=:97
+export DISPLAY=":$screen"
 window_points() {  # canvas x y -> screen x y
   python3 -c "
 s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
@@ -66,11 +69,12 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the newest
   sleep 0.5
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window
+play() {  # a fresh copy of the save in the window; a launcher may come before the game
   data=$work/data-$1
   rm -rf "$data"
   save "$data"
-  "$GAME" --seconds 14 --data-dir "$data" > "$work/game.log" 2>&1 &
+  [ -n "${prepare:-}" ] && $prepare "$data"
+  ${launcher:-} "$GAME" --seconds 14 --data-dir "$data" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -99,5 +103,17 @@ sleep 1
 tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
+wait "$game"
+
+# The store cannot be written (the folder stays writable for the picture): root plays as nobody,
+# whom the permissions bind.
+read_only() {
+  chmod 444 "$1/prefs.sqlite3"
+  if [ "$(id -u)" -eq 0 ]; then chmod 755 "$work" && chmod 777 "$1"; fi
+}
+prepare=read_only
+if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+play read_only
+shot read_only.png
 wait "$game"
 echo "Screenshots written to $OUT"
