@@ -1,4 +1,4 @@
-#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/older_save_file.h"
 
 #include <gtest/gtest.h>
 
