@@ -27,7 +27,7 @@ struct FullBoard {
     c.prefs = &store;
     c.seed = 1;
     c.options.headless = true;
-    c.options.ads = "none";
+    c.options.ads = platform::AdMode::None;
     session = std::make_unique<GameSession>(c);
     session->Frame();
     Clicker::Instance()->StopTimer();

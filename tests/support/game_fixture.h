@@ -44,7 +44,7 @@ class GameFixture : public ::testing::Test {
   static GameOptions DefaultOptions() {
     GameOptions o;
     o.headless = true;
-    o.ads = "instant";
+    o.ads = platform::AdMode::Instant;
     return o;
   }
   void Frames(int n) {

@@ -8,7 +8,7 @@ namespace {
 
 class VideoTapperTest : public AdsFixture {
  protected:
-  void Start(const char* mode) {
+  void Start(platform::AdMode mode) {
     store.SetInt(MaxManager::kFirstStartKey, 1);
     store.SetInt("TutorialStep", 9);
     GameOptions options = DefaultOptions();
@@ -42,7 +42,7 @@ class VideoTapperTest : public AdsFixture {
 };
 
 TEST_F(VideoTapperTest, TapsAnOfferedVideoAndCollectsTheReward) {
-  Start("instant");
+  Start(platform::AdMode::Instant);
   OfferVideo();
   Seconds(25);
   EXPECT_EQ(collected, 1);
@@ -51,7 +51,7 @@ TEST_F(VideoTapperTest, TapsAnOfferedVideoAndCollectsTheReward) {
 }
 
 TEST_F(VideoTapperTest, SitsThroughTheWholeVideo) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   OfferVideo();
   Seconds(40);
   EXPECT_GE(collected, 1);
@@ -59,7 +59,7 @@ TEST_F(VideoTapperTest, SitsThroughTheWholeVideo) {
 }
 
 TEST_F(VideoTapperTest, LeavesButtonsAloneWhileNoVideoIsReady) {
-  Start("none");
+  Start(platform::AdMode::None);
   OfferVideo();
   Seconds(30);
   EXPECT_EQ(collected, 0);

@@ -29,7 +29,7 @@ class AdsFixture : public GameFixture {
     if (!firstLaunch) store.SetInt(MaxManager::kFirstStartKey, 1);
     if (tutorialFinished) store.SetInt("TutorialStep", 9);
     GameOptions options = DefaultOptions();
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     StartGame(options);
     Frames(1);
   }

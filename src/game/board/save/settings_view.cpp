@@ -50,6 +50,7 @@ void BuildSettings(SceneRoots& roots) {
     panelRef->SetActive(false);
     PlayPanelSound(Sounds::ClosePanel);
   });
+  close->gameObject()->AddComponent<engine::CloseControl>();
 
   // Part of the top bar, so it stays hidden with the bar while the tutorial runs.
   engine::GameObject* topBar = roots.hud->Find("TopBar");

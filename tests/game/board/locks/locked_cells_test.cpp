@@ -20,13 +20,13 @@ class LockedCellsTest : public FirstSessionFixture {
   void StartLocked(GameOptions options = DefaultOptions()) {
     store.SetInt("TutorialStep", 9);
     store.SetInt(MaxManager::kFirstStartKey, 1);
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     StartGame(options);
     ReadyAds();
   }
   // Closes the game as a player would and starts it again on the same store.
   void RestartLocked(GameOptions options = DefaultOptions()) {
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     Restart(options);
     ReadyAds();
   }
@@ -240,7 +240,7 @@ TEST_F(LockedCellsTest, NothingLandsInALockedCell) {
 TEST_F(LockedCellsTest, TheSimpleVersionShowsItsCoversOnceTheTutorialIsOver) {
   GameOptions options = DefaultOptions();
   options.simple = true;
-  options.ads = "scripted";
+  options.ads = platform::AdMode::Scripted;
   StartGame(options);
   Frames(1);
   for (int field = 0; field < 4; ++field) {
