@@ -78,6 +78,11 @@ class GameObject : public Object {
   std::vector<Cloner> cloners_;
 };
 
+// Shows or hides an object that may already be gone.
+inline void Show(const Ref<GameObject>& o, bool on = true) {
+  if (o) o->SetActive(on);
+}
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);

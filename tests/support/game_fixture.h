@@ -10,24 +10,9 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/board/tutorial/tutorial_manager.h"
 #include "game/scene/game_session.h"
-
-class TempDir {
- public:
-  TempDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("ia-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+#include "support/temp_dir.h"
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -47,6 +32,12 @@ class GameFixture : public ::testing::Test {
     o.ads = platform::AdMode::Instant;
     return o;
   }
+  // The game of a player who finished the tutorial in an earlier session.
+  void StartPastTutorial(GameOptions options = DefaultOptions()) {
+    MarkTutorialFinished();
+    StartGame(options);
+  }
+  void MarkTutorialFinished() { store.SetInt(TutorialManager::kStepKey, static_cast<int32_t>(TutorialStep::Finished)); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) session->Frame();
   }

@@ -10,11 +10,10 @@ class VideoTapperTest : public AdsFixture {
  protected:
   void Start(platform::AdMode mode) {
     store.SetInt(MaxManager::kFirstStartKey, 1);
-    store.SetInt("TutorialStep", 9);
     GameOptions options = DefaultOptions();
     options.ads = mode;
     options.autoplay = true;
-    StartGame(options);
+    StartPastTutorial(options);
     Frames(1);
     receiver = AddReceiver("Ticket");
     // The reward is paid from the after-video message, as most rewards are.

@@ -13,10 +13,9 @@ class LocalAdServiceTest : public AdsFixture {
  protected:
   void Start(platform::AdMode mode) {
     store.SetInt(MaxManager::kFirstStartKey, 1);
-    store.SetInt("TutorialStep", 9);
     GameOptions options = DefaultOptions();
     options.ads = mode;
-    StartGame(options);
+    StartPastTutorial(options);
     Frames(1);
     ticket = AddReceiver("Ticket");
     adsManager().SetReceiver(VideoType::Ticket, ticket, &VideoReceiver::OnVideoWatched);

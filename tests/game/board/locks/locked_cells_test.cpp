@@ -18,10 +18,9 @@ class LockedCellsTest : public FirstSessionFixture {
  protected:
   // A player past the tutorial on the scripted ad service, a video ready to play.
   void StartLocked(GameOptions options = DefaultOptions()) {
-    store.SetInt("TutorialStep", 9);
     store.SetInt(MaxManager::kFirstStartKey, 1);
     options.ads = platform::AdMode::Scripted;
-    StartGame(options);
+    StartPastTutorial(options);
     ReadyAds();
   }
   // Closes the game as a player would and starts it again on the same store.
@@ -255,9 +254,8 @@ class RemovableBoxTest : public FirstSessionFixture {
  protected:
   void SetUp() override {
     FirstSessionFixture::SetUp();
-    store.SetInt("TutorialStep", 9);
     StoreOpenLockedCells();
-    StartGame();
+    StartPastTutorial();
     Frames(2);
   }
   // A box that landed on a cell and can be tapped away.

@@ -27,7 +27,7 @@ std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
 
 class SaveTest : public GameFixture {
  protected:
-  void SetUp() override { store.SetInt("TutorialStep", 9); }
+  void SetUp() override { MarkTutorialFinished(); }
 
   // A save as the store keeps it.
   void StoreSave(const std::vector<BoardEntry>& board, const std::string& coins = "100") {

@@ -18,10 +18,9 @@ class ShopTest : public FirstSessionFixture {
  protected:
   // A player past the tutorial who has reached `lastUnlocked`, with `coins`, and the board given.
   void StartShop(int lastUnlocked, double coins, const std::vector<std::pair<int, int>>& weapons = {}) {
-    store.SetInt("TutorialStep", 9);
     StoreOpenLockedCells();
     StoreBoard(weapons, lastUnlocked, coins);
-    StartGame();
+    StartPastTutorial();
     audio = RecordAudio();
     Frames(30);
     Clicker::Instance()->StopTimer();

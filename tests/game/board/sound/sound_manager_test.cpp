@@ -9,8 +9,7 @@
 class SoundManagerTest : public GameFixture {
  protected:
   void SetUp() override {
-    store.SetInt("TutorialStep", 9);
-    StartGame();
+    StartPastTutorial();
     audio = RecordAudio();
     Frames(1);
     audio->events.clear();

@@ -317,8 +317,7 @@ TEST_F(TutorialTest, TheShopMessageComesOnceForSeveralMerges) {
 }
 
 TEST_F(TutorialTest, TheIdleFingerHintAppearsAfterFiveQuietSecondsAndHidesAtATouch) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   FingerHelper& helper = *FingerHelper::Instance();
   RunUntil(4.9);
@@ -347,7 +346,7 @@ TEST_F(TutorialTest, NoFingerHintDuringTheTutorialOrWithAPanelOpen) {
   RunUntil(8);
   EXPECT_FALSE(Shown(helper.FingerGO));
 
-  store.SetInt("TutorialStep", 9);
+  MarkTutorialFinished();
   Restart();
   Frames(1);
   Shop::Instance()->OnClick_Shop();
