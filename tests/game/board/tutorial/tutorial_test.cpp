@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         Resume{4, 4, false, true, false, false, false, false}, Resume{5, 4, false, true, false, false, false, false},
         Resume{6, 9, false, false, true, true, true, false}, Resume{7, 9, false, false, true, true, true, false},
         Resume{8, 9, false, false, true, true, true, false}, Resume{9, 9, false, false, false, true, true, false},
-        Resume{10, 10, false, false, false, true, true, true}));
+        Resume{10, 10, false, false, false, true, true, true}),
+    [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
 
 TEST_F(TutorialTest, AStepThreeSaveWithAMergedWeaponSkipsToThePanel) {
   store.SetInt("TutorialStep", 3);
