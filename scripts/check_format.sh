@@ -5,11 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 formatter=clang-format-14
 command -v "$formatter" > /dev/null || { echo "check_format: $formatter is missing (scripts/deps.sh installs it)"; exit 1; }
-mapfile -d '' files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
-unformatted=()
-for f in "${files[@]}"; do
-  "$formatter" --dry-run --Werror "$f" > /dev/null 2>&1 || unformatted+=("$f")
-done
+# Only tracked files: build trees and scratch files are not ours to judge.
+mapfile -d '' files < <(git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+# One run over all files; each complaint names its file first.
+mapfile -t unformatted < <("$formatter" --dry-run --Werror "${files[@]}" 2>&1 \
+  | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u)
 if [ ${#unformatted[@]} -gt 0 ]; then
   echo "Not formatted with $formatter (${#unformatted[@]} files):"
   printf '  %s\n' "${unformatted[@]}"
