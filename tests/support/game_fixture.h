@@ -10,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/wiring_check.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/scene/game_session.h"
 #include "support/temp_dir.h"
@@ -25,6 +26,8 @@ class GameFixture : public ::testing::Test {
     c.seed = 12345;
     c.start = engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     session = std::make_unique<GameSession>(c);
+    engine::wiring::TakeMissing();
+    engine::wiring::Watch(true);
   }
   static GameOptions DefaultOptions() {
     GameOptions o;
@@ -44,13 +47,21 @@ class GameFixture : public ::testing::Test {
   void Seconds(double s) { session->RunSeconds(s); }
   // Closes the game as a player would and starts it again on the same store and folder.
   void Restart(GameOptions options = DefaultOptions()) {
+    FailOnMissingInstances();
     session->Close();
     session.reset();
     StartGame(options);
   }
   void TearDown() override {
+    FailOnMissingInstances();
     if (session) session->Close();
     session.reset();
+  }
+  // A rule that asked for a one-of-a-kind component the scene never built is a wiring fault.
+  static void FailOnMissingInstances() {
+    engine::wiring::Watch(false);
+    for (const std::string& type : engine::wiring::TakeMissing())
+      ADD_FAILURE() << "A rule asked for the scene's " << type << ", which the scene never built";
   }
   // Sends the game's sound to a recorder, for tests that listen.
   engine::RecordingAudioBackend* RecordAudio() {
