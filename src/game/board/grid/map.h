@@ -5,8 +5,8 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
-#include "engine/wiring_check.h"
 #include "engine/ui.h"
+#include "engine/wiring_check.h"
 
 class Cell;
 

@@ -2,8 +2,8 @@
 // Chooses the board layout from the device's screen and applies it to the grid.
 #include "engine/component.h"
 #include "engine/object.h"
-#include "engine/wiring_check.h"
 #include "engine/ui.h"
+#include "engine/wiring_check.h"
 #include "game/board/grid/device_settings.h"
 
 class UnlockCellForVideo;
