@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!store) __builtin_trap();
     GameSession::Config config;
     config.options.headless = true;
-    config.options.ads = "instant";
+    config.options.ads = platform::AdMode::Instant;
     config.dataDir = Folder();
     config.prefs = store.get();
     config.seed = 1;

@@ -32,7 +32,8 @@ void MinionsManager::RestoreSavedMinion(int32_t tier, int32_t cellIndex) {
     c = CellForDisplacedMinion();
     if (!c) {
       keptSavedMinions_.push_back({tier, cellIndex});
-      engine::Log::Warning(Described(tier, cellIndex) + ": the cell is taken and no cell is free; kept for the next "
+      engine::Log::Warning(Described(tier, cellIndex) +
+                           ": the cell is taken and no cell is free; kept for the next "
                            "free cell");
       return;
     }

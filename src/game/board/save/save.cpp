@@ -18,7 +18,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/ui_manager.h"
-#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/older_save_file.h"
 #include "game/board/save/stored_game.h"
 #include "game/board/save/stored_value.h"
 #include "game/board/shop/shop.h"
@@ -184,8 +184,8 @@ void Save::LoadAfterOddKeeperMark(const std::string& mark) {
 
 void Save::LoadFromKeeper() {
   // Text of another kind is not empty: it is logged below as a value that does not parse.
-  const bool noCoins = !engine::Prefs::HasKey(kTotalCoins) ||
-                       engine::Prefs::GetString(kTotalCoins, std::string(1, '\0')).empty();
+  const bool noCoins =
+      !engine::Prefs::HasKey(kTotalCoins) || engine::Prefs::GetString(kTotalCoins, std::string(1, '\0')).empty();
   if (noCoins) {
     if (!engine::Prefs::HasKey(kKeeperSaveExist)) return;  // a new game
     engine::Log::Warning("Stored value \"TotalCoins\" is empty beside a saved game; read as 0");

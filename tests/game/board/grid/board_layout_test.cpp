@@ -45,8 +45,9 @@ TEST_F(BoardLayoutTest, ATabletHidesTheLastCellAndNeverFillsIt) {
   EXPECT_FALSE(cell(15).Item() && cell(15).Item()->GetComponent<Crate>());
   EXPECT_FALSE(cell(15).IsEmpty);
   // The board filled up before the saved weapon could move off the hidden cell: it waits, and stays saved.
-  EXPECT_TRUE(log.Contains("Saved weapon of tier 3 in cell 15: the cell is taken and no cell is free; kept for the "
-                           "next free cell"));
+  EXPECT_TRUE(
+      log.Contains("Saved weapon of tier 3 in cell 15: the cell is taken and no cell is free; kept for the "
+                   "next free cell"));
   EXPECT_EQ(minions().KeptSavedMinions(), (std::vector<BoardEntry>{{3, 15}}));
   EXPECT_FALSE(map().IsFreeCellAvailable());
 }
@@ -94,8 +95,7 @@ TEST_F(BoardLayoutTest, BadgesShowTheTierNumberAndColour) {
 }
 
 TEST_F(BoardLayoutTest, FreeCellQueriesFollowTheTutorial) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   clicker().StopTimer();
   Place(2, 0);

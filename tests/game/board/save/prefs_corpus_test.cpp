@@ -42,7 +42,7 @@ std::vector<int> StoredTiers(const engine::PrefsStore& store) {
 void PlayAndSave(engine::PrefsStore& store, const fs::path& folder) {
   GameSession::Config config;
   config.options.headless = true;
-  config.options.ads = "instant";
+  config.options.ads = platform::AdMode::Instant;
   config.dataDir = folder;
   config.prefs = &store;
   config.seed = 1;

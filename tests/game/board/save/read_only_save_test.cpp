@@ -38,7 +38,7 @@ std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
 GameSession::Config ConfigFor(const fs::path& folder) {
   GameSession::Config config;
   config.options.headless = true;
-  config.options.ads = "instant";
+  config.options.ads = platform::AdMode::Instant;
   config.options.autoplay = true;
   config.dataDir = folder;
   config.seed = 3;

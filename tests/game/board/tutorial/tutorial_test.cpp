@@ -266,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
         Resume{6, 9, false, false, true, true, true, false}, Resume{7, 9, false, false, true, true, true, false},
         Resume{8, 9, false, false, true, true, true, false}, Resume{9, 9, false, false, false, true, true, false},
         // A step past the last one cannot be read; beside a saved board it counts as finished.
-        Resume{10, 9, false, false, false, true, true, false}));
+        Resume{10, 9, false, false, false, true, true, false}),
+    [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
 
 TEST_F(TutorialTest, AStepThreeSaveWithAMergedWeaponSkipsToThePanel) {
   store.SetInt("TutorialStep", 3);
@@ -352,8 +353,7 @@ TEST_F(TutorialTest, TheShopMessageComesOnceForSeveralMerges) {
 }
 
 TEST_F(TutorialTest, TheIdleFingerHintAppearsAfterFiveQuietSecondsAndHidesAtATouch) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   FingerHelper& helper = *FingerHelper::Instance();
   RunUntil(4.9);
@@ -382,7 +382,7 @@ TEST_F(TutorialTest, NoFingerHintDuringTheTutorialOrWithAPanelOpen) {
   RunUntil(8);
   EXPECT_FALSE(Shown(helper.FingerGO));
 
-  store.SetInt("TutorialStep", 9);
+  MarkTutorialFinished();
   Restart();
   Frames(1);
   Shop::Instance()->OnClick_Shop();
