@@ -39,9 +39,11 @@ class PrefsStore {
   virtual bool ReadOnly() const { return false; }
 };
 
-// Holds the values and the changes not yet committed; on its own it serves tests.
+// Holds the values and the changes not yet committed; on its own it serves tests, and sessions
+// whose store cannot be opened. Read-only, every commit fails and keeps its changes pending.
 class MemoryPrefsStore : public PrefsStore {
  public:
+  explicit MemoryPrefsStore(bool readOnly = false) : readOnly_(readOnly) {}
   int GetInt(std::string_view key, int def) const override;
   float GetFloat(std::string_view key, float def) const override;
   std::string GetString(std::string_view key, std::string def) const override;
@@ -53,6 +55,7 @@ class MemoryPrefsStore : public PrefsStore {
   void DeleteAll() override;
   bool Commit() override;
   bool Dirty() const override;
+  bool ReadOnly() const override { return readOnly_; }
 
  protected:
   const PrefValue* Find(std::string_view key) const;
@@ -68,6 +71,7 @@ class MemoryPrefsStore : public PrefsStore {
   std::map<std::string, PrefValue, std::less<>> values_;
   std::set<std::string, std::less<>> changedKeys_;
   bool deletedAll_ = false;
+  bool readOnly_;
 };
 
 // Table prefs(key TEXT PRIMARY KEY, kind TEXT, value) with kind 'int', 'float' or 'string',
@@ -81,20 +85,20 @@ class SqlitePrefsStore : public MemoryPrefsStore {
   // it is and opened read-only. nullptr, with a log line, only when no store can be opened at all
   // (for example another process holds the lock, or a read-only folder holds no usable store).
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file);
+  // Whether a store at `file` could be written: its folder and, when it exists, the file itself.
+  static bool CanWrite(const std::filesystem::path& file);
 
   ~SqlitePrefsStore() override;
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
   bool Commit() override;
-  bool ReadOnly() const override { return readOnly_; }
 
  private:
   SqlitePrefsStore(sqlite3* db, bool readOnly);
   bool WriteChanges();
 
   sqlite3* db_;
-  bool readOnly_;
   bool lastCommitFailed_ = false;
 };
 

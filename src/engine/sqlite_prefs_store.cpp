@@ -301,13 +301,6 @@ Opened OpenForWriting(const std::filesystem::path& file) {
   return opened;
 }
 
-bool Writable(const std::filesystem::path& file) {
-  std::error_code ignored;
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  if (::access(folder.c_str(), W_OK) != 0) return false;
-  return !std::filesystem::exists(file, ignored) || ::access(file.c_str(), W_OK) == 0;
-}
-
 bool HoldsData(const std::filesystem::path& file) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(file, ignored) && std::filesystem::file_size(file, ignored) > 0;
@@ -326,10 +319,17 @@ Opened OpenChecked(const std::filesystem::path& file, bool writable) {
 
 }  // namespace
 
+bool SqlitePrefsStore::CanWrite(const std::filesystem::path& file) {
+  std::error_code ignored;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (::access(folder.c_str(), W_OK) != 0) return false;
+  return !std::filesystem::exists(file, ignored) || ::access(file.c_str(), W_OK) == 0;
+}
+
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& file) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  const bool writable = Writable(file);
+  const bool writable = CanWrite(file);
   Opened opened = OpenChecked(file, writable);
   if (opened.failure && writable && BlamesTheFile(*opened.failure, file)) {
     const std::filesystem::path aside = AsideName(file);
@@ -366,12 +366,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
   return store;
 }
 
-SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, bool readOnly) : db_(db), readOnly_(readOnly) {}
+SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, bool readOnly) : MemoryPrefsStore(readOnly), db_(db) {}
 
 // Left in rollback-journal mode, the file can be read where its companions cannot be made: a
 // read-only mount, a copied folder, another user's files. A store still open elsewhere stays in WAL.
 SqlitePrefsStore::~SqlitePrefsStore() {
-  if (!readOnly_) {
+  if (!ReadOnly()) {
     sqlite3_busy_timeout(db_, 0);
     Execute(db_, "PRAGMA journal_mode=DELETE");
   }
@@ -380,7 +380,7 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 bool SqlitePrefsStore::Commit() {
   if (!Dirty()) return true;
-  if (readOnly_) return false;
+  if (ReadOnly()) return false;
   if (!WriteChanges()) {
     const std::string reason = sqlite3_errmsg(db_);
     Execute(db_, "ROLLBACK");

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/number_text.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/nrbf_builder.h"
 #include "game/board/save/read_only_notice.h"
 #include "game/board/save/save.h"
 #include "game/board/state/game_manager.h"
@@ -109,6 +111,36 @@ TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysS
   fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(result, 0) << "1: coins, 2: board, 3: the log line, 4: the notice on screen, 5: repeated line";
   EXPECT_EQ(FileBytes(file), before) << "nothing was written";
+}
+
+// Only the older save file, in a folder where no store can be made: the file is played, and the
+// player is told just the same.
+TEST(ReadOnlySaveTest, AnOlderSaveFileInAFolderThatCannotBeWrittenIsPlayedAndSaysSo) {
+  TempDir dir;
+  SaveData older = nrbf_test::SampleSaveData();
+  older.AllMinionsIndexes = {2, 6};
+  older.AllMinionsCellsIndexes = {0, 7};
+  const std::vector<uint8_t> bytes = nrbf_test::BuildSaveDataFile(older);
+  ASSERT_TRUE(engine::WriteFileAtomic(dir.path() / "savedata.dat",
+                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int result = RunWithoutWriteAccess([&] {
+    engine::LogCapture log;
+    GameSession session(ConfigFor(dir.path()));
+    session.Frame();
+    if (GameManager::Instance()->TotalCoins != older.TotalCoins) return 1;
+    session.RunSeconds(3.5);
+    if (ByCell(MinionsManager::Instance()->MinionEntries()) != std::vector<BoardEntry>{{2, 0}, {6, 7}}) return 2;
+    const std::string line = "This game cannot be saved: " + dir.path().string() + " is read-only";
+    const auto* notice = session.scene().FindObjectOfType<ReadOnlyNotice>();
+    if (log.Count(line) != 1 || !notice || !notice->NoticeGO->activeInHierarchy()) return 3;
+    session.Close();
+    return 0;
+  });
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(result, 0) << "1: coins, 2: board, 3: the line in the log and on screen";
+  EXPECT_FALSE(fs::exists(dir.path() / engine::SqlitePrefsStore::FileName));
 }
 
 }  // namespace
