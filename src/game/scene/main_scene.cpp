@@ -10,6 +10,7 @@
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
+#include "game/progression/daily_reward/daily_reward_view.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
@@ -37,6 +38,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildAds(roots);
   BuildShop(roots);
   BuildLockedCells(roots);
+  BuildDailyReward(roots);
   BuildAutoplay(roots);
 }
 
