@@ -1,6 +1,6 @@
 #pragma once
-// The column of round feature buttons along the left edge, under the top bar. Each feature takes
-// a slot from the top, so buttons never cover one another.
+// The row of round feature buttons in the band above the board. Each feature takes a slot from the
+// left, so buttons never cover one another or the board.
 #include <string>
 
 #include "engine/ui.h"

@@ -10,6 +10,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 void Play(Sounds s) {
@@ -68,6 +69,7 @@ void MinionItem::OnClick_Buy() {
 
   Play(Sounds::OnMinionBuy);
   HowManyBought += 1;
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::TinySpender);
   UpdatePriceFromShop();
   if (Animator) Animator->SetTrigger("Start");
 }

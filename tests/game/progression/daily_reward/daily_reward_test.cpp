@@ -35,7 +35,7 @@ class DailyRewardTest : public BoardFixture {
     events().Tap(engine::CenterOf(o));
     Frames(1);
   }
-  void OpenPanel() { TapObject("Canvas/Hud/SideButtons/DailyRewardButton"); }
+  void OpenPanel() { TapObject("Canvas/Hud/FeatureButtons/DailyRewardButton"); }
   void Claim() { TapObject("Canvas/Panels/DailyRewardPanel/Window/RewardAvailable/ClaimButton"); }
   int CratesOnBoard() { return static_cast<int>(CratesManager::Instance()->CrateEntries().size()); }
   void FillBoard() {
@@ -48,9 +48,9 @@ class DailyRewardTest : public BoardFixture {
 TEST_F(DailyRewardTest, APlayerPastTierFiveSeesTheFirstRewardThreeSecondsAfterStart) {
   StartWithBest(6);
   Seconds(2.8);
-  EXPECT_FALSE(Find("Canvas/Hud/SideButtons/DailyRewardButton")->activeSelf());
+  EXPECT_FALSE(Find("Canvas/Hud/FeatureButtons/DailyRewardButton")->activeSelf());
   Seconds(0.3);
-  EXPECT_TRUE(Find("Canvas/Hud/SideButtons/DailyRewardButton")->activeSelf());
+  EXPECT_TRUE(Find("Canvas/Hud/FeatureButtons/DailyRewardButton")->activeSelf());
   EXPECT_TRUE(daily().isAvailable);
   OpenPanel();
   EXPECT_EQ(daily().currentDayText2->text, "1");
@@ -61,7 +61,7 @@ TEST_F(DailyRewardTest, APlayerPastTierFiveSeesTheFirstRewardThreeSecondsAfterSt
 TEST_F(DailyRewardTest, ABestTierOfFiveHidesTheButton) {
   StartWithBest(5);
   Seconds(4);
-  EXPECT_FALSE(Find("Canvas/Hud/SideButtons/DailyRewardButton")->activeSelf());
+  EXPECT_FALSE(Find("Canvas/Hud/FeatureButtons/DailyRewardButton")->activeSelf());
 }
 
 TEST_F(DailyRewardTest, AClaimDropsTheTopTierCrateAndTheNextOneWaitsADay) {
