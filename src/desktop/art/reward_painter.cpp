@@ -1,6 +1,7 @@
 #include "desktop/art/reward_painter.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "desktop/art/colour.h"
 #include "desktop/art/currency_painter.h"
@@ -28,17 +29,29 @@ BoxColours ColoursFor(RewardBoxLook look) {
   return {};
 }
 
+// Drawn as a path, not font text: fonts would be loaded (and kept) just for one glyph.
+void QuestionMarkPath(cairo_t* cr, double cx, double cy, double s) {
+  constexpr double kPi = std::numbers::pi;
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy - s * 0.16, s * 0.2, kPi * 1.05, kPi * 2.25);
+  cairo_curve_to(cr, cx + s * 0.03, cy - s * 0.02, cx, cy + s * 0.02, cx, cy + s * 0.12);
+}
+
 void QuestionMark(cairo_t* cr, double cx, double cy, double size, Colour c) {
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, "?", &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-  cairo_text_path(cr, "?");
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetSource(cr, Hex(0x000000));
+  QuestionMarkPath(cr, cx, cy, size);
+  cairo_set_line_width(cr, size * 0.2);
+  cairo_stroke(cr);
+  Circle(cr, cx, cy + size * 0.32, size * 0.12);
+  cairo_fill(cr);
   SetSource(cr, c);
-  cairo_fill_preserve(cr);
-  Outline(cr, size * 0.05);
+  QuestionMarkPath(cr, cx, cy, size);
+  cairo_set_line_width(cr, size * 0.12);
+  cairo_stroke(cr);
+  Circle(cr, cx, cy + size * 0.32, size * 0.075);
+  cairo_fill(cr);
   cairo_restore(cr);
 }
 

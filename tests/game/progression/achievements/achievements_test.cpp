@@ -123,9 +123,14 @@ TEST_F(AchievementsTest, PlayCountsMergesDiscoveriesTapsCratesAndCoinDrops) {
   Seconds(1);
   EXPECT_EQ(entry(AchievementsEnum::GottaTapFast).currPoints(), 1);
   EXPECT_EQ(entry(AchievementsEnum::Unpacker).currPoints(), 1);
+  Seconds(3);  // a new weapon's landing pays too; let the spawns settle
+  int weapons = 0;
+  for (int i = 0; i < Map::kCellCount; ++i)
+    if (engine::GameObject* item = cell(i).Item(); item && item->GetComponent<Minion>()) ++weapons;
+  ASSERT_GE(weapons, 2);
   const int drops = entry(AchievementsEnum::LittleFarmer).currPoints();
-  Seconds(2.1);
-  EXPECT_EQ(entry(AchievementsEnum::LittleFarmer).currPoints(), drops + 2) << "two weapons paid once each";
+  Seconds(2);
+  EXPECT_EQ(entry(AchievementsEnum::LittleFarmer).currPoints(), drops + weapons) << "each weapon pays once in 2 s";
 }
 
 }  // namespace
