@@ -25,8 +25,19 @@ void Achievements::Start() {
   LoadProgress();
   UpdateAllAchievements();
   Invoke("ShowButton", kShowButtonDelay, [this] {
-    if (AchievementsButton && TutorialManager::Finished()) AchievementsButton->SetActive(true);
+    buttonDelayOver_ = true;
+    ShowButtonPastTutorial();
   });
+}
+
+void Achievements::Update() {
+  // A new player meets the cups when the tutorial ends, not only at the next start.
+  if (AchievementsButton && !AchievementsButton->activeSelf() && buttonDelayOver_)
+    ShowButtonPastTutorial();
+}
+
+void Achievements::ShowButtonPastTutorial() {
+  if (AchievementsButton && TutorialManager::Finished()) AchievementsButton->SetActive(true);
 }
 
 void Achievements::LoadProgress() {

@@ -26,6 +26,7 @@ class Achievements : public engine::SingletonBehaviour<Achievements> {
   static std::string CollectedKey(AchievementsEnum e);
 
   void Start() override;
+  void Update() override;
   void Increase(AchievementsEnum achievement);
   void OnClick_GetReward(std::string_view achievement);
   void UpdateAllAchievements();
@@ -42,4 +43,7 @@ class Achievements : public engine::SingletonBehaviour<Achievements> {
   void LoadProgress();
   void StoreProgress(const Achievement& a) const;
   void UpdateExclamation();
+  void ShowButtonPastTutorial();
+
+  bool buttonDelayOver_ = false;
 };
