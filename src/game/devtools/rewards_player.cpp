@@ -6,6 +6,7 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/pick_a_box/box.h"
+#include "game/boosters/pick_a_box/pick_a_box_opener.h"
 #include "game/devtools/bot_finger.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/daily_reward/daily_reward.h"
@@ -70,7 +71,9 @@ bool RewardsPlayer::OpenAnOffer() {
   const auto dailies = engine::ActiveScene().FindObjectsOfType<DailyReward::DailyReward>();
   if (!dailies.empty() && dailies.front()->isAvailable && BotFinger::Tap(InScene(*this, "DailyRewardButton"), kPointerId)) return true;
   if (BotFinger::Tap(InScene(*this, "GiftButton"), kPointerId)) return true;
-  if (BotFinger::Tap(InScene(*this, "PickABoxButton"), kPointerId)) return true;
+  const auto openers = engine::ActiveScene().FindObjectsOfType<PickABoxMinigame::PickABoxOpener>();
+  if (!openers.empty() && openers.front()->Ready() && BotFinger::Tap(InScene(*this, "PickABoxButton"), kPointerId))
+    return true;
   if (sinceAchievements_ < achievementsEverySeconds) return false;
   sinceAchievements_ = 0;
   return BotFinger::Tap(InScene(*this, "AchievementsButton"), kPointerId);
