@@ -52,10 +52,15 @@ void Achievement::UpdateUI(const Achievements& owner) const {
   const double shown = rewardAvailable() ? WaitingReward() : Rewards[level];
   if (RewardText) RewardText->text = Utilities::NiceCurrencyFormat(shown, 2);
   if (ButtonImage) ButtonImage->sprite = rewardAvailable() ? owner.GreenButtonSpr : owner.GrayButtonSpr;
-  if (ProgressText) ProgressText->text = std::to_string(currPoints_) + "/" + std::to_string(Points[level]);
+  UpdateProgressUI();
+}
+
+void Achievement::UpdateProgressUI() const {
+  const int32_t target = Points[static_cast<size_t>(currLevel())];
+  if (ProgressText) ProgressText->text = std::to_string(currPoints_) + "/" + std::to_string(target);
   if (ProgressSliderImage)
     ProgressSliderImage->fillAmount =
-        Points[level] > 0 ? std::min(1.f, static_cast<float>(currPoints_) / static_cast<float>(Points[level])) : 1.f;
+        target > 0 ? std::min(1.f, static_cast<float>(currPoints_) / static_cast<float>(target)) : 1.f;
 }
 
 void Achievement::Restore(int32_t points, int32_t reached, int32_t collected) {

@@ -40,6 +40,8 @@ class Achievement {
   // Pays every waiting reward through the game manager; false when none waits.
   bool GetReward();
   void UpdateUI(const Achievements& owner) const;
+  // Only the count and its bar: what changes when a count stays below the next level.
+  void UpdateProgressUI() const;
 
   // Stored progress.
   void Restore(int32_t points, int32_t reached, int32_t collected);

@@ -1,6 +1,7 @@
 #include "game/progression/achievements/achievements.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -12,14 +13,27 @@ namespace {
 void Play(Sounds sound) {
   if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(sound);
 }
-std::string KeyOf(AchievementsEnum e, const char* part) {
-  return "Achievement_" + std::string(AchievementName(e)) + "_" + part;
+
+enum KeyPart : size_t { kPointsPart, kReachedPart, kCollectedPart, kParts };
+
+// Built once: the merge path counts on every merge and should not build strings for it.
+const std::string& KeyOf(AchievementsEnum e, KeyPart part) {
+  static const auto keys = [] {
+    std::array<std::array<std::string, kParts>, kAchievementsCount> k;
+    const std::array<const char*, kParts> parts{"Points", "LevelsReached", "LevelsCollected"};
+    for (int32_t i = 0; i < kAchievementsCount; ++i)
+      for (size_t p = 0; p < kParts; ++p)
+        k[static_cast<size_t>(i)][p] =
+            "Achievement_" + std::string(AchievementName(static_cast<AchievementsEnum>(i))) + "_" + parts[p];
+    return k;
+  }();
+  return keys[static_cast<size_t>(e)][part];
 }
 }  // namespace
 
-std::string Achievements::PointsKey(AchievementsEnum e) { return KeyOf(e, "Points"); }
-std::string Achievements::ReachedKey(AchievementsEnum e) { return KeyOf(e, "LevelsReached"); }
-std::string Achievements::CollectedKey(AchievementsEnum e) { return KeyOf(e, "LevelsCollected"); }
+std::string Achievements::PointsKey(AchievementsEnum e) { return KeyOf(e, kPointsPart); }
+std::string Achievements::ReachedKey(AchievementsEnum e) { return KeyOf(e, kReachedPart); }
+std::string Achievements::CollectedKey(AchievementsEnum e) { return KeyOf(e, kCollectedPart); }
 
 void Achievements::Start() {
   LoadProgress();
@@ -50,9 +64,9 @@ void Achievements::LoadProgress() {
 }
 
 void Achievements::StoreProgress(const Achievement& a) const {
-  engine::Prefs::SetInt(PointsKey(a.achievementsEnum), a.currPoints());
-  engine::Prefs::SetInt(ReachedKey(a.achievementsEnum), a.levelsReached());
-  engine::Prefs::SetInt(CollectedKey(a.achievementsEnum), a.levelsCollected());
+  engine::Prefs::SetInt(KeyOf(a.achievementsEnum, kPointsPart), a.currPoints());
+  engine::Prefs::SetInt(KeyOf(a.achievementsEnum, kReachedPart), a.levelsReached());
+  engine::Prefs::SetInt(KeyOf(a.achievementsEnum, kCollectedPart), a.levelsCollected());
 }
 
 Achievement* Achievements::Find(AchievementsEnum e) {
@@ -65,12 +79,15 @@ void Achievements::Increase(AchievementsEnum achievement) {
   Achievement* a = Find(achievement);
   if (a == nullptr) return;
   const int reached = a->Increase();
-  StoreProgress(*a);
-  if (reached > 0) {
-    if (ExclamationGO) ExclamationGO->SetActive(true);
-    DisplayPopUp(a->LevelNames[static_cast<size_t>(a->currLevel())]);
-    Play(Sounds::AchievementUnlocked);
+  if (reached == 0) {
+    engine::Prefs::SetInt(KeyOf(a->achievementsEnum, kPointsPart), a->currPoints());
+    a->UpdateProgressUI();
+    return;
   }
+  StoreProgress(*a);
+  if (ExclamationGO) ExclamationGO->SetActive(true);
+  DisplayPopUp(a->LevelNames[static_cast<size_t>(a->currLevel())]);
+  Play(Sounds::AchievementUnlocked);
   a->UpdateUI(*this);
 }
 

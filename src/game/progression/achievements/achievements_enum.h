@@ -9,8 +9,8 @@ enum class AchievementsEnum : int32_t {
   NoviceMerger = 1,   // merges
   TinySpender = 2,    // weapons bought in the shop
   LittleFarmer = 3,   // coin payouts of the weapons on the board
-  GottaTapFast = 4,   // taps on the drop bar
-  Unpacker = 5,       // crates opened
+  GottaTapFast = 4,   // taps on crates and reward boxes
+  Unpacker = 5,       // crates opened into weapons
   MysteryHero = 6,    // mystery boxes opened
 };
 inline constexpr int32_t kAchievementsCount = 7;
