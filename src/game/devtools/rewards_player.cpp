@@ -69,7 +69,9 @@ bool RewardsPlayer::PickABox() {
 
 bool RewardsPlayer::OpenAnOffer() {
   const auto dailies = engine::ActiveScene().FindObjectsOfType<DailyReward::DailyReward>();
-  if (!dailies.empty() && dailies.front()->isAvailable && BotFinger::Tap(InScene(*this, "DailyRewardButton"), kPointerId)) return true;
+  if (!dailies.empty() && dailies.front()->isAvailable &&
+      BotFinger::Tap(InScene(*this, "DailyRewardButton"), kPointerId))
+    return true;
   if (BotFinger::Tap(InScene(*this, "GiftButton"), kPointerId)) return true;
   const auto openers = engine::ActiveScene().FindObjectsOfType<PickABoxMinigame::PickABoxOpener>();
   if (!openers.empty() && openers.front()->Ready() && BotFinger::Tap(InScene(*this, "PickABoxButton"), kPointerId))

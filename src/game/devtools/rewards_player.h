@@ -10,8 +10,8 @@
 class RewardsPlayer : public engine::Behaviour {
  public:
   static constexpr int kPointerId = 8;
-  float lookEverySeconds = 1;              // real time
-  float achievementsEverySeconds = 60;     // real time between two looks at the cups
+  float lookEverySeconds = 1;           // real time
+  float achievementsEverySeconds = 60;  // real time between two looks at the cups
 
   void Update() override;
 

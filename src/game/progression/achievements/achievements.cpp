@@ -46,8 +46,7 @@ void Achievements::Start() {
 
 void Achievements::Update() {
   // A new player meets the cups when the tutorial ends, not only at the next start.
-  if (AchievementsButton && !AchievementsButton->activeSelf() && buttonDelayOver_)
-    ShowButtonPastTutorial();
+  if (AchievementsButton && !AchievementsButton->activeSelf() && buttonDelayOver_) ShowButtonPastTutorial();
 }
 
 void Achievements::ShowButtonPastTutorial() {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr ui::Vec2 kRowSize{640, 170};
 const Color kGold = Color::Rgb(255, 214, 64);
+// White counts stay readable on the filled part of a bar.
+const Color kBarGreen = Color::Rgb(60, 160, 50);
 
 struct Entry {
   AchievementsEnum e;
@@ -109,7 +111,8 @@ Achievement BuildRow(GameObject* content, Achievements& owner, const Entry& entr
   a.DescriptionText = RowText(row, "DescriptionText", {135, 12}, {330, 36}, 24, Color::White(), left);
   GameObject* bar = ui::ImageNode(row, "Progress", "bar_bg", {0, 0.5f}, {300, -40}, {330, 30});
   bar->GetComponent<engine::Image>()->raycastTarget = false;
-  auto* fill = ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {322, 22})->GetComponent<engine::Image>();
+  auto* fill =
+      ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {322, 22}, kBarGreen)->GetComponent<engine::Image>();
   fill->raycastTarget = false;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   a.ProgressSliderImage = fill;

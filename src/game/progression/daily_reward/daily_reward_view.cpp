@@ -19,6 +19,8 @@ namespace {
 constexpr int kDayTiles = 7;
 constexpr ui::Vec2 kTileSize{140, 150};
 const Color kGold = Color::Rgb(255, 214, 64);
+// White counts stay readable on the filled part of a bar.
+const Color kBarGreen = Color::Rgb(60, 160, 50);
 
 engine::Image* Picture(GameObject* parent, const char* name, ui::Vec2 position, ui::Vec2 size) {
   auto* image = ui::ImageNode(parent, name, "weapon_0", ui::kCenter, position, size)->GetComponent<engine::Image>();
@@ -28,7 +30,7 @@ engine::Image* Picture(GameObject* parent, const char* name, ui::Vec2 position, 
 }
 
 void BuildTiles(GameObject* window, DailyReward::DailyReward& daily) {
-  GameObject* row = ui::Node(window, "Days", ui::kTop, {0, -250}, {620, 320});
+  GameObject* row = ui::Node(window, "Days", ui::kTop, {0, -330}, {620, 320});
   auto* grid = row->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = kTileSize;
   grid->spacing = {12, 12};
@@ -66,7 +68,8 @@ void BuildWaiting(GameObject* window, DailyReward::DailyReward& daily, DailyRewa
       ui::TextNode(waiting, "Timer2Text", "", ui::kTop, {0, -85}, {600, 56}, 44, kGold)->GetComponent<engine::Text>();
   GameObject* bar = ui::ImageNode(waiting, "TimerSlider", "bar_bg", ui::kCenter, {0, 20}, {480, 34});
   bar->GetComponent<engine::Image>()->raycastTarget = false;
-  auto* fill = ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {472, 26})->GetComponent<engine::Image>();
+  auto* fill =
+      ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {472, 26}, kBarGreen)->GetComponent<engine::Image>();
   fill->raycastTarget = false;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   timer.timerSliderImage = fill;

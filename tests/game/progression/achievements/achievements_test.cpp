@@ -1,8 +1,8 @@
-#include "game/board/state/utilities.h"
 #include "game/progression/achievements/achievements.h"
 
 #include <string>
 
+#include "game/board/state/utilities.h"
 #include "support/board_fixture.h"
 
 namespace {
