@@ -38,7 +38,7 @@ void Box::BounceWithDelay() {
 
 void Box::OnPick() {
   if (IReward* rewardPolicy = FindReward(gameObject()->parent())) rewardPolicy->GiveRewardToUser(this);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::BoxOpen);
+  SoundManager::Play(Sounds::BoxOpen);
 }
 
 }  // namespace PickABoxMinigame

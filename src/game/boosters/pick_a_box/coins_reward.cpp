@@ -14,9 +14,6 @@
 namespace PickABoxMinigame {
 
 namespace {
-void Play(Sounds sound) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(sound);
-}
 void SetRewardSprite(IBox* box, const std::string& sprite) {
   engine::GameObject* reward = box->GetRewardGO();
   if (auto* image = reward ? reward->GetComponent<engine::Image>() : nullptr) image->sprite = sprite;
@@ -67,7 +64,7 @@ engine::Routine CoinsReward::RevealRoutine(IBox* picked) {
     engine::DOScale(boxGO, 0.f, 0.5f);
     if (engine::GameObject* reward = box->GetRewardGO()) engine::DOScale(reward, box == picked ? 0.6f : 0.45f, 1.f);
   }
-  Play(Sounds::AchievementGetReward);
+  SoundManager::Play(Sounds::AchievementGetReward);
   co_await engine::Wait(kRevealDelay);
   if (_watchAdText) {
     _watchAdText->text = "WOULD YOU LIKE TO TRIPLE?";

@@ -29,7 +29,7 @@ void PickABoxOpener::OnClick_Open() {
     game->SetActive(false);
     game->SetActive(true);
   }
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
 }
 
 }  // namespace PickABoxMinigame

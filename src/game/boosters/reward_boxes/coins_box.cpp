@@ -11,9 +11,6 @@
 #include "game/monetisation/ads_manager.h"
 
 namespace {
-void Play(Sounds sound) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(sound);
-}
 constexpr const char* kOrange = "<color=#ffa500ff>";
 }  // namespace
 
@@ -49,7 +46,7 @@ void CoinsBox::DropBox() {
 }
 
 void CoinsBox::ShowRewardPanel() {
-  Play(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
   if (PanelGO) PanelGO->SetActive(true);
   if (PanelAnimator) PanelAnimator->SetTrigger("Open");
   const GameManager* gm = GameManager::Instance();
@@ -82,7 +79,7 @@ void CoinsBox::VideoWatchedCallback() {
                             Utilities::NiceCurrencyFormat(3 * _coinsReward, 2) + "</color> coins!";
   }
   if (auto* gm = GameManager::Instance()) gm->AddCoins(2 * _coinsReward);
-  Play(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
 }
 
 void CoinsBox::OnClick_Close() {
@@ -91,5 +88,5 @@ void CoinsBox::OnClick_Close() {
   Invoke("HidePanel", kHideDelay, [this] {
     if (PanelGO) PanelGO->SetActive(false);
   });
-  Play(Sounds::DoubleProductionWatched);
+  SoundManager::Play(Sounds::DoubleProductionWatched);
 }

@@ -11,6 +11,6 @@ void CoinsBoxCrate::OnClick_Unbox() {
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::GottaTapFast);
   if (auto* coins = CoinsBox::Instance()) coins->ShowRewardPanel();
   RewardBoxes::FreeParentCell(*gameObject());
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::OpenGiftPanel);
+  SoundManager::Play(Sounds::OpenGiftPanel);
   engine::Destroy(gameObject());
 }

@@ -13,9 +13,6 @@
 #include "game/progression/levels/level_system.h"
 
 namespace {
-void Play(Sounds sound) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(sound);
-}
 int32_t BestTier() {
   const MinionsManager* minions = MinionsManager::Instance();
   return minions ? minions->LastUnlockedMinion : 0;
@@ -29,7 +26,7 @@ void GiftBox::Start() {
 }
 
 void GiftBox::StartIfAvailable() {
-  const LevelSystem* levels = LevelSystem::Instance();
+  const LevelSystem* levels = LevelSystem::Existing();
   if (!FeatureActivated || levels == nullptr || levels->CurrentLevel <= kStartsAboveLevel || _activated) return;
   StartTimer();
 }
@@ -91,9 +88,9 @@ void GiftBox::OnClick_GetGift() {
   const Map* map = Map::Instance();
   if (map != nullptr && map->GetRndFreeCellTransform() != nullptr) {
     DropGift();
-    Play(Sounds::GotGift);
+    SoundManager::Play(Sounds::GotGift);
   } else {
-    Play(Sounds::OpenPanel);
+    SoundManager::Play(Sounds::OpenPanel);
   }
 }
 
@@ -108,10 +105,10 @@ void GiftBox::DropGift() {
   GiftNotAvailable();
   _giftLevel = std::min(_giftLevel + 1, kMaxGiftLevel);
   engine::Prefs::SetInt(kGiftLevelKey, _giftLevel);
-  Play(Sounds::DropBox);
+  SoundManager::Play(Sounds::DropBox);
 }
 
 void GiftBox::OnClick_CloseSuccessPanel() {
   if (SuccessGiftPanel) SuccessGiftPanel->SetActive(false);
-  Play(Sounds::ClosePanel);
+  SoundManager::Play(Sounds::ClosePanel);
 }

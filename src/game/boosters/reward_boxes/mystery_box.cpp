@@ -14,9 +14,6 @@
 #include "game/monetisation/ads_manager.h"
 
 namespace {
-void Play(Sounds sound) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(sound);
-}
 int32_t BestTier() {
   const MinionsManager* minions = MinionsManager::Instance();
   return minions ? minions->LastUnlockedMinion : 0;
@@ -51,7 +48,7 @@ void MysteryBox::DropBox() {
 }
 
 void MysteryBox::ShowRewardPanel(const std::string& titleText) {
-  Play(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
   if (PanelGO) PanelGO->SetActive(true);
   if (PanelAnimator) PanelAnimator->SetTrigger("Open");
   if (TitleText) TitleText->text = titleText;
@@ -100,7 +97,7 @@ void MysteryBox::VideoWatchedCallback() {
   ShowTier();
   if (_currMinionIndex >= _maximumMinionIndex) {
     ShowUpgraded();
-    Play(Sounds::OpenPanel);
+    SoundManager::Play(Sounds::OpenPanel);
   }
 }
 
@@ -113,5 +110,5 @@ void MysteryBox::OnClick_Close() {
     if (PanelGO) PanelGO->SetActive(false);
   });
   if (auto* crates = CratesManager::Instance()) crates->SpawnCrate(_currMinionIndex, false);
-  Play(Sounds::ClosePanel);
+  SoundManager::Play(Sounds::ClosePanel);
 }

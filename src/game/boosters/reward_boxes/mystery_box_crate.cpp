@@ -11,7 +11,7 @@ void MysteryBoxCrate::OnClick_Unbox() {
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::GottaTapFast);
   if (auto* mystery = MysteryBox::Instance()) mystery->ShowRewardPanel(_titleText);
   RewardBoxes::FreeParentCell(*gameObject());
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::OpenGiftPanel);
+  SoundManager::Play(Sounds::OpenGiftPanel);
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::MysteryHero);
   engine::Destroy(gameObject());
 }

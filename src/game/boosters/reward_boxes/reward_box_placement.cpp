@@ -13,7 +13,7 @@ constexpr engine::Vec2 kRestPosition{0, 10};
 
 float CrateScale() {
   const MapSettings* settings = MapSettings::Instance();
-  const LevelSystem* levels = LevelSystem::Instance();
+  const LevelSystem* levels = LevelSystem::Existing();
   return settings ? settings->GetCrateScale(levels ? levels->CurrentLevel : 0) : 0.3f;
 }
 }  // namespace
@@ -29,7 +29,7 @@ engine::GameObject* PlaceOnFreeCell(const engine::GameObject& prefab) {
   const float scale = CrateScale();
   box->transform().localScale = {scale, scale};
   box->SetActive(true);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::DropBox);
+  SoundManager::Play(Sounds::DropBox);
   return box;
 }
 

@@ -10,9 +10,6 @@
 #include "game/board/tutorial/tutorial_manager.h"
 
 namespace {
-void Play(Sounds sound) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(sound);
-}
 
 enum KeyPart : size_t { kPointsPart, kReachedPart, kCollectedPart, kParts };
 
@@ -86,7 +83,7 @@ void Achievements::Increase(AchievementsEnum achievement) {
   StoreProgress(*a);
   if (ExclamationGO) ExclamationGO->SetActive(true);
   DisplayPopUp(a->LevelNames[static_cast<size_t>(a->currLevel())]);
-  Play(Sounds::AchievementUnlocked);
+  SoundManager::Play(Sounds::AchievementUnlocked);
   a->UpdateUI(*this);
 }
 
@@ -97,7 +94,7 @@ void Achievements::OnClick_GetReward(std::string_view achievement) {
   StoreProgress(*a);
   a->UpdateUI(*this);
   UpdateExclamation();
-  Play(Sounds::AchievementGetReward);
+  SoundManager::Play(Sounds::AchievementGetReward);
 }
 
 void Achievements::UpdateAllAchievements() {

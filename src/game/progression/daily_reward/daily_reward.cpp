@@ -101,7 +101,7 @@ void DailyReward::OnClick_Claim() {
   engine::Prefs::SetInt(DayMinionKey(currentDay), tier);
   currentDay += 1;
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::DailyReward_Day, currentDay);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::AchievementUnlocked);
+  SoundManager::Play(Sounds::AchievementUnlocked);
   if (minionSpawner) minionSpawner->AllowToSpawn(tier);
   RearrangeDaysItems(true);
   DisplayCurrentDay();

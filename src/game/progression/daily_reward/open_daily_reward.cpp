@@ -9,7 +9,7 @@ namespace DailyReward {
 void OpenDailyReward::OnClick_OpenPanel() {
   if (dailyRewardPanel) dailyRewardPanel->SetActive(true);
   if (dailyRewardPanelAnimator) dailyRewardPanelAnimator->SetTrigger("Open");
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
   if (!dailyReward) return;
   dailyReward->RearrangeDaysItems(false);
   dailyReward->OnPanelOpen();
@@ -17,7 +17,7 @@ void OpenDailyReward::OnClick_OpenPanel() {
 
 void OpenDailyReward::OnClick_ClosePanel() {
   if (dailyRewardPanel) dailyRewardPanel->SetActive(false);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::ClosePanel);
+  SoundManager::Play(Sounds::ClosePanel);
 }
 
 }  // namespace DailyReward
