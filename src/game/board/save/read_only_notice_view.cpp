@@ -4,12 +4,12 @@
 #include "game/scene/ui_kit.h"
 
 void BuildReadOnlyNotice(SceneRoots& roots) {
-  // Between the top bar and the board, where it hides no button.
-  engine::GameObject* band = ui::ImageNode(roots.overlay, "ReadOnlyNotice", "panel_dark", ui::kTop, {0, -268},
-                                           {680, 96}, engine::Color{0, 0, 0, 0.8f});
+  // Below the board, beside the shop button, where it hides no button.
+  engine::GameObject* band = ui::ImageNode(roots.overlay, "ReadOnlyNotice", "panel_dark", ui::kBottom, {-78, 95},
+                                           {544, 116}, engine::Color{0, 0, 0, 0.8f});
   band->GetComponent<engine::Image>()->raycastTarget = false;
   engine::GameObject* text =
-      ui::TextNode(band, "Text", "", ui::kCenter, {0, 0}, {650, 86}, 24, engine::Color::Rgb(255, 210, 120));
+      ui::TextNode(band, "Text", "", ui::kCenter, {0, 0}, {524, 106}, 22, engine::Color::Rgb(255, 210, 120));
   band->SetActive(false);
   auto* notice = roots.scene.CreateObject("ReadOnlyNotice", roots.managers)->AddComponent<ReadOnlyNotice>();
   notice->NoticeGO = band;
