@@ -16,6 +16,7 @@
 #include "desktop/art/crate_painter.h"
 #include "desktop/art/currency_painter.h"
 #include "desktop/art/effect_painter.h"
+#include "desktop/art/event_painter.h"
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
@@ -103,6 +104,17 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["coin_glow"] = PaintGlowingCoin;
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
+    for (int hits = 0; hits < 7; ++hits)
+      p["pinata_" + std::to_string(hits)] = [hits](cairo_t* cr, double w, double h) { PaintPinata(cr, hits, w, h); };
+    p["pinata_head"] = PaintPinataHead;
+    p["pinata_burst"] = PaintPinataBurst;
+    p["confetti"] = PaintConfetti;
+    auto card = [](PinataCardLook l) { return [l](cairo_t* cr, double w, double h) { PaintPinataCard(cr, l, w, h); }; };
+    p["pinata_card_back"] = card(PinataCardLook::Back);
+    p["pinata_card_xcoins"] = card(PinataCardLook::XCoins);
+    p["pinata_card_coins"] = card(PinataCardLook::Coins);
+    p["pinata_card_x2"] = card(PinataCardLook::DoubleTime);
+    p["xcoin_falling"] = PaintFallingXCoin;
     return p;
   }();
   return painters;

@@ -8,7 +8,9 @@
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
+#include "game/boosters/pinata/pinata_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
+#include "game/boosters/storm/storm_view.h"
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
@@ -45,6 +47,9 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildAchievements(roots);
   BuildRewardBoxes(roots);
   BuildPickABox(roots);
+  BuildPinata(roots);
+  // After the pinata: the falling X-coins stay tappable over it.
+  BuildStorm(roots);
   BuildAutoplay(roots);
 }
 

@@ -1,0 +1,23 @@
+#include "game/scene/countdown_bar.h"
+
+#include "game/scene/ui_kit.h"
+
+namespace {
+constexpr float kRowY = -262;
+constexpr float kLeftX = 188;
+constexpr float kSlotStep = 344;
+constexpr ui::Vec2 kBarSize{330, 40};
+}  // namespace
+
+CountdownBar BuildCountdownBar(SceneRoots& roots, std::string name, CountdownSlot slot, engine::Color fillColor) {
+  const float x = kLeftX + kSlotStep * static_cast<float>(slot);
+  engine::GameObject* bar = ui::ImageNode(roots.hud, std::move(name), "bar_bg", ui::kTopLeft, {x, kRowY}, kBarSize);
+  bar->GetComponent<engine::Image>()->raycastTarget = false;
+  auto* fill = ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {kBarSize.x - 8, kBarSize.y - 8}, fillColor)
+                   ->GetComponent<engine::Image>();
+  fill->raycastTarget = false;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  auto* text = ui::TextNode(bar, "TimerText", "", ui::kCenter, {0, 0}, kBarSize, 22)->GetComponent<engine::Text>();
+  return {bar, fill, text};
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The event countdown bars in the band between the feature buttons and the board: the pinata's on
+// the left, the storm's on the right.
+#include <string>
+
+#include "engine/ui.h"
+#include "game/scene/scene_roots.h"
+
+enum class CountdownSlot : int { Left = 0, Right = 1 };
+
+struct CountdownBar {
+  engine::GameObject* bar;
+  engine::Image* fill;  // horizontal fill, 0 to 1
+  engine::Text* text;   // over the bar
+};
+
+CountdownBar BuildCountdownBar(SceneRoots& roots, std::string name, CountdownSlot slot, engine::Color fillColor);
