@@ -17,6 +17,7 @@
 #include "desktop/art/currency_painter.h"
 #include "desktop/art/effect_painter.h"
 #include "desktop/art/event_painter.h"
+#include "desktop/art/freebie_painter.h"
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
@@ -115,6 +116,10 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["pinata_card_coins"] = card(PinataCardLook::Coins);
     p["pinata_card_x2"] = card(PinataCardLook::DoubleTime);
     p["xcoin_falling"] = PaintFallingXCoin;
+    p["icon_free_coins"] = PaintFreeCoins;
+    p["flying_item"] = PaintFlyingItem;
+    p["golden_finger"] = PaintGoldenFinger;
+    p["sticky_finger_box"] = PaintStickyFingerBox;
     return p;
   }();
   return painters;

@@ -7,6 +7,7 @@
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
+#include "game/boosters/freebies/freebies_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
 #include "game/boosters/pinata/pinata_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
@@ -47,6 +48,8 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildAchievements(roots);
   BuildRewardBoxes(roots);
   BuildPickABox(roots);
+  BuildFreebies(roots);
+  BuildGoldenFinger(roots);
   BuildPinata(roots);
   // After the pinata: the falling X-coins stay tappable over it.
   BuildStorm(roots);

@@ -1,0 +1,130 @@
+#include "engine/animator.h"
+#include "engine/tween.h"
+#include "game/board/hud/ui_manager.h"
+#include "game/boosters/freebies/freebies_view.h"
+#include "game/boosters/freebies/golden_finger.h"
+#include "game/boosters/freebies/golden_finger_tapper.h"
+#include "game/boosters/freebies/sticky_finger_animations.h"
+#include "game/boosters/freebies/sticky_finger_box_button.h"
+#include "game/boosters/freebies/sticky_finger_box_spawner.h"
+#include "game/scene/side_buttons.h"
+#include "game/scene/ui_kit.h"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+const Color kGold = Color::Rgb(255, 214, 64);
+
+void RegisterClips() {
+  auto punch = [](GameObject& o) { engine::DOPunchScale(&o, {0.12f, 0.12f}, 0.35f); };
+  engine::Animator::RegisterClip("GoldenFingerPanel", "Open", punch);
+  engine::Animator::RegisterClip("GoldenFingerPart", "Start", punch);
+  engine::Animator::RegisterClip("StickyFingerDemo", "Start", [](GameObject& o) {
+    engine::DOPunchScale(&o, {-0.08f, -0.08f}, 0.12f, 2);
+  });
+  engine::Animator::RegisterClip("StickyFingerDemo", "Stop", [](GameObject& o) { o.transform().localScale = {1, 1}; });
+}
+
+engine::Animator* Animated(GameObject* o, const char* controller) {
+  auto* a = o->AddComponent<engine::Animator>();
+  a->controller = controller;
+  return a;
+}
+
+GameObject* Picture(GameObject* parent, const char* name, const char* sprite, ui::Vec2 position, ui::Vec2 size) {
+  GameObject* o = ui::ImageNode(parent, name, sprite, ui::kCenter, position, size);
+  o->GetComponent<engine::Image>()->raycastTarget = false;
+  return o;
+}
+
+void BuildDemo(GameObject* window) {
+  GameObject* demo = ui::Node(window, "StickyFingerAnimations", ui::kCenter, {0, 40}, {400, 300});
+  auto* anim = demo->AddComponent<StickyFingerAnimations>();
+  anim->BoxAnimator = Animated(Picture(demo, "Box", "crate", {0, 0}, {180, 180}), "StickyFingerDemo");
+  anim->FingerAnimator = Animated(Picture(demo, "Finger", "golden_finger", {70, -60}, {120, 120}), "StickyFingerDemo");
+  GameObject* tap = ui::TextNode(demo, "TapGO", "TAP!", ui::kCenter, {-120, 90}, {140, 50}, 36, kGold);
+  tap->SetActive(false);
+  anim->TapGO = tap;
+  anim->TimerText =
+      ui::TextNode(demo, "TimerText", "", ui::kCenter, {130, 90}, {100, 50}, 36)->GetComponent<engine::Text>();
+  GameObject* bar = Picture(demo, "ClickerBar", "bar_bg", {0, -130}, {300, 26});
+  auto* fill = Picture(bar, "ClickerImg", "bar_fill", {0, 0}, {292, 18})->GetComponent<engine::Image>();
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  anim->ClickerImg = fill;
+}
+
+GameObject* StartPanel(SceneRoots& roots, GoldenFinger& finger) {
+  GameObject* panel = ui::Panel(roots.panels, "GoldenFingerStartPanel", {620, 760}, "GOLDEN FINGER");
+  GameObject* window = panel->Find("Window");
+  finger.StartPanelAnimator = Animated(window, "GoldenFingerPanel");
+  finger.StartTitleAnimator = Animated(
+      ui::TextNode(window, "Subtitle", "IT TAPS YOUR CRATES FOR 5 MINUTES", ui::kTop, {0, -120}, {580, 44}, 28),
+      "GoldenFingerPart");
+  finger.IconStartAnimator =
+      Animated(Picture(window, "Icon", "golden_finger", {0, 230}, {110, 110}), "GoldenFingerPart");
+  BuildDemo(window);
+  engine::Button* tryIt =
+      ui::ButtonNode(window, "TryForFreeButton", "button_green", "TRY FOR FREE", ui::kBottom, {0, 70}, {340, 96}, 36);
+  tryIt->onClick.AddListener(&finger, &GoldenFinger::OnClick_TryForFree);
+  return panel;
+}
+
+GameObject* EndPanel(SceneRoots& roots, GoldenFinger& finger) {
+  GameObject* panel = ui::Panel(roots.panels, "GoldenFingerEndPanel", {600, 520}, "GOLDEN FINGER");
+  GameObject* window = panel->Find("Window");
+  finger.EndPanelAnimator = Animated(window, "GoldenFingerPanel");
+  finger.EndTitleAnimator =
+      Animated(ui::TextNode(window, "Subtitle", "THE GOLDEN FINGER HAS ENDED", ui::kCenter, {0, -20}, {560, 50}, 32),
+               "GoldenFingerPart");
+  finger.IconEndAnimator = Animated(Picture(window, "Icon", "golden_finger", {0, 100}, {140, 140}), "GoldenFingerPart");
+  engine::Button* ok = ui::ButtonNode(window, "OkButton", "button_green", "OK", ui::kBottom, {0, 60}, {240, 90}, 36);
+  ok->onClick.AddListener(&finger, &GoldenFinger::OnClick_CloseEndPanel);
+  return panel;
+}
+
+void BuildRunning(SceneRoots& roots, GoldenFinger& finger) {
+  // The read-out in the feature row: the finger, its time left and the END control.
+  engine::Button* slot = SideButton(roots, "GoldenFingerButton", "golden_finger", SideSlot::GoldenFinger);
+  slot->interactable = false;
+  engine::Text* caption = slot->gameObject()->Find("Caption")->GetComponent<engine::Text>();
+  caption->color = kGold;
+  finger.TimerText = caption;
+  engine::Button* end =
+      ui::ButtonNode(slot->gameObject(), "EndButton", "button_red", "END", ui::kTopRight, {8, 8}, {60, 30}, 18);
+  end->onClick.AddListener(&finger, &GoldenFinger::OnClick_EndGoldenFinger);
+  finger.GoldenFingerOnClicker = slot->gameObject();
+  // The tapper lives on the read-out, so it taps exactly while the finger is shown.
+  auto* tapper = slot->gameObject()->AddComponent<StickyFinger::GoldenFingerTapper>();
+  tapper->fingerImage = Picture(slot->gameObject(), "GoldenFingerHand", "golden_finger", {0, 0}, {70, 70});
+}
+
+GameObject* BoxTemplate(engine::Scene& scene) {
+  GameObject* t = scene.CreateTemplate("StickyFingerBox");
+  t->transform().sizeDelta = {130, 130};
+  ui::AddImage(t, "sticky_finger_box");
+  auto* button = t->AddComponent<StickyFinger::BoxButton>();
+  t->AddComponent<engine::Button>()->onClick.AddListener(button, &StickyFinger::BoxButton::OnClick_Box);
+  return t;
+}
+
+}  // namespace
+
+void BuildGoldenFinger(SceneRoots& roots) {
+  RegisterClips();
+  GameObject* holder = roots.scene.CreateObject("GoldenFinger", roots.managers);
+  auto* finger = holder->AddComponent<GoldenFinger>();
+  finger->StartPanel = StartPanel(roots, *finger);
+  finger->EndPanel = EndPanel(roots, *finger);
+  if (auto* uiManager = UIManager::Instance()) {
+    uiManager->allPanels.push_back(finger->StartPanel);
+    uiManager->allPanels.push_back(finger->EndPanel);
+  }
+  BuildRunning(roots, *finger);
+  finger->GoldenFingerOnClicker->SetActive(false);
+  auto* spawner =
+      roots.scene.CreateObject("StickyFingerBoxSpawner", roots.managers)->AddComponent<StickyFinger::BoxSpawner>();
+  spawner->BoxPrefab = BoxTemplate(roots.scene);
+}
