@@ -45,6 +45,7 @@ void BoxSpawner::Spawn() {
   Cell* cell = map ? map->GetRndFreeCellTransform() : nullptr;
   if (!cell || !BoxPrefab) return;
   engine::GameObject* box = engine::Instantiate(*BoxPrefab, cell->gameObject());
+  box->SetName(kBoxName);
   box->SetSiblingIndex(Cell::kContentPosition);
   box->transform().anchoredPosition = kDropFrom;
   box->transform().localScale = {1, 1};

@@ -24,6 +24,7 @@ class PinataTest : public BoardFixture {
     engine::Time::SetTimeScale(1);
   }
   void Begin(GameOptions options = DefaultOptions()) {
+    store.SetInt("KeeperSaveExist", 1);
     store.SetInt("LastUnlockedMinion", 5);
     StartBoard(options);
     clicker().StopTimer();

@@ -14,6 +14,7 @@ namespace {
 class GemsRainTest : public BoardFixture {
  protected:
   void SetUp() override {
+    store.SetInt("KeeperSaveExist", 1);
     store.SetInt("LastUnlockedMinion", 5);
     StartBoard();
     clicker().StopTimer();
