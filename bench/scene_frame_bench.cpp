@@ -2,6 +2,9 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/boosters/storm/falling_gem.h"
+#include "game/boosters/storm/gems_rain.h"
+#include "game/progression/collection/items_collection.h"
 #include "game/scene/game_session.h"
 
 // One headless frame of the whole game scene, after a minute of play has filled the board.
@@ -20,3 +23,38 @@ static void BM_HeadlessFrame(benchmark::State& state) {
   session.Close();
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// One headless frame while a storm drops its fifteen X-coins over the open weapon collection.
+static void BM_HeadlessFrameDuringStorm(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  engine::MemoryPrefsStore store;
+  store.SetInt("TutorialStep", 9);
+  store.SetInt("KeeperSaveExist", 1);
+  store.SetInt("LastUnlockedMinion", 150);
+  GameSession::Config c;
+  c.prefs = &store;
+  c.seed = 1;
+  c.options.headless = true;
+  c.options.ads = platform::AdMode::Instant;
+  GameSession session(c);
+  session.RunSeconds(1);
+  auto* rain = session.scene().FindObjectOfType<GemsRain::GemsRain>();
+  auto* collection = MinionsCollection::ItemsCollection::Instance();
+  auto gems = [&] { return session.scene().FindObjectsOfType<GemsRain::FallingGem>().size(); };
+  auto rearm = [&] {
+    rain->currTimer = rain->timer;
+    while (gems() < GemsRain::GemsRain::kGemsPerStorm) session.Frame();
+    if (collection && !collection->itemsCollectionPanel->activeSelf()) collection->OnClick_CollectionPanel();
+  };
+  rearm();
+  for (auto _ : state) {
+    if (gems() < GemsRain::GemsRain::kGemsPerStorm) {
+      state.PauseTiming();
+      rearm();
+      state.ResumeTiming();
+    }
+    session.Frame();
+  }
+  session.Close();
+}
+BENCHMARK(BM_HeadlessFrameDuringStorm)->Unit(benchmark::kMicrosecond);

@@ -50,6 +50,8 @@ read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
 read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
 read -r boxx boxy <<< "$(centre Game/Box2)"
 read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
+read -r freex freey <<< "$(centre FeatureButtons/FreeCoinsButton)"
+read -r pinx piny <<< "$(centre PinataParent/Body/PinataImage)"
 read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
@@ -90,7 +92,7 @@ play() {  # a fresh copy of the save in the window, with optional extra SQL; a l
   save "$data"
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
   [ -n "${prepare:-}" ] && $prepare "$data"
-  ${launcher:-} "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
+  ${launcher:-} "$GAME" --seconds "${seconds:-24}" --data-dir "$data" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -158,6 +160,32 @@ shot collection.png
 tap 120 860  # the first tile in view, past its scroll
 sleep 1.5
 shot collection_details.png
+wait "$game"
+
+play free_coins
+sleep 1  # the button shows 3 s after start
+tap "$freex" "$freey"
+sleep 1.5
+shot free_coins.png
+wait "$game"
+
+# A golden finger with a few minutes left, restored at start.
+now_ticks=$(python3 -c "import time; print((1 << 62) | int((time.time() + 62135596800 + 200) * 10**7))")  # a UTC moment
+play golden_finger "INSERT INTO prefs VALUES('GoldenFingerTimeToEnd','string','$now_ticks')"
+sleep 2
+shot golden_finger.png
+wait "$game"
+
+# The timed events of a player with the storms upgrade at its last level: storms every minute. The
+# flying item sets off after 43 s; the storm and the pinata come together at one minute.
+seconds=75 play events "INSERT INTO prefs VALUES('UpgradeMoreStormsLevel','int',20)"
+sleep 40
+shot flying_item.png
+sleep 18
+shot storm.png
+for _ in $(seq 7); do tap "$pinx" "$piny"; sleep 0.3; done
+sleep 2.8
+shot pinata.png
 wait "$game"
 
 # The store cannot be written (the folder stays writable for the picture): root plays as nobody,

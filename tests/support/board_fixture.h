@@ -15,6 +15,9 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
+#include "game/boosters/freebies/flying_item_timer.h"
+#include "game/boosters/pinata/timer.h"
+#include "game/boosters/storm/gems_rain.h"
 #include "support/game_fixture.h"
 
 class BoardFixture : public GameFixture {
@@ -66,6 +69,13 @@ class BoardFixture : public GameFixture {
     const engine::Vec2 to = CenterOfCell(toCell);
     Lift(CenterOfWeapon(fromCell), to);
     events().PointerUp(0, to);
+  }
+  // Keeps the pinata, the storm and the flying item away, for tests of other features that run long
+  // enough to meet them and would find them covering the board.
+  void HoldTimedEvents() {
+    scene().FindObjectOfType<Pinata::Timer>()->SetEnabled(false);
+    scene().FindObjectOfType<GemsRain::GemsRain>()->SetEnabled(false);
+    scene().FindObjectOfType<Features::FlyingItem::Timer>()->SetEnabled(false);
   }
   // Ends the frame so that removed pieces leave their cells.
   void Settle() { Frames(1); }

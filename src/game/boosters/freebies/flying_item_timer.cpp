@@ -12,16 +12,23 @@ void Timer::Start() {
 }
 
 void Timer::Init() {
+  initDone_ = true;
+  if (TierReached() && flying_item_enabled) StartTimer();
+}
+
+bool Timer::TierReached() const {
   const MinionsManager* minions = MinionsManager::Existing();
-  if (minions && minions->LastUnlockedMinion > kAboveTier && flying_item_enabled) StartTimer();
+  return minions && minions->LastUnlockedMinion > kAboveTier;
 }
 
 void Timer::StartTimer() {
   currTimer = 0;
   timerStarted = true;
+  everStarted_ = true;
 }
 
 void Timer::Update() {
+  if (!everStarted_ && initDone_ && flying_item_enabled && TierReached()) StartTimer();
   if (!timerStarted) return;
   currTimer += engine::Time::unscaledDeltaTime();
   if (currTimer < timer) return;

@@ -21,6 +21,7 @@ class Timer : public engine::Behaviour {
   engine::Vec2 startPos;
 
   void Start() override;
+  // Counts the wait; a player who reaches the tier during the run starts it then.
   void Update() override;
 
   void StartTimer();
@@ -31,6 +32,9 @@ class Timer : public engine::Behaviour {
 
  private:
   void Init();
+  bool TierReached() const;
+  bool initDone_ = false;
+  bool everStarted_ = false;
 };
 
 }  // namespace Features::FlyingItem

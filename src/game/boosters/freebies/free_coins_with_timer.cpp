@@ -15,8 +15,17 @@ void FreeCoinsWithTimer::Start() {
 }
 
 void FreeCoinsWithTimer::Init() {
+  initDone_ = true;
+  if (TierReached()) DisplayButton();
+}
+
+bool FreeCoinsWithTimer::TierReached() const {
   const MinionsManager* minions = MinionsManager::Existing();
-  if (minions && minions->LastUnlockedMinion > kAboveTier) DisplayButton();
+  return minions && minions->LastUnlockedMinion > kAboveTier;
+}
+
+void FreeCoinsWithTimer::Update() {
+  if (initDone_ && button && !button->activeSelf() && TierReached()) DisplayButton();
 }
 
 void FreeCoinsWithTimer::DisplayButton() {

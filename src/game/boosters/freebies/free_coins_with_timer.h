@@ -24,6 +24,8 @@ class FreeCoinsWithTimer : public engine::Behaviour {
   double reward = 0;
 
   void Start() override;
+  // A player who reaches the tier during the run gets the button then, not at the next start.
+  void Update() override;
 
   void DisplayButton();
   void OnClick_OpenPanel();
@@ -34,6 +36,8 @@ class FreeCoinsWithTimer : public engine::Behaviour {
  private:
   void Init();
   void ShowFree();
+  bool TierReached() const;
+  bool initDone_ = false;
 };
 
 }  // namespace Features::FreeCoinsWithTimer

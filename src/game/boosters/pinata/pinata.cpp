@@ -98,6 +98,8 @@ void Pinata::StartEffect() {
   SetShown(closeButton, false);
   canTap = true;
   rewardTaken_ = false;
+  // The countdown waits for this event's end, however the event was started.
+  if (countdown) countdown->effectActivated = true;
   ++gameSessionsPinataCount;
   if (auto* analytics = AnalyticsManager::Instance())
     analytics->SendEvent(AnalyticsEvent::PinataOpen, gameSessionsPinataCount);
@@ -352,13 +354,27 @@ void Pinata::DropPinataHead() {
 
 void Pinata::OnClick_PinataHead() {
   AdsManager* ads = AdsManager::Instance();
-  if (ads && ads->IsVideoAvailable())
+  if (ads && ads->IsVideoAvailable()) {
+    headVideoPending_ = true;
     ads->ShowRewardedVideo(VideoType::PinataHead);
-  else
+    StartCoroutine(GiveUpOnHeadVideo());
+  } else {
     StartEffect();
+  }
 }
 
-void Pinata::OnPinataHeadVideoWatched() { StartEffect(); }
+engine::Routine Pinata::GiveUpOnHeadVideo() {
+  co_await engine::WaitRealtime(kHeadVideoSeconds);
+  if (!headVideoPending_) co_return;
+  headVideoPending_ = false;
+  engine::Log::Warning("Pinata: the head's video was not watched; the countdown starts again");
+  OnPinataHeadLost();
+}
+
+void Pinata::OnPinataHeadVideoWatched() {
+  headVideoPending_ = false;
+  StartEffect();
+}
 
 void Pinata::OnPinataHeadLost() {
   if (countdown) countdown->ResetTimer();

@@ -31,6 +31,8 @@ class Pinata : public engine::Behaviour {
   static constexpr float kSimpleCoinsSeconds = 300;
   static constexpr float kHeadRetrySeconds = 5;
   static constexpr float kHeadSeconds = 20;
+  // Real seconds a head's video may take before it counts as not watched.
+  static constexpr float kHeadVideoSeconds = 60;
 
   bool allowToStartEffect = false;
   bool canTap = false;
@@ -80,6 +82,7 @@ class Pinata : public engine::Behaviour {
 
  private:
   engine::Routine RevealCards();
+  engine::Routine GiveUpOnHeadVideo();
   void Break();
   void HitWithoutBreaking(int32_t tapsBefore);
   void Confetti();
@@ -89,6 +92,7 @@ class Pinata : public engine::Behaviour {
   bool OtherSpeedUpRunning() const;
 
   bool rewardTaken_ = true;
+  bool headVideoPending_ = false;
 };
 
 }  // namespace Pinata

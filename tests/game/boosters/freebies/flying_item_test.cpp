@@ -34,9 +34,10 @@ TEST(FlyingItemPath, EvenLegsBendLeftAndOddLegsRightSixHundredFromTheMiddle) {
 
 class FlyingItemTest : public BoardFixture {
  protected:
-  void SetUp() override {
+  void SetUp() override { Begin(5); }
+  void Begin(int lastUnlocked) {
     store.SetInt("KeeperSaveExist", 1);
-    store.SetInt("LastUnlockedMinion", 5);
+    store.SetInt("LastUnlockedMinion", lastUnlocked);
     store.SetInt(MaxManager::kFirstStartKey, 1);
     StartBoard();
     clicker().StopTimer();
@@ -62,6 +63,20 @@ TEST_F(FlyingItemTest, SetsOffAfterFortyRealSecondsWeavesDownTheScreenAndComesBa
   EXPECT_FALSE(Item()->activeSelf());
   Seconds(1.5);
   EXPECT_TRUE(Item()->activeSelf()) << "forty real seconds later it comes again";
+}
+
+TEST_F(FlyingItemTest, ANewPlayerGetsItFortySecondsAfterReachingTierThree) {
+  session->Close();
+  session.reset();
+  store.DeleteAll();
+  Begin(0);
+  Seconds(60);
+  EXPECT_FALSE(Item()->activeSelf());
+  minions().LastUnlockedMinion = 2;
+  Seconds(39.9);
+  EXPECT_FALSE(Item()->activeSelf());
+  Seconds(0.2);
+  EXPECT_TRUE(Item()->activeSelf());
 }
 
 TEST_F(FlyingItemTest, AWatchedVideoPaysAQuarterOfTheNextWeaponLevelPriceWhenItsCoinsArrive) {

@@ -79,10 +79,14 @@ TEST_F(FreeCoinsTest, AFirstTimePlayerPastTierSevenClaimsThreeMinutesOfProductio
   EXPECT_FALSE(free().isAvailable);
 }
 
-TEST_F(FreeCoinsTest, TierSevenIsNotReachedYet) {
+TEST_F(FreeCoinsTest, TheButtonWaitsForTierSevenEvenWhenItIsReachedDuringTheRun) {
   Begin(6);
   Seconds(4);
   EXPECT_FALSE(Button()->activeSelf());
+  minions().LastUnlockedMinion = 7;
+  Frames(1);
+  EXPECT_TRUE(Button()->activeSelf());
+  EXPECT_EQ(TextOf(Button()->Find("FreeBadge/RewardOnSceneText")), "FREE!");
 }
 
 TEST_F(FreeCoinsTest, TheWaitSurvivesARestartAndAClockMovedBackNeverLengthensIt) {

@@ -21,6 +21,7 @@ class PickABoxTest : public BoardFixture {
     store.SetInt("LastUnlockedMinion", 5);
     StartBoard();
     clicker().StopTimer();
+    HoldTimedEvents();
     gm().CoinsSec = 10;
   }
   engine::GameObject* game() { return scene().Find("Canvas/Panels/PickABoxPanel/Window/Game"); }

@@ -10,6 +10,8 @@
 #include "game/boosters/pinata/pinata_head_box.h"
 #include "game/boosters/pinata/timer.h"
 #include "game/boosters/storm/gems_rain.h"
+#include "game/monetisation/max_manager.h"
+#include "platform/ads/scripted_ad_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "support/board_fixture.h"
 
@@ -195,3 +197,38 @@ TEST_F(PinataHeadTest, ATappedHeadStartsTheEventAfterTheVideo) {
 }
 
 }  // namespace
+
+class PinataHeadVideoTest : public PinataTest {
+ protected:
+  void SetUp() override {
+    PinataTest::SetUp();
+    GameOptions o = DefaultOptions();
+    o.simple = true;
+    o.ads = platform::AdMode::Scripted;
+    store.SetInt(MaxManager::kFirstStartKey, 1);
+    Begin(o);
+    ads().ReportInitialized();
+    Frames(1);
+    ads().CompleteLoad(platform::AdFormat::Rewarded, MaxManager::Instance()->rewardedAdUnitId);
+    Frames(1);
+  }
+  platform::ScriptedAdService& ads() {
+    return *dynamic_cast<platform::ScriptedAdService*>(MaxManager::Instance()->mediation.get());
+  }
+};
+
+TEST_F(PinataHeadVideoTest, AHeadVideoNotWatchedStartsTheCountdownAgain) {
+  RunUntil(180.2);
+  auto heads = scene().FindObjectsOfType<Pinata::PinataHeadBox>();
+  ASSERT_EQ(heads.size(), 1u);
+  // The video shows and is closed before its end: no reward comes.
+  Tap(heads.front()->gameObject());
+  ads().Display(platform::AdFormat::Rewarded, MaxManager::Instance()->rewardedAdUnitId);
+  ads().Hide(platform::AdFormat::Rewarded, MaxManager::Instance()->rewardedAdUnitId);
+  Seconds(59);
+  EXPECT_TRUE(countdown().effectActivated);
+  Seconds(2);
+  EXPECT_FALSE(countdown().effectActivated);
+  EXPECT_TRUE(log.Contains("Pinata: the head's video was not watched; the countdown starts again"));
+  EXPECT_FALSE(Screen()->activeSelf());
+}

@@ -19,6 +19,7 @@ class RewardBoxesTest : public BoardFixture {
     store.SetInt("LastUnlockedMinion", best);
     StartBoard();
     clicker().StopTimer();
+    HoldTimedEvents();
   }
   void TapObject(engine::GameObject* o) {
     ASSERT_NE(o, nullptr);
