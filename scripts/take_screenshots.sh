@@ -179,9 +179,9 @@ wait "$game"
 # The timed events of a player with the storms upgrade at its last level: storms every minute. The
 # flying item sets off after 43 s; the storm and the pinata come together at one minute.
 seconds=75 play events "INSERT INTO prefs VALUES('UpgradeMoreStormsLevel','int',20)"
-sleep 40
+sleep 43
 shot flying_item.png
-sleep 18
+sleep 15
 shot storm.png
 for _ in $(seq 7); do tap "$pinx" "$piny"; sleep 0.3; done
 sleep 2.8

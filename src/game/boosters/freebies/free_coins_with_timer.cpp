@@ -35,9 +35,8 @@ void FreeCoinsWithTimer::DisplayButton() {
 }
 
 void FreeCoinsWithTimer::ShowFree() {
-  if (!rewardOnSceneText) return;
-  rewardOnSceneText->text = "FREE!";
-  rewardOnSceneText->gameObject()->SetActive(true);
+  if (rewardOnSceneText) rewardOnSceneText->text = "FREE!";
+  if (freeBadge) freeBadge->SetActive(true);
 }
 
 void FreeCoinsWithTimer::OnTimerEnded() {
@@ -77,7 +76,7 @@ void FreeCoinsWithTimer::OnClick_GetReward() {
   if (claimButton) claimButton->SetActive(false);
   if (rewardCoin) rewardCoin->SetActive(false);
   if (rewardText) rewardText->text = "";
-  if (rewardOnSceneText) rewardOnSceneText->gameObject()->SetActive(false);
+  if (freeBadge) freeBadge->SetActive(false);
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::GetFreeCoinsWithTimer);
   SoundManager::Play(Sounds::OnLevelUp);
 }

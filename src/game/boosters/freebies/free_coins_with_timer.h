@@ -19,6 +19,7 @@ class FreeCoinsWithTimer : public engine::Behaviour {
 
   engine::Ref<engine::GameObject> button, panel, claimButton, rewardCoin;
   engine::Ref<engine::Text> rewardText, rewardOnSceneText;
+  engine::Ref<engine::GameObject> freeBadge;  // holds rewardOnSceneText; shown while the coins are free
   engine::Ref<Timer> timer;
   bool isAvailable = false;
   double reward = 0;

@@ -69,6 +69,7 @@ void BuildFreeCoins(SceneRoots& roots) {
   badge->GetComponent<engine::Image>()->raycastTarget = false;
   free->rewardOnSceneText = ui::AddText(ui::Fill(badge, "RewardOnSceneText"), "", 20);
   badge->SetActive(false);
+  free->freeBadge = badge;
 }
 
 void BuildFlyingItem(SceneRoots& roots) {

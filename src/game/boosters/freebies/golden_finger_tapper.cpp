@@ -23,7 +23,10 @@ void GoldenFingerTapper::TapACrate() {
   for (Crate* crate : engine::ActiveScene().FindObjectsOfType<Crate>()) {
     engine::GameObject* o = crate->gameObject();
     if (!o->activeInHierarchy() || !o->parent()) continue;
-    if (fingerImage) engine::DOMove(fingerImage.get(), engine::CenterOf(o), kMoveSeconds);
+    if (fingerImage) {
+      fingerImage->SetActive(true);
+      engine::DOMove(fingerImage.get(), engine::CenterOf(o), kMoveSeconds);
+    }
     crate->OnClick_Unbox();
     return;
   }

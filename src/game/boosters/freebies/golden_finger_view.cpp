@@ -7,7 +7,6 @@
 #include "game/boosters/freebies/sticky_finger_animations.h"
 #include "game/boosters/freebies/sticky_finger_box_button.h"
 #include "game/boosters/freebies/sticky_finger_box_spawner.h"
-#include "game/scene/side_buttons.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -85,20 +84,22 @@ GameObject* EndPanel(SceneRoots& roots, GoldenFinger& finger) {
   return panel;
 }
 
+// The running finger's read-out under the settings button: the hand, its time left and END.
 void BuildRunning(SceneRoots& roots, GoldenFinger& finger) {
-  // The read-out in the feature row: the finger, its time left and the END control.
-  engine::Button* slot = SideButton(roots, "GoldenFingerButton", "golden_finger", SideSlot::GoldenFinger);
-  slot->interactable = false;
-  engine::Text* caption = slot->gameObject()->Find("Caption")->GetComponent<engine::Text>();
-  caption->color = kGold;
-  finger.TimerText = caption;
-  engine::Button* end =
-      ui::ButtonNode(slot->gameObject(), "EndButton", "button_red", "END", ui::kTopRight, {8, 8}, {60, 30}, 18);
+  GameObject* pill = ui::ImageNode(roots.hud, "GoldenFingerRunning", "bar_bg", ui::kTopRight, {-100, -214}, {196, 46},
+                                   Color{0, 0, 0, 0.6f});
+  pill->GetComponent<engine::Image>()->raycastTarget = false;
+  Picture(pill, "Icon", "golden_finger", {-74, 0}, {44, 44});
+  engine::Text* text =
+      ui::TextNode(pill, "TimerText", "", ui::kCenter, {-12, 0}, {80, 40}, 24, kGold)->GetComponent<engine::Text>();
+  finger.TimerText = text;
+  engine::Button* end = ui::ButtonNode(pill, "EndButton", "button_red", "END", ui::kCenter, {62, 0}, {64, 36}, 18);
   end->onClick.AddListener(&finger, &GoldenFinger::OnClick_EndGoldenFinger);
-  finger.GoldenFingerOnClicker = slot->gameObject();
+  finger.GoldenFingerOnClicker = pill;
   // The tapper lives on the read-out, so it taps exactly while the finger is shown.
-  auto* tapper = slot->gameObject()->AddComponent<StickyFinger::GoldenFingerTapper>();
-  tapper->fingerImage = Picture(slot->gameObject(), "GoldenFingerHand", "golden_finger", {0, 0}, {70, 70});
+  auto* tapper = pill->AddComponent<StickyFinger::GoldenFingerTapper>();
+  tapper->fingerImage = Picture(pill, "GoldenFingerHand", "golden_finger", {-74, 0}, {70, 70});
+  tapper->fingerImage->SetActive(false);
 }
 
 GameObject* BoxTemplate(engine::Scene& scene) {

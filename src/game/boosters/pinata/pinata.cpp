@@ -168,6 +168,7 @@ void Pinata::Confetti() {
 }
 
 void Pinata::ShowEffectObjects() {
+  SetShown(explosion, false);
   for (const auto& card : {card1, card2}) {
     if (!card) continue;
     card->SetActive(true);

@@ -50,6 +50,7 @@ TEST_F(FreeCoinsTest, AFirstTimePlayerPastTierSevenClaimsThreeMinutesOfProductio
   EXPECT_FALSE(Button()->activeSelf());
   Seconds(0.2);
   ASSERT_TRUE(Button()->activeSelf());
+  EXPECT_TRUE(Button()->Find("FreeBadge/RewardOnSceneText")->activeInHierarchy());
   EXPECT_EQ(TextOf(Button()->Find("FreeBadge/RewardOnSceneText")), "FREE!");
 
   gm().CoinsSec = 10;
@@ -66,6 +67,7 @@ TEST_F(FreeCoinsTest, AFirstTimePlayerPastTierSevenClaimsThreeMinutesOfProductio
   EXPECT_NEAR((*stored - clock().Now()).TotalSeconds(), 7200, 0.05);
   EXPECT_EQ(analytics.events.back().name, "GetFreeCoinsWithTimer");
   EXPECT_FALSE(Window()->Find("ClaimButton")->activeSelf());
+  EXPECT_FALSE(Button()->Find("FreeBadge")->activeInHierarchy());
   Frames(1);
   EXPECT_NEAR(SliderFill(), 1, 0.001) << "full right after the claim";
   EXPECT_EQ(TextOf(Button()->Find("Caption")), "free in: 1h:59m");

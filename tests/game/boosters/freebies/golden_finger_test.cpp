@@ -28,7 +28,7 @@ class GoldenFingerTest : public BoardFixture {
   }
   GoldenFinger& finger() { return *GoldenFinger::Instance(); }
   engine::GameObject* Panels() { return scene().Find("Canvas/Panels"); }
-  engine::GameObject* ReadOut() { return scene().Find("Canvas/Hud/FeatureButtons/GoldenFingerButton"); }
+  engine::GameObject* ReadOut() { return scene().Find("Canvas/Hud/GoldenFingerRunning"); }
   void Tap(engine::GameObject* o) {
     ASSERT_TRUE(o && o->activeInHierarchy());
     events().Tap(engine::CenterOf(o));
@@ -54,7 +54,7 @@ TEST_F(GoldenFingerTest, APauseOfThirtySecondsAfterAHundredLeavesOneHundredAndSe
   EXPECT_GE(finger().SecondsLeft(), 169);
   EXPECT_LE(finger().SecondsLeft(), 170);
   Frames(1);
-  EXPECT_EQ(ReadOut()->Find("Caption")->GetComponent<engine::Text>()->text, "2:48");
+  EXPECT_EQ(ReadOut()->Find("TimerText")->GetComponent<engine::Text>()->text, "2:48");
 }
 
 TEST_F(GoldenFingerTest, QuittingKeepsTheEndOfARunningFinger) {
