@@ -19,6 +19,7 @@
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
+#include "desktop/art/progression_painter.h"
 #include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
 
@@ -86,6 +87,21 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["bar_fill"] = panel(PanelLook::BarFill);
     p["white"] = panel(PanelLook::White);
     p["circle"] = panel(PanelLook::Circle);
+    auto progression = [](ProgressionIcon i) {
+      return [i](cairo_t* cr, double w, double h) { PaintProgressionIcon(cr, i, w, h); };
+    };
+    p["icon_clock"] = progression(ProgressionIcon::Clock);
+    p["icon_star"] = progression(ProgressionIcon::Star);
+    p["icon_double"] = progression(ProgressionIcon::Double);
+    p["icon_arrow_up"] = progression(ProgressionIcon::ArrowUp);
+    p["icon_moon"] = progression(ProgressionIcon::Moon);
+    p["icon_storm"] = progression(ProgressionIcon::Storm);
+    auto pressed = [](PressedButton b) {
+      return [b](cairo_t* cr, double w, double h) { PaintPressedButton(cr, b, w, h); };
+    };
+    p["button_green_dark"] = pressed(PressedButton::Green);
+    p["button_blue_dark"] = pressed(PressedButton::Blue);
+    p["button_gray_dark"] = pressed(PressedButton::Gray);
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
     return p;

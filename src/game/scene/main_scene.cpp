@@ -10,6 +10,8 @@
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
+#include "game/progression/levels/levels_view.h"
+#include "game/progression/upgrades/upgrades_view.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
@@ -36,6 +38,8 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildSave(roots);
   BuildAds(roots);
   BuildShop(roots);
+  BuildUpgrades(roots);
+  BuildLevels(roots);
   BuildLockedCells(roots);
   BuildAutoplay(roots);
 }

@@ -10,6 +10,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/config/rescins_manager.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ void Minion::ProduceCoins() {
   const double a = p + p / 100 * gm->TotalGold;
   produceCoins = a;
   gm->AddCoins(a);
+  if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();
 }

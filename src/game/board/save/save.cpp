@@ -23,6 +23,7 @@
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/minion_catalogue.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace {
 
@@ -187,6 +188,19 @@ void Save::LoadFromKeeper() {
   if (auto stars = ReadStoredInt(kTotalStars)) gm->TotalStars = *stars;
   if (auto last = ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier)) SetLastUnlockedMinion(*last);
   RestoreBoard(ReadStoredBoard());
+  RestorePlayerLevel();
+}
+
+void Save::RestorePlayerLevel() const {
+  Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
+  if (!levels || !engine::Prefs::HasKey(kCurrLevelPoints)) return;
+  const std::optional<double> points = ReadStoredNumberText(kCurrLevelPoints);
+  if (points && std::isfinite(*points) && *points >= 0) {
+    levels->SetCurrentPoints(*points);
+  } else if (points) {
+    engine::Log::Warning("Stored player level points " + engine::FormatGeneral15(*points) + " are not a count; 0 kept");
+  }
+  levels->SetCurrentLevel(ReadStoredInt(kCurrLevel).value_or(0));
 }
 
 std::vector<BoardEntry> Save::ReadStoredBoard() const {
@@ -245,9 +259,9 @@ void Save::SaveToKeeper() {
   }
   WriteBoard();
   engine::Prefs::SetInt(kKeeperSaveExist, 1);
-  // Player levels are not part of this game yet: their progress is kept as none.
-  engine::Prefs::SetString(kCurrLevelPoints, engine::FormatGeneral15(0));
-  engine::Prefs::SetInt(kCurrLevel, 0);
+  const Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
+  engine::Prefs::SetString(kCurrLevelPoints, engine::FormatGeneral15(levels ? levels->GetCurrentPoints() : 0));
+  engine::Prefs::SetInt(kCurrLevel, levels ? levels->GetCurrentLevel() : 0);
 }
 
 void Save::WriteBoard() const {

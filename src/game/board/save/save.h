@@ -42,6 +42,8 @@ class Save : public engine::SingletonBehaviour<Save> {
 
  private:
   std::vector<BoardEntry> ReadStoredBoard() const;
+  // The player level and its points, when the store holds them.
+  void RestorePlayerLevel() const;
   void ApplySaveData(const SaveData& data);
   void WriteBoard() const;
 };
