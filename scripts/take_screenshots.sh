@@ -43,6 +43,8 @@ read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
+read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 Xvfb :97 -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
@@ -66,10 +68,11 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the newest
   sleep 0.5
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window
+play() {  # a fresh copy of the save in the window, with optional extra SQL
   data=$work/data-$1
   rm -rf "$data"
   save "$data"
+  [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
   "$GAME" --seconds 14 --data-dir "$data" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
@@ -99,5 +102,17 @@ sleep 1
 tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
+wait "$game"
+play upgrades
+tap "$upgx" "$upgy"
+sleep 1.5
+shot upgrades.png
+wait "$game"
+
+# One coin short of level 2: the first production fills the bar.
+play level_up "INSERT INTO prefs VALUES('CurrLevel','int',1),('CurrLevelPoints','string','22499')"
+tap "$levelx" "$levely"
+sleep 1.5
+shot level_up.png
 wait "$game"
 echo "Screenshots written to $OUT"
