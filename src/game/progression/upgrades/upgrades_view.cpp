@@ -343,7 +343,8 @@ void BuildWeaponDisplayIcon() {
   Clicker* clicker = Clicker::Instance();
   auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(1);
   if (!clicker || !better) return;
-  GameObject* icon = ui::ImageNode(clicker->gameObject(), "BetterWeaponIcon", "weapon_0", {0, 0.5f}, {110, 0}, {56, 56});
+  GameObject* icon =
+      ui::ImageNode(clicker->gameObject(), "BetterWeaponIcon", "weapon_0", {0, 0.5f}, {110, 0}, {56, 56});
   NoHits(icon);
   icon->GetComponent<engine::Image>()->preserveAspect = true;
   auto* display = icon->AddComponent<BetterWeaponDisplayIcon>();

@@ -15,7 +15,6 @@
 #include "game/board/save/nrbf_builder.h"
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
-#include "engine/number_text.h"
 #include "game/progression/levels/levels_manager.h"
 #include "support/game_fixture.h"
 

@@ -195,16 +195,15 @@ TEST_P(ChanceThresholdTest, AddsTheStepOncePerLevelInSinglePrecision) {
   EXPECT_EQ(wins, c.winsIn100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rolls, ChanceThresholdTest,
-    ::testing::Values(ThresholdCase{"DoubledBoxesLevel0", 5, 0.5f, 0, 5, 6},
-                      ThresholdCase{"DoubledBoxesLevel10", 5, 0.5f, 10, 10, 11},
-                      ThresholdCase{"MergeXCoinsLevel0", 0, 0.1f, 0, 0, 1},
-                      ThresholdCase{"MergeXCoinsLevel10", 0, 0.1f, 10, 1.0000001f, 2},
-                      ThresholdCase{"MergeXCoinsLevel30", 0, 0.1f, 30, 2.9999993f, 3},
-                      ThresholdCase{"DropXCoinsLevel0", 5, 2, 0, 5, 6},
-                      ThresholdCase{"ExtraTierLevel3", 5, 1, 3, 8, 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rolls, ChanceThresholdTest,
+                         ::testing::Values(ThresholdCase{"DoubledBoxesLevel0", 5, 0.5f, 0, 5, 6},
+                                           ThresholdCase{"DoubledBoxesLevel10", 5, 0.5f, 10, 10, 11},
+                                           ThresholdCase{"MergeXCoinsLevel0", 0, 0.1f, 0, 0, 1},
+                                           ThresholdCase{"MergeXCoinsLevel10", 0, 0.1f, 10, 1.0000001f, 2},
+                                           ThresholdCase{"MergeXCoinsLevel30", 0, 0.1f, 30, 2.9999993f, 3},
+                                           ThresholdCase{"DropXCoinsLevel0", 5, 2, 0, 5, 6},
+                                           ThresholdCase{"ExtraTierLevel3", 5, 1, 3, 8, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradesTest, DoubledAndExtraTierRollsAddWeaponsAndTiersToCrates) {
   store.SetInt("UpgradeDoubledBoxesLevel", 90);
