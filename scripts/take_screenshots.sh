@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays a prepared mid-game save in the real window on a virtual display and writes the four
-# pictures of docs/screenshots/: the board with a drag under way, the discovery panel, the shop and a
-# rewarded video. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
+# docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
+# the upgrades panel and the level-up panel. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -47,9 +47,10 @@ read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
 read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
-Xvfb :97 -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-sleep 1
-export DISPLAY=:97
+# Xvfb picks a free display number itself, so runs side by side do not collide.
+Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$work/display")
 window_points() {  # canvas x y -> screen x y
   python3 -c "
 s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
@@ -63,9 +64,17 @@ drag() {  # from x0 y0 to x1 y1 in steps, a share (of 12) of the way
   press_at "$1" "$2"
   for i in $(seq 1 "$steps"); do move_to $(($1 + ($3 - $1) * i / 12)) $(($2 + ($4 - $2) * i / 12)); done
 }
-shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the newest as $1
+pictures() { find "$data" -maxdepth 1 -name 'screenshot-*.png' | wc -l; }
+shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the new one, keep it as $1
+  local before
+  before=$(pictures)
   xdotool key F12
-  sleep 0.5
+  for _ in $(seq 50); do
+    [ "$(pictures)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(pictures)" -gt "$before" ] || { echo "no picture for $1" >&2; exit 1; }
+  sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
 play() {  # a fresh copy of the save in the window, with optional extra SQL
@@ -73,7 +82,7 @@ play() {  # a fresh copy of the save in the window, with optional extra SQL
   rm -rf "$data"
   save "$data"
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
-  "$GAME" --seconds 14 --data-dir "$data" > "$work/game.log" 2>&1 &
+  "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
