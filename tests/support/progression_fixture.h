@@ -16,13 +16,14 @@
 class ProgressionFixture : public FirstSessionFixture {
  protected:
   // A player past the tutorial; the store may be filled before.
-  void StartPlaying(bool simple = false, double coins = 0) {
+  void StartPlaying(bool simple = false, double coins = 0, bool autoplay = false) {
     store.SetInt("TutorialStep", 9);
     store.SetInt(MaxManager::kFirstStartKey, 1);
     StoreOpenLockedCells();
     GameOptions options = DefaultOptions();
     options.ads = "scripted";
     options.simple = simple;
+    options.autoplay = autoplay;
     StartGame(options);
     audio = RecordAudio();
     Frames(1);
