@@ -17,14 +17,13 @@ class ProgressionFixture : public FirstSessionFixture {
  protected:
   // A player past the tutorial; the store may be filled before.
   void StartPlaying(bool simple = false, double coins = 0, bool autoplay = false) {
-    store.SetInt("TutorialStep", 9);
     store.SetInt(MaxManager::kFirstStartKey, 1);
     StoreOpenLockedCells();
     GameOptions options = DefaultOptions();
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     options.simple = simple;
     options.autoplay = autoplay;
-    StartGame(options);
+    StartPastTutorial(options);
     audio = RecordAudio();
     Frames(1);
     ads().ReportInitialized();
