@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the upgrades panel and the level-up panel. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# the upgrades panel, the coins-for-a-video offer, the level-up panel and the simplified version's
+# level buttons. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -27,11 +28,11 @@ save() {
 # Canvas centres of named objects, from the UI dump of a short headless run of the same save.
 save "$work/probe"
 "$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
-centre() {
-  python3 - "$work/ui.json" "$1" <<'PY'
+centre() {  # name [any]: with "any", also an object of a closed panel
+  python3 - "$work/ui.json" "$1" "${2:-}" <<'PY'
 import json, sys
 for row in json.load(open(sys.argv[1])):
-    if row["path"].endswith("/" + sys.argv[2]) and row["active"]:
+    if row["path"].endswith("/" + sys.argv[2]) and (row["active"] or sys.argv[3] == "any"):
         x, y, w, h = row["rect"]
         print(round(x + w / 2), round(y + h / 2))
         break
@@ -45,6 +46,7 @@ read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
 read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
 read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
+read -r doublex doubley <<< "$(centre CoinsUpgradesView/Row_3/BuyButton any)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 # Xvfb picks a free display number itself, so runs side by side do not collide.
@@ -77,12 +79,12 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the ne
   sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window, with optional extra SQL
+play() {  # a fresh copy of the save in the window, with optional extra SQL and game options
   data=$work/data-$1
   rm -rf "$data"
   save "$data"
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
-  "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
+  "$GAME" --seconds 24 --data-dir "$data" "${@:3}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -96,6 +98,10 @@ sleep 0.4
 shot board.png
 move_to "$c2x" "$c2y"  # back where it came from: no merge in this picture
 xdotool mouseup 1
+wait "$game"
+
+# The discovery in a game of its own: right after the drag above, the window missed keys now and then.
+play discovery
 drag "$c0x" "$c0y" "$c1x" "$c1y"
 xdotool mouseup 1
 sleep 2.5
@@ -116,6 +122,20 @@ play upgrades
 tap "$upgx" "$upgy"
 sleep 1.5
 shot upgrades.png
+wait "$game"
+
+# The double drop bought up to a price far past the coins: a tap on it brings the coins-for-a-video offer.
+play out_of_money "INSERT INTO prefs VALUES('UpgradeDoubledBoxesLevel','int',10)"
+tap "$upgx" "$upgy"
+sleep 1
+tap "$doublex" "$doubley"
+sleep 1.5
+shot out_of_money.png
+wait "$game"
+
+play simplified "INSERT INTO prefs VALUES('StartedBefore','int',1)" --simple
+sleep 1
+shot simplified.png
 wait "$game"
 
 # One coin short of level 2: the first production fills the bar.
