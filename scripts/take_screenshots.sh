@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the upgrades panel, the coins-for-a-video offer, the level-up panel and the simplified version's
-# level buttons. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# the upgrades panel, the coins-for-a-video offer, the level-up panel, the simplified version's level
+# buttons and the rewards a returning player meets. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -28,14 +28,15 @@ save() {
 # Canvas centres of named objects, from the UI dump of a short headless run of the same save.
 save "$work/probe"
 "$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
-centre() {  # name [any]: with "any", also an object of a closed panel
-  python3 - "$work/ui.json" "$1" "${2:-}" <<'PY'
+centre() {
+  python3 - "$work/ui.json" "$1" <<'PY'
 import json, sys
-for row in json.load(open(sys.argv[1])):
-    if row["path"].endswith("/" + sys.argv[2]) and (row["active"] or sys.argv[3] == "any"):
-        x, y, w, h = row["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        break
+# Shown objects first; a closed panel's controls sit where the panel will show them.
+rows = [r for r in json.load(open(sys.argv[1])) if r["path"].endswith("/" + sys.argv[2])]
+rows.sort(key=lambda r: not r["active"])
+if rows:
+    x, y, w, h = rows[0]["rect"]
+    print(round(x + w / 2), round(y + h / 2))
 PY
 }
 read -r c0x c0y <<< "$(centre Cell_0)"
@@ -46,12 +47,18 @@ read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
 read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
 read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
-read -r doublex doubley <<< "$(centre CoinsUpgradesView/Row_3/BuyButton any)"
+read -r doublex doubley <<< "$(centre CoinsUpgradesView/Row_3/BuyButton)"
+read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
+read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
+read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
+read -r boxx boxy <<< "$(centre Game/Box2)"
+read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 # Xvfb picks a free display number itself, so runs side by side do not collide.
 Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
 window_points() {  # canvas x y -> screen x y
   python3 -c "
@@ -118,6 +125,7 @@ tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
 wait "$game"
+
 play upgrades
 tap "$upgx" "$upgy"
 sleep 1.5
@@ -143,5 +151,35 @@ play level_up "INSERT INTO prefs VALUES('CurrLevel','int',1),('CurrLevelPoints',
 tap "$levelx" "$levely"
 sleep 1.5
 shot level_up.png
+wait "$game"
+
+# The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
+play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
+sleep 2  # the button shows once the day's reward is checked
+tap "$dailyx" "$dailyy"
+sleep 1.5
+shot daily_reward.png
+wait "$game"
+
+play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
+tap "$cupsx" "$cupsy"
+sleep 1.5
+shot achievements.png
+wait "$game"
+
+play pick_a_box
+tap "$pickx" "$picky"
+sleep 1.5
+tap "$boxx" "$boxy"
+sleep 2
+shot pick_a_box.png
+wait "$game"
+
+play gift
+tap "$shopx" "$shopy"
+sleep 1.5
+tap "$giftx" "$gifty"
+sleep 1.5
+shot gift.png
 wait "$game"
 echo "Screenshots written to $OUT"

@@ -11,6 +11,7 @@
 #include "game/board/state/game_math.h"
 #include "game/config/rescins_manager.h"
 #include "game/progression/levels/levels_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void Minion::ProduceCoins() {
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();
 }
