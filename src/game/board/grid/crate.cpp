@@ -7,9 +7,9 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 #include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
-#include "game/progression/achievements/achievements.h"
 
 namespace {
 constexpr engine::Vec2 kEffectPosition{0, 25};

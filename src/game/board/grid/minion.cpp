@@ -10,8 +10,8 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/config/rescins_manager.h"
-#include "game/progression/levels/levels_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace {
 

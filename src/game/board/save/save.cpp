@@ -24,8 +24,8 @@
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/minion_catalogue.h"
-#include "game/progression/levels/levels_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace {
 
