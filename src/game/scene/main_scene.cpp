@@ -8,6 +8,7 @@
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
 #include "game/config/variant_view.h"
+#include "game/crosspromo/crosspromo_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
 #include "game/scene/hud_view.h"
@@ -38,6 +39,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildShop(roots);
   BuildLockedCells(roots);
   BuildAutoplay(roots);
+  BuildCrossPromo(roots);
 }
 
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
