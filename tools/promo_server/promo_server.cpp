@@ -21,6 +21,34 @@ bool Recorded::HasParam(const std::string& key) const {
   return false;
 }
 
+namespace {
+
+// Form fields (a POST body) or query fields (a GET), in the order they were sent; the parsed
+// parameters of the request are sorted, which would hide the order the kit must keep.
+std::vector<std::pair<std::string, std::string>> FieldsInOrder(const httplib::Request& req) {
+  std::string text = req.body;
+  if (req.method == "GET") {
+    const auto q = req.target.find('?');
+    text = q == std::string::npos ? "" : req.target.substr(q + 1);
+  }
+  std::vector<std::pair<std::string, std::string>> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('&', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string field = text.substr(at, end - at);
+    const auto eq = field.find('=');
+    const std::string key = field.substr(0, eq);
+    const std::string value = eq == std::string::npos ? "" : field.substr(eq + 1);
+    if (!key.empty())
+      out.emplace_back(httplib::detail::decode_url(key, true), httplib::detail::decode_url(value, true));
+    at = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 PromoServer::PromoServer() : server_(std::make_unique<httplib::Server>()) {}
 
 PromoServer::~PromoServer() { Stop(); }
@@ -91,11 +119,13 @@ bool PromoServer::Start(int port) {
     Recorded r;
     r.method = req.method;
     r.path = req.path;
-    for (const auto& [k, v] : req.params) r.params.emplace_back(k, v);
+    r.params = FieldsInOrder(req);
     Record(std::move(r));
   };
   s.set_read_timeout(5, 0);
   s.set_write_timeout(5, 0);
+  // One request per connection: an idle kept-alive connection would hold Stop for the whole timeout.
+  s.set_keep_alive_max_count(1);
   s.Post("/api/v2/campaigns/placements", [this, record](const httplib::Request& req, httplib::Response& res) {
     record(req);
     HoldIfStalled();

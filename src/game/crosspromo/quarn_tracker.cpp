@@ -60,13 +60,15 @@ void QuarnTracker::TrackImpressions(const std::vector<const QuarnPlacement*>& pl
     if (HasLink(p->appInfos.impression_link))
       StartCoroutine(SendTracking(engine::WebRequest::Get(p->appInfos.impression_link), "Impression link worked"));
   engine::WebRequest::Form form = CommonForm();
-  std::vector<int> sent;
-  for (const QuarnPlacement* p : placements) sent.push_back(p->ID);
-  for (int id : retryImpressionIDs) sent.push_back(id);
+  std::vector<int> fresh;
+  for (const QuarnPlacement* p : placements) fresh.push_back(p->ID);
+  std::vector<int> carried = retryImpressionIDs;
+  std::vector<int> sent = fresh;
+  sent.insert(sent.end(), carried.begin(), carried.end());
   for (size_t i = 0; i < sent.size(); ++i)
     form.emplace_back("placementIds[" + std::to_string(i) + "]", std::to_string(sent[i]));
   QuarnLogs::Log("Track impression of " + std::to_string(placements.size()) + " placements", Level::ALL_EVENTS);
-  StartCoroutine(SendImpressions(engine::WebRequest::Post(impressionURL, form), std::move(sent)));
+  StartCoroutine(SendImpressions(engine::WebRequest::Post(impressionURL, form), std::move(fresh), std::move(carried)));
 }
 
 engine::Routine QuarnTracker::SendClick(std::shared_ptr<engine::WebRequest> request) {
@@ -91,20 +93,20 @@ engine::Routine QuarnTracker::SendTracking(std::shared_ptr<engine::WebRequest> r
     QuarnLogs::Log(success, Level::ALL_EVENTS);
 }
 
-engine::Routine QuarnTracker::SendImpressions(std::shared_ptr<engine::WebRequest> request, std::vector<int> sent) {
+engine::Routine QuarnTracker::SendImpressions(std::shared_ptr<engine::WebRequest> request, std::vector<int> fresh,
+                                              std::vector<int> carried) {
   auto done = engine::WaitUntil([request] { return request->isDone(); });
   co_await done;
   Answered(*request);
   if (ReportSucceeded(*request)) {
     QuarnLogs::Log("Impression tracking worked", Level::ALL_EVENTS);
     // Only what this report carried leaves the list: a report still on its way keeps its ids.
-    std::erase_if(retryImpressionIDs,
-                  [&sent](int id) { return std::find(sent.begin(), sent.end(), id) != sent.end(); });
+    for (int id : carried)
+      if (auto it = std::find(retryImpressionIDs.begin(), retryImpressionIDs.end(), id); it != retryImpressionIDs.end())
+        retryImpressionIDs.erase(it);
     co_return;
   }
   QuarnLogs::LogError(WentThrough(*request) ? "Impression tracking failed" : ErrorLine(*request));
-  std::vector<int> merged = sent;
-  for (int id : retryImpressionIDs)
-    if (std::find(merged.begin(), merged.end(), id) == merged.end()) merged.push_back(id);
-  retryImpressionIDs = std::move(merged);
+  // The carried ids are still in the list unless another report delivered them meanwhile.
+  retryImpressionIDs.insert(retryImpressionIDs.begin(), fresh.begin(), fresh.end());
 }

@@ -35,6 +35,8 @@ class QuarnTracker : public engine::Behaviour {
   engine::WebRequest::Form CommonForm();
   engine::Routine SendClick(std::shared_ptr<engine::WebRequest> request);
   engine::Routine SendTracking(std::shared_ptr<engine::WebRequest> request, std::string success);
-  engine::Routine SendImpressions(std::shared_ptr<engine::WebRequest> request, std::vector<int> sent);
+  // `fresh`: the reported placements' ids; `carried`: the retry ids the report took along.
+  engine::Routine SendImpressions(std::shared_ptr<engine::WebRequest> request, std::vector<int> fresh,
+                                  std::vector<int> carried);
   void Answered(const engine::WebRequest& request);
 };

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
 #include "game/crosspromo/crosspromo_view.h"
@@ -49,8 +50,8 @@ class CrossPromoInTheGame : public GameFixture {
     engine::GameObject* o = scene().Find(path);
     if (!o) o = scene().FindDeep(path);
     ASSERT_TRUE(o) << path;
-    const engine::Rect r = o->transform().DrawRect();
-    events().Tap({r.x + r.width / 2, r.y + r.height / 2});
+    ASSERT_TRUE(o->activeInHierarchy()) << path;
+    events().Tap(engine::CenterOf(o));
     Frames(1);
   }
 
@@ -85,6 +86,7 @@ TEST_F(CrossPromoInTheGame, StartsAtLaunchCreatesBothSpotsAndTheMoreGamesEntrySh
                        QuarnManager::Instance()->nativePlacements.end(), [](const auto& p) { return p->IsReady(); });
   }));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ".QuarnTemp"));
+  Seconds(2.5);  // the top bar, with the settings button, shows 2 s after a start past the tutorial
 
   Tap("SettingsButton");
   Tap("Canvas/Panels/SettingsPanel/Window/MoreGamesButton");  // opened through the settings panel's entry

@@ -82,7 +82,7 @@ class KitFixture : public ::testing::Test {
     });
     engine_->LoadScene("Kit");
     Frame();
-    if (init) manager->Init(host_);
+    if (init) manager->Init(host_.get());
   }
 
   void Frame(double seconds = kFrame) { engine_->Step(seconds); }

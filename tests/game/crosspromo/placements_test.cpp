@@ -4,6 +4,7 @@
 #include <set>
 
 #include "config_maker.h"
+#include "engine/application.h"
 #include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/pixel_images.h"
@@ -162,13 +163,19 @@ TEST_F(QuarnPlacements, TurningTheScreenSwapsThePictureWithoutASecondImpression)
 TEST_F(QuarnPlacements, NativesAskedBeforeEnoughAreReadyComeOnceTheLastNeededOneArrives) {
   ServeNatives(4);
   server.FailNext("/api/v2/media/nat2_icon.png", 1);  // arrives after its retry, 2 s later
-  server.FailNext("/api/v2/media/nat3_icon.png", 2);  // later still
+  server.FailNext("/api/v2/media/nat3_icon.png", 3);  // later still, 2 + 4 + 6 s
   StartKit();
   ASSERT_TRUE(Until([&] { return Ready(); }));
   QuarnPlacementPtr spot = manager->CreateNativePlacement("more_games");
+  auto waitingForRetry = [&](const std::string& icon) {
+    for (const auto& record : manager->imageDownloader->currentLoadings)
+      if (record->url.ends_with(icon) && record->attempts >= 1) return true;
+    return false;
+  };
+  // Asked while the last two wait for their first retry, so neither can arrive before the ask.
   ASSERT_TRUE(Until([&] {
     return manager->nativePlacements[0]->IsReady() && manager->nativePlacements[1]->IsReady() &&
-           server.CountTo("/api/v2/media/nat3_icon.png") >= 1;
+           waitingForRetry("nat2_icon.png") && waitingForRetry("nat3_icon.png");
   }));
   ASSERT_FALSE(manager->nativePlacements[2]->IsReady());
   std::vector<std::vector<QuarnPlacement::AppInfos>> first, second;

@@ -32,8 +32,12 @@ TEST(QuarnConfigCorpus, EveryFileReadsAsItsNameSays) {
     const auto body = ParseConfigBody(ReadText(entry.path()), &problem);
     ++replayed;
     EXPECT_EQ(body.has_value(), problem.empty()) << problem;
-    if (name.starts_with("valid_")) EXPECT_TRUE(body) << problem;
-    if (name.starts_with("broken_")) EXPECT_FALSE(body);
+    if (name.starts_with("valid_")) {
+      EXPECT_TRUE(body) << problem;
+    }
+    if (name.starts_with("broken_")) {
+      EXPECT_FALSE(body);
+    }
   }
   EXPECT_GE(replayed, 10u);
 }

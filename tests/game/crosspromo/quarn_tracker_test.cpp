@@ -68,12 +68,25 @@ TEST_F(QuarnTracking, ConcurrentReportsLoseNoId) {
               (tracker().retryImpressionIDs[0] == 21 || tracker().retryImpressionIDs[0] == 22));
 }
 
-TEST_F(QuarnTracking, AFailedReplyIsMergedBackWithoutRepeats) {
+TEST_F(QuarnTracking, AFailedReplyKeepsEveryImpressionOfTheReportForTheNextOne) {
+  // Each id is one impression: a placement seen again while its first report waits counts twice.
   tracker().retryImpressionIDs = {5, 6};
   server.SetReportReply("{\"success\":false}");
   tracker().TrackImpression(Placement(6));
   ASSERT_TRUE(Until([&] { return log.Contains("Impression tracking failed"); }));
-  EXPECT_EQ(tracker().retryImpressionIDs, (std::vector<int>{6, 5}));
+  EXPECT_EQ(tracker().retryImpressionIDs, (std::vector<int>{6, 5, 6}));
+}
+
+TEST_F(QuarnTracking, ASuccessTakesOnlyTheIdsItCarriedOffTheList) {
+  tracker().retryImpressionIDs = {7};
+  server.FailNext(kImpressions, 1);
+  tracker().TrackImpression(Placement(8));  // carries 7, fails: 8 is added
+  tracker().TrackImpression(Placement(9));  // carries 7 too, succeeds: 7 leaves, 8 stays
+  ASSERT_TRUE(Until([&] { return server.CountTo(kImpressions) == 2; }));
+  RealFor(0.3);
+  const std::vector<promo::Recorded> reports = server.RequestsTo(kImpressions);
+  const bool firstFailed = Ids(reports[0]) == std::vector<std::string>{"8", "7"};
+  EXPECT_EQ(tracker().retryImpressionIDs, firstFailed ? std::vector<int>{8} : std::vector<int>{9});
 }
 
 TEST_F(QuarnTracking, AClickIsReportedAndTheAppsOwnLinkCalledWithTheDeviceKey) {

@@ -98,16 +98,20 @@ TEST_F(VideoPanel, PlaysTheDecodedPicturesWithItsSoundAndClosesAtTheLastOne) {
   ASSERT_EQ(sound->Count("play", "quarn-video-sound-" + sprite.substr(sprite.rfind('-') + 1)), 1)
       << "the first audio track plays through the game's mixer";
 
-  int lastSeen = -1;
   engine::Ref<QuarnVideoPlayer> watch = player;
+  ASSERT_TRUE(Until([&] { return watch && watch->frame() >= 3; }));
+  EXPECT_GT(engine::PixelImages::Find(sprite)->version, firstVersion) << "each new picture updates the texture";
+
+  int lastSeen = -1;
   ASSERT_TRUE(Until([&] {
     if (watch) lastSeen = watch->frame();
     return !Panel();
   }));
-  EXPECT_EQ(lastSeen, 11) << "the panel closes on the last picture";
+  // At 40 frames a second the 24-picture-a-second video moves at most one picture per frame: up on
+  // picture 10 and gone the frame after means it closed on picture 11, the last.
+  EXPECT_EQ(lastSeen, 10) << "the panel closes on the last picture";
   EXPECT_TRUE(log.Contains("Video ended"));
   EXPECT_TRUE(spot->seen || manager->fullscreenPlacements[0]->seen);
-  (void)firstVersion;
   ASSERT_TRUE(Until([&] { return server.CountTo("/api/v2/track/impression") == 1; }));
   EXPECT_EQ(server.RequestsTo("/api/v2/track/impression")[0].Param("placementIds[0]"), "55");
 }
