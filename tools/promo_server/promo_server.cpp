@@ -188,6 +188,12 @@ bool PromoServer::Start(int port) {
     }
     res.set_content(it->second.first, it->second.second);
   });
+  // Where a client that resolves "../" lands with the addresses of TraversalConfig: real bytes, so
+  // the kit has something to write.
+  s.Get(R"(/(.*/)?x)", [record](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.set_content(MakePng(16, 16, 0xff0000), "image/png");
+  });
   port_ = port > 0 ? (s.bind_to_port("127.0.0.1", port) ? port : -1) : s.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) return false;
   thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -205,7 +211,8 @@ void PromoServer::Stop() {
   if (thread_.joinable()) thread_.join();
 }
 
-std::string PromoServer::DemoConfig() const {
+std::string PromoServer::DemoConfig(DemoFullscreen fullscreen) const {
+  const bool pictureSpot = fullscreen == DemoFullscreen::Picture;
   using nlohmann::json;
   auto app = [this](const std::string& id, const std::string& title) {
     return json{{"title", title},
@@ -221,13 +228,13 @@ std::string PromoServer::DemoConfig() const {
   };
   json video = app("tankrush", "Tank Rush");
   video["placements"] = json::array({json{{"id", 101},
-                                          {"type", "more_games_fullscreen"},
+                                          {"type", pictureSpot ? "between_levels" : "more_games_fullscreen"},
                                           {"layout", "fullscreen"},
                                           {"media", {{"url_video", MediaURL("tankrush.mp4")}}}}});
   json picture = app("forge", "Forge Masters");
   picture["placements"] = json::array(
       {json{{"id", 102},
-            {"type", "between_levels"},
+            {"type", pictureSpot ? "more_games_fullscreen" : "between_levels"},
             {"layout", "FullScreen"},
             {"media",
              {{"url_portrait", MediaURL("forge_portrait.png")}, {"url_landscape", MediaURL("forge_landscape.png")}}}}});
@@ -246,6 +253,19 @@ std::string PromoServer::DemoConfig() const {
                  {"natives", natives},
                  {"interstitials", json::array({video, picture})}};
   return json{{"success", true}, {"results", config}}.dump();
+}
+
+std::string PromoServer::TraversalConfig() const {
+  nlohmann::json config = nlohmann::json::parse(DemoConfig());
+  const std::string climb = MediaURL("../../x");
+  for (const char* list : {"natives", "interstitials"})
+    for (auto& app : config["results"][list]) {
+      app["icon"] = climb;
+      for (auto& placement : app["placements"])
+        if (placement.contains("media"))
+          for (auto& [key, value] : placement["media"].items()) value = climb;
+    }
+  return config.dump();
 }
 
 void PromoServer::ServeDemoMedia() {

@@ -64,8 +64,13 @@ class PromoServer {
   std::vector<Recorded> RequestsTo(const std::string& path) const;
   size_t CountTo(const std::string& path) const { return RequestsTo(path).size(); }
 
+  // What the demonstration's full-screen spot "more_games_fullscreen" shows.
+  enum class DemoFullscreen { Video, Picture };
   // A configuration with the standard demonstration apps, their media at this server.
-  std::string DemoConfig() const;
+  std::string DemoConfig(DemoFullscreen fullscreen = DemoFullscreen::Video) const;
+  // The demonstration configuration with every media address ending in "../../x": a kit must keep
+  // all it downloads inside its own folder.
+  std::string TraversalConfig() const;
   // Makes and serves the demonstration media (icons, pictures, the video).
   void ServeDemoMedia();
 

@@ -104,4 +104,28 @@ TEST_F(CrossPromoInTheGame, StartsAtLaunchCreatesBothSpotsAndTheMoreGamesEntrySh
   ASSERT_TRUE(Until([&] { return server.CountTo("/api/v2/track/click") == 1; }));
 }
 
+TEST_F(CrossPromoInTheGame, MediaAddressesEndingInDotDotStayInsideTheKitsFolder) {
+  ScopedEnv base("IDLE_ARMORY_PROMO_BASE_URL", server.Base());
+  ScopedEnv apple("IDLE_ARMORY_PROMO_APPLE_APP_ID", "42");
+  server.SetConfigReply(server.TraversalConfig());
+  const std::filesystem::path above = dir.path().parent_path() / "x";
+  const bool wasAbove = std::filesystem::exists(above);
+  StartGame();
+  ASSERT_TRUE(Until([] { return MoreGamesSpots::Find() && MoreGamesSpots::Find()->ready(); }));
+  ASSERT_TRUE(Until([&] { return MoreGamesSpots::Find()->nativeSpot->IsReady(); }));
+  EXPECT_GE(server.CountTo("/api/x"), 1u) << "the climbing address was fetched and answered";
+  size_t kept = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
+    if (!e.is_regular_file()) continue;
+    const std::filesystem::path relative = std::filesystem::relative(e.path(), dir.path());
+    EXPECT_NE(relative.filename(), "x") << relative;
+    if (*relative.begin() == ".QuarnTemp") {
+      EXPECT_EQ(relative.filename().string().size(), 64u) << "a hash of the address, no extension: " << relative;
+      ++kept;
+    }
+  }
+  EXPECT_GE(kept, 1u);
+  EXPECT_EQ(std::filesystem::exists(above), wasAbove);
+}
+
 }  // namespace
