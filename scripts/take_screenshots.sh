@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Plays a prepared mid-game save in the real window on a virtual display and writes the four
-# pictures of docs/screenshots/: the board with a drag under way, the discovery panel, the shop and a
-# rewarded video. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
+# docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
+# and against the local promotion server the "More games" cards, the promotion video and picture.
+# Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory and build/idle-armory-promo-server
+# unless $GAME and $SERVER are set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
+SERVER=${SERVER:-build/idle-armory-promo-server}
 OUT=${OUT:-docs/screenshots}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -28,10 +31,10 @@ save() {
 save "$work/probe"
 "$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
 centre() {
-  python3 - "$work/ui.json" "$1" <<'PY'
+  python3 - "$work/${work_ui:-ui.json}" "$@" <<'PY'
 import json, sys
-for row in json.load(open(sys.argv[1])):
-    if row["path"].endswith("/" + sys.argv[2]) and row["active"]:
+for row in json.load(open(sys.argv[1])):  # first match by the end of its path
+    if row["path"].endswith("/" + sys.argv[2]) and (row["active"] or len(sys.argv) > 3):
         x, y, w, h = row["rect"]
         print(round(x + w / 2), round(y + h / 2))
         break
@@ -43,6 +46,26 @@ read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+
+# The promotion server, and the settings panel's "More games" entry it brings.
+promo_server() {  # starts it with the given options; sets $promo_base
+  "$SERVER" "$@" > "$work/promo.log" 2>&1 &
+  promo=$!
+  for _ in $(seq 50); do
+    promo_base=$(sed -n 's/^promo_base_url=//p' "$work/promo.log")
+    [ -n "$promo_base" ] && break
+    sleep 0.1
+  done
+  export IDLE_ARMORY_PROMO_BASE_URL=$promo_base IDLE_ARMORY_PROMO_APPLE_APP_ID=42
+  export IDLE_ARMORY_STORE_PAGE_URL='https://store.example.com/app?id={app_id}'
+}
+promo_server
+save "$work/promo-probe"
+"$GAME" --headless --realtime --seconds 3 --data-dir "$work/promo-probe" --dump-ui "$work/promo-ui.json" > /dev/null 2>&1
+kill "$promo"; wait "$promo" 2>/dev/null || true
+unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STORE_PAGE_URL
+read -r setx sety <<< "$(work_ui=promo-ui.json centre SettingsButton)"
+read -r morex morey <<< "$(work_ui=promo-ui.json centre MoreGamesButton closed)"  # in the closed settings panel
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 Xvfb :97 -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
@@ -100,4 +123,25 @@ tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
 wait "$game"
+promo_server
+play more_games
+tap "$setx" "$sety"
+sleep 0.6
+tap "$morex" "$morey"
+sleep 0.8
+shot promo_video.png
+sleep 2.5
+shot more_games.png
+wait "$game"
+kill "$promo"; wait "$promo" 2>/dev/null || true
+
+promo_server --picture
+play promo_picture
+tap "$setx" "$sety"
+sleep 0.6
+tap "$morex" "$morey"
+sleep 1
+shot promo_picture.png
+wait "$game"
+kill "$promo"; wait "$promo" 2>/dev/null || true
 echo "Screenshots written to $OUT"
