@@ -6,8 +6,9 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libsdl2-image-dev libssl-dev
   libcpp-httplib-dev)
+# One pinned formatter version, so that every machine formats alike.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool)
+  packages+=(xvfb xauth xdotool clang-format-14)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/session_config.h"
 #include "engine/application.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -33,11 +34,7 @@ void RunPaced(GameSession& session, double seconds) {
 
 int RunHeadless(const AppOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
-  GameSession::Config config;
-  config.options = options.game;
-  config.dataDir = options.dataDir;
-  config.seed = options.seed;
-  GameSession session(config);
+  GameSession session(SessionConfig(options));
 
   const double seconds = options.seconds.value_or(60);
   if (options.realtime)

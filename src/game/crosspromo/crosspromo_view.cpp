@@ -67,7 +67,7 @@ void BuildCrossPromo(SceneRoots& roots) {
   const PromoSettings settings = PromoSettings::From(SettingsFile::Load());
   if (!settings.enabled()) return;
   BuildMoreGamesEntry(roots);
-  if (QuarnManager::Instance()) return;
+  if (QuarnManager::Existing()) return;
   engine::GameObject* kit = roots.scene.CreateObject("QuarnKit");
   engine::DontDestroyOnLoad(kit);
   auto* manager = kit->AddComponent<QuarnManager>();

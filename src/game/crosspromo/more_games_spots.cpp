@@ -4,7 +4,7 @@
 #include "engine/log.h"
 
 MoreGamesSpots* MoreGamesSpots::Find() {
-  QuarnManager* kit = QuarnManager::Instance();
+  QuarnManager* kit = QuarnManager::Existing();
   return kit ? kit->GetComponent<MoreGamesSpots>() : nullptr;
 }
 

@@ -63,7 +63,7 @@ TEST_F(CrossPromoInTheGame, WithoutABaseAddressTheKitIsNotStarted) {
   ScopedEnv base("IDLE_ARMORY_PROMO_BASE_URL", "");
   StartGame();
   Frames(40);
-  EXPECT_FALSE(QuarnManager::Instance());
+  EXPECT_FALSE(QuarnManager::Existing());
   EXPECT_FALSE(scene().Find("QuarnCanvas"));
   EXPECT_TRUE(server.Requests().empty());
 }
