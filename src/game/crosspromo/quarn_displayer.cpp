@@ -1,5 +1,6 @@
 #include "game/crosspromo/quarn_displayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio.h"
@@ -122,7 +123,13 @@ void QuarnDisplayer::ComputeRealCanvasSize() {
 
 Vec2 QuarnDisplayer::FitInside(float width, float height) const {
   if (width <= 0 || height <= 0) return {0, 0};
-  const float factor = std::min(RealCanvasWidth / width, RealCanvasHeight / height);
+  float factor = std::min(RealCanvasWidth / width, RealCanvasHeight / height);
+  // The window keeps the game's portrait canvas when it turns wide, so a landscape fit could reach
+  // past what is drawn: the kit's canvas bounds it too.
+  if (const GameObject* c = canvas.get()) {
+    const Vec2 drawn = c->transform().sizeDelta;
+    if (drawn.x > 0 && drawn.y > 0) factor = std::min({factor, drawn.x / width, drawn.y / height});
+  }
   return {width * factor, height * factor};
 }
 

@@ -155,6 +155,12 @@ TEST_F(QuarnPlacements, TurningTheScreenSwapsThePictureWithoutASecondImpression)
   const std::string landscape = Panel()->GetChild(0)->GetComponent<engine::Image>()->sprite;
   EXPECT_NE(landscape, portrait);
   EXPECT_EQ(engine::PixelImages::Find(landscape)->image->width, 160);
+  // Inside the real canvas, and inside the kit's canvas, which the window keeps portrait.
+  const engine::Vec2 fitted = Panel()->GetChild(0)->transform().sizeDelta;
+  const engine::Vec2 drawn = manager->displayer->canvas->transform().sizeDelta;
+  EXPECT_LE(fitted.x, std::min(manager->displayer->RealCanvasWidth, drawn.x) + 0.01f);
+  EXPECT_LE(fitted.y, std::min(manager->displayer->RealCanvasHeight, drawn.y) + 0.01f);
+  EXPECT_GT(fitted.x, drawn.x - 0.01f) << "as wide as it can be";
   EXPECT_EQ(host()->didShow.size(), 1u);
   RealFor(0.3);
   EXPECT_EQ(server.CountTo("/api/v2/track/impression"), 1u);
