@@ -122,10 +122,13 @@ bool PromoServer::Start(int port) {
     r.params = FieldsInOrder(req);
     Record(std::move(r));
   };
-  s.set_read_timeout(5, 0);
-  s.set_write_timeout(5, 0);
-  // One request per connection: an idle kept-alive connection would hold Stop for the whole timeout.
+  // Short, so Stop never waits long on a client that went away mid-request.
+  s.set_read_timeout(1, 0);
+  s.set_write_timeout(1, 0);
+  // One request per connection, and a connection whose request never comes is dropped after 1 s:
+  // Stop waits for every open connection.
   s.set_keep_alive_max_count(1);
+  s.set_keep_alive_timeout(1);
   s.Post("/api/v2/campaigns/placements", [this, record](const httplib::Request& req, httplib::Response& res) {
     record(req);
     HoldIfStalled();
