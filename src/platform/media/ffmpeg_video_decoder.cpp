@@ -43,9 +43,17 @@ using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
 using FramePtr = std::unique_ptr<AVFrame, FrameCloser>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketCloser>;
 
+// A downloaded file is read as a plain video file only: playlist and script containers would make
+// the demuxer fetch addresses or open other local files named inside it.
+constexpr const char* kVideoContainers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm";
+
 FormatPtr OpenFormat(const std::filesystem::path& file, std::string& error) {
   AVFormatContext* raw = nullptr;
-  int rc = avformat_open_input(&raw, file.c_str(), nullptr, nullptr);
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", kVideoContainers, 0);
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  int rc = avformat_open_input(&raw, file.c_str(), nullptr, &options);
+  av_dict_free(&options);
   if (rc < 0) {
     error = "cannot open the video: " + AvError(rc);
     return nullptr;

@@ -59,6 +59,18 @@ TEST(VideoDecoder, RefusesWhatIsNotAVideo) {
   EXPECT_FALSE(truncated->Open(WriteVideo(dir, TestVideo().substr(0, 300), "cut.mp4")));
 }
 
+TEST(VideoDecoder, ADownloadedScriptNeverOpensTheFilesItNames) {
+  TempDir dir;
+  const auto real = WriteVideo(dir, TestVideo(), "real.mp4");
+  const std::string script = "ffconcat version 1.0\nfile '" + real.filename().string() + "'\n";
+  auto decoder = platform::MakeVideoDecoder();
+  EXPECT_FALSE(decoder->Open(WriteVideo(dir, script, "script.mp4")));
+  auto playlist = platform::MakeVideoDecoder();
+  EXPECT_FALSE(playlist->Open(
+      WriteVideo(dir, "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" + real.string() + "\n#EXT-X-ENDLIST\n",
+                 "list.mp4")));
+}
+
 class VideoPanel : public KitFixture {
  protected:
   QuarnPlacementPtr ServeVideo(const std::string& bytes) {
