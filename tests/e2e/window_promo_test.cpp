@@ -156,6 +156,8 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
   ASSERT_EQ(at.size(), 3u) << "the settings button, the more games entry or a card is missing from the UI dump";
   const size_t impressionsBefore = server_.CountTo(kImpressions);
   const size_t clicksBefore = server_.CountTo(kClicks);
+  const std::string video = "/api/v2/media/tankrush.mp4";
+  const size_t videosBefore = server_.CountTo(video);
 
   e2e::XvfbDisplay display(dir_.path() / "xvfb.log", kScreenW, kScreenH);
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
@@ -188,8 +190,10 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
     X({"click", "1"});
     std::this_thread::sleep_for(500ms);
   };
-  // The top bar shows 2 s after the start; by then the kit is ready and its media are cached.
+  // The top bar shows 2 s after the start; the kit fetches the video once it is ready.
   std::this_thread::sleep_for(4s);
+  ASSERT_TRUE(ServerGot(video, videosBefore + 1, 10s)) << "the window's kit never fetched the video";
+  std::this_thread::sleep_for(300ms);  // written to its file
 
   tap(at.at("SettingsButton"));
   tap(at.at("MoreGamesButton"));
