@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the daily reward, the achievements, the pick-a-box game and the gift,
-# and against the local promotion server the "More games" cards, the promotion video and picture.
-# Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory and build/idle-armory-promo-server
+# the rewards a returning player meets, a save that cannot be written, and against the local
+# promotion server the "More games" cards, the promotion video and picture. Needs Xvfb, xdotool,
+# sqlite3, setpriv (as root) and python3; uses build/idle-armory and build/idle-armory-promo-server
 # unless $GAME and $SERVER are set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -106,12 +106,13 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the ne
   sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window, with optional extra SQL
+play() {  # a fresh copy of the save in the window, with optional extra SQL; a launcher may come before the game
   data=$work/data-$1
   rm -rf "$data"
   save "$data"
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
-  "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
+  [ -n "${prepare:-}" ] && $prepare "$data"
+  ${launcher:-} "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -193,4 +194,17 @@ sleep 1
 shot promo_picture.png
 wait "$game"
 kill "$promo"; wait "$promo" 2>/dev/null || true
+unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STORE_PAGE_URL
+
+# The store cannot be written (the folder stays writable for the picture): root plays as nobody,
+# whom the permissions bind.
+read_only() {
+  chmod 444 "$1/prefs.sqlite3"
+  if [ "$(id -u)" -eq 0 ]; then chmod 755 "$work" && chmod 777 "$1"; fi
+}
+prepare=read_only
+if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+play read_only
+shot read_only.png
+wait "$game"
 echo "Screenshots written to $OUT"
