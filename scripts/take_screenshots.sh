@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the rewards a returning player meets, a save that cannot be written, and against the local
-# promotion server the "More games" cards, the promotion video and picture. Needs Xvfb, xdotool,
-# sqlite3, setpriv (as root) and python3; uses build/idle-armory and build/idle-armory-promo-server
-# unless $GAME and $SERVER are set.
+# the rewards a returning player meets, the collection, a save that cannot be written, and against
+# the local promotion server the "More games" cards, the promotion video and picture. Needs Xvfb,
+# xdotool, sqlite3, setpriv (as root) and python3; uses build/idle-armory and
+# build/idle-armory-promo-server unless $GAME and $SERVER are set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -53,6 +53,7 @@ read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
 read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
 read -r boxx boxy <<< "$(centre Game/Box2)"
 read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
+read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
 
 # The promotion server, and the settings panel's "More games" entry it brings.
 promo_server() {  # starts it with the given options; sets $promo_base
@@ -195,6 +196,16 @@ shot promo_picture.png
 wait "$game"
 kill "$promo"; wait "$promo" 2>/dev/null || true
 unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STORE_PAGE_URL
+
+# The collection, opened on the group of the best tier, with weapon experience to spend.
+play collection "INSERT INTO prefs VALUES('WExp','string','23')"
+tap "$collx" "$colly"
+sleep 1.5
+shot collection.png
+tap 120 860  # the first tile in view, past its scroll
+sleep 1.5
+shot collection_details.png
+wait "$game"
 
 # The store cannot be written (the folder stays writable for the picture): root plays as nobody,
 # whom the permissions bind.

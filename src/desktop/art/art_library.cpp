@@ -104,7 +104,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["coin_glow"] = PaintGlowingCoin;
     p["icon_collection"] = PaintCollectionIcon;
     p["icon_wexp"] = PaintWExp;
-    for (int level = 1; level <= 6; ++level)
+    for (int level = 0; level <= 6; ++level)
       p["rarity_" + std::to_string(level)] = [level](cairo_t* cr, double w, double h) {
         PaintRarityRibbon(cr, level, w, h);
       };

@@ -8,7 +8,8 @@ namespace desktop {
 void PaintCollectionIcon(cairo_t* cr, double width, double height);
 // A cut gem in teal: weapon experience.
 void PaintWExp(cairo_t* cr, double width, double height);
-// A ribbon across a tile's top, warmer and brighter for each rarity level from 1 to 6.
+// A ribbon across a tile's top: grey at level 0, warmer and brighter and with a star more for each
+// rarity level up to 6.
 void PaintRarityRibbon(cairo_t* cr, int level, double width, double height);
 
 }  // namespace desktop

@@ -49,7 +49,7 @@ MinionsCollection::Item* BuildTile(GameObject* content, int32_t tier) {
   auto* tile = tileGO->AddComponent<MinionsCollection::Item>();
   tile->Background = tileGO->GetComponent<engine::Image>();
   tileGO->AddComponent<engine::Button>()->onClick.AddListener(tile, &MinionsCollection::Item::OnClick_DetailsView);
-  tile->RarityHeader = Picture(tileGO, "RarityHeader", "rarity_1", ui::kTop, {0, -12}, {190, 24});
+  tile->RarityHeader = Picture(tileGO, "RarityHeader", "rarity_0", ui::kTop, {0, -12}, {190, 24});
   tile->RarityHeader->gameObject()->SetActive(false);
   tile->Number = Label(tileGO, "Number", ui::kTopLeft, {24, -14}, {44, 26}, 20, kGold);
   tile->Weapon = Picture(tileGO, "Weapon", "weapon_0", ui::kCenter, {-28, 14}, {120, 80});

@@ -36,6 +36,7 @@ void ItemsCollection::Start() {
   LoadRarityLevelsFromFile();
   SetupCoinsProductionList();
   LoadWExp();
+  RefreshWExpText();
   Invoke("Init", kInitDelay, [this] { Init(); });
 }
 
