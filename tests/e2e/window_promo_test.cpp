@@ -75,6 +75,15 @@ std::optional<Pixel> PixelOf(const std::filesystem::path& file, int x, int y) {
   return out;
 }
 
+// The pixel once the file reads as a whole picture: the game may still be writing it.
+std::optional<Pixel> PixelWhenWritten(const std::filesystem::path& file, int x, int y) {
+  for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
+    if (auto p = PixelOf(file, x, y)) return p;
+    std::this_thread::sleep_for(100ms);
+  }
+  return PixelOf(file, x, y);
+}
+
 // The test video's background: green fixed near 90 while red rises from 40 and blue falls from 230.
 bool LooksLikeTheVideo(const Pixel& p) {
   return p.g > 60 && p.g < 125 && p.r + p.b > 220 && p.r + p.b < 330 && std::max(p.r, p.b) > 120;
@@ -166,7 +175,7 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
   env.push_back("DISPLAY=" + display_);
   env.push_back(WindowSanitizerOptions());
   ChildProcess game;
-  ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "13", "--data-dir", data.string(), "--seed", "7"}, env, log_));
+  ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "18", "--data-dir", data.string(), "--seed", "7"}, env, log_));
   std::string window;
   for (auto until = std::chrono::steady_clock::now() + 20s;
        window.empty() && std::chrono::steady_clock::now() < until;) {
@@ -204,7 +213,7 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
   // The screenshot holds the canvas area only.
   const engine::Vec2 onScreen = box.ToScreen(engine::Vec2{360, 640 + 360});
   const engine::Vec2 inPicture{onScreen.x - box.viewport().x, onScreen.y - box.viewport().y};
-  const auto videoPixel = PixelOf(*during, static_cast<int>(inPicture.x), static_cast<int>(inPicture.y));
+  const auto videoPixel = PixelWhenWritten(*during, static_cast<int>(inPicture.x), static_cast<int>(inPicture.y));
   ASSERT_TRUE(videoPixel);
   EXPECT_TRUE(LooksLikeTheVideo(*videoPixel))
       << "not a picture of the decoded video: " << videoPixel->r << "," << videoPixel->g << "," << videoPixel->b;
@@ -214,7 +223,7 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
   X({"key", "F12"});
   const auto after = NewestShot(data, 2);
   ASSERT_TRUE(after);
-  const auto afterPixel = PixelOf(*after, static_cast<int>(inPicture.x), static_cast<int>(inPicture.y));
+  const auto afterPixel = PixelWhenWritten(*after, static_cast<int>(inPicture.x), static_cast<int>(inPicture.y));
   ASSERT_TRUE(afterPixel);
   EXPECT_FALSE(LooksLikeTheVideo(*afterPixel)) << "the video panel is still up";
 
