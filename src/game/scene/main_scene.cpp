@@ -4,17 +4,20 @@
 #include "game/board/locks/unlock_cell_for_video_view.h"
 #include "game/board/save/save_view.h"
 #include "game/board/save/settings_view.h"
+#include "game/board/sell/sell_slot_view.h"
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
+#include "game/scene/device_profile.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
+  ApplyDeviceProfile(options);
   engine::GameObject* managers = scene.CreateObject("Managers");
   engine::GameObject* canvas = scene.CreateObject("Canvas");
   canvas->transform().Stretch();
@@ -36,6 +39,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildSave(roots);
   BuildAds(roots);
   BuildShop(roots);
+  BuildSellSlot(roots);
   BuildLockedCells(roots);
   BuildAutoplay(roots);
 }

@@ -6,6 +6,8 @@
 #include "game/board/tutorial/tutorial_manager.h"
 
 namespace {
+constexpr float kFlashSeconds = 0.3f;
+
 void Play(Sounds s) {
   if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
 }
@@ -61,7 +63,10 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   co_await std::move(firstMerge);
   Show(Minion3);
   Play(Sounds::GotNewMinion);
-  co_await engine::Wait(1);
+  // The flash gives way to the weapon it made.
+  co_await engine::Wait(kFlashSeconds);
+  Show(Fusion1, false);
+  co_await engine::Wait(1 - kFlashSeconds);
 
   Trigger(Minion3, "MoveLeftBottom");
   co_await engine::Wait(0.5);
@@ -75,6 +80,8 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   Show(TextGO);
   Show(NextButton);
   Play(Sounds::GotNewMinion);
+  co_await engine::Wait(kFlashSeconds);
+  Show(Fusion2, false);
 }
 
 // Two pictures slide into each other and flash into the merged one.
