@@ -13,9 +13,9 @@ namespace desktop {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
-// The side of the square a weapon of average proportions (three times as long as tall) fills at
-// a share of 1: sqrt(1/3).
-constexpr double kAreaFit = 0.577;
+// The part of its square a weapon covers at a share of 1; a share s covers s squared of that.
+constexpr double kCoverageAtFullShare = 0.3;
+constexpr int kCoverageSide = 64;
 
 Material Shades(Colour c) { return {Lighter(c, 0.35), c, Darker(c, 0.45)}; }
 
@@ -861,6 +861,23 @@ void Rays(cairo_t* cr, Colour halo, double size) {
   cairo_pattern_destroy(p);
 }
 
+// The share of a square that the weapon covers when drawn in a box of this share of its side.
+double Coverage(const Sticker& sticker, double boxWidth, double boxHeight) {
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, kCoverageSide, kCoverageSide);
+  cairo_t* cr = cairo_create(mask);
+  const double w = boxWidth * kCoverageSide, h = boxHeight * kCoverageSide;
+  sticker.Draw(cr, (kCoverageSide - w) / 2, (kCoverageSide - h) / 2, w, h, 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(mask);
+  const unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  int covered = 0;
+  for (int y = 0; y < kCoverageSide; ++y)
+    for (int x = 0; x < kCoverageSide; ++x) covered += data[y * stride + x] > 128;
+  cairo_surface_destroy(mask);
+  return covered / static_cast<double>(kCoverageSide * kCoverageSide);
+}
+
 void Halo(cairo_t* cr, Colour halo, double size) {
   if (halo.a <= 0) return;
   cairo_pattern_t* p = cairo_pattern_create_radial(size / 2, size / 2, 0, size / 2, size / 2, size * 0.5);
@@ -921,15 +938,26 @@ void WeaponPainter::Paint(cairo_t* cr, const WeaponDesign& design, const WeaponF
   Halo(cr, finish.halo, size);
   const double margin = size * 0.05;
   const double outline = std::max(1.2, size * 0.022);
-  // Sized by area, not by the longer side: a long rifle and a short pistol of one share look
-  // equally big, and the share grows with the tier.
+  // Sized by the area the weapon covers, not by its longer side: a long rifle and a stubby pistol
+  // of one share look equally big, and the share grows with the tier.
   const Bounds& b = sticker.Extent();
   const double room = size - 2 * margin;
   double w = room, h = room;
   if (!b.empty && b.Width() > 0 && b.Height() > 0) {
-    const double scale = look.share * size * kAreaFit / std::sqrt(b.Width() * b.Height());
-    w = std::min(room, b.Width() * scale + 2 * outline);
-    h = std::min(room, b.Height() * scale + 2 * outline);
+    const double fit = std::min(room / b.Width(), room / b.Height());
+    w = b.Width() * fit;
+    h = b.Height() * fit;
+    const double covered = Coverage(sticker, w / size, h / size);
+    if (covered > 0) {
+      const double grow = std::sqrt(kCoverageAtFullShare * look.share * look.share / covered);
+      w = std::min(room, w * grow);
+      h = std::min(room, h * grow);
+      const double keep = std::min(w / b.Width(), h / b.Height());  // the weapon's own proportions
+      w = b.Width() * keep + 2 * outline;
+      h = b.Height() * keep + 2 * outline;
+      w = std::min(w, room);
+      h = std::min(h, room);
+    }
   }
   sticker.Draw(cr, (size - w) / 2, (size - h) / 2, w, h, outline);
   if (finish.sparkles) Sparkles(cr, design.design, size);

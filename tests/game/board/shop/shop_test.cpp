@@ -81,7 +81,9 @@ TEST_F(ShopTest, OpeningTheShopRevealsTheReachedTiersAndCoversTheNextOnes) {
     EXPECT_EQ(item(p).LockedBtnGO->activeSelf(), !reached) << p;
   }
   EXPECT_EQ(item(2).Index, 3);
-  EXPECT_EQ(item(2).MinionNameText->text, minions().Names[3]);
+  // "4. Silent Shot": the number on a badge, the name beside it.
+  EXPECT_EQ(item(2).MinionNameText->text, "Silent Shot");
+  EXPECT_EQ(item(2).TierText->text, "4");
   EXPECT_EQ(item(2).MinionImage->sprite, "weapon_3");
   EXPECT_EQ(item(5).MinionImage->sprite, MinionItem::kUnknownPicture);
   EXPECT_EQ(item(5).Index, 0);
