@@ -21,9 +21,12 @@ engine::GameObject* Counter(engine::GameObject* parent, const char* name, const 
 // Under the counters: the income per second, and the discovery count beside the next tier's silhouette.
 void BuildStats(SceneRoots& roots, engine::GameObject* top) {
   auto* stats = roots.scene.CreateObject("HudStats", roots.managers)->AddComponent<HudStats>();
-  stats->IncomeText = ui::TextNode(top, "IncomeText", "", {0, 0.5f}, {175, -95}, {200, 40}, 26, Color::Rgb(255, 214, 64))
-                          ->GetComponent<engine::Text>();
-  engine::GameObject* discovery = ui::ImageNode(top, "Discovery", "bar_bg", ui::kCenter, {0, -100}, {200, 60},
+  engine::GameObject* income =
+      ui::TextNode(top, "IncomeText", "", {0, 0.5f}, {40, -95}, {220, 40}, 26, Color::Rgb(255, 214, 64));
+  income->transform().pivot = {0, 0.5f};
+  stats->IncomeText = income->GetComponent<engine::Text>();
+  stats->IncomeText->alignment = engine::Text::Alignment::MiddleLeft;
+  engine::GameObject* discovery = ui::ImageNode(top, "Discovery", "bar_bg", ui::kCenter, {10, -100}, {200, 60},
                                                 Color{0, 0, 0, 0.45f});
   discovery->GetComponent<engine::Image>()->raycastTarget = false;
   engine::GameObject* next =

@@ -32,6 +32,7 @@ Minion* SellSlot::pending() const { return pending_.get(); }
 
 void SellSlot::Start() {
   if (auto count = ReadStoredIntInRange(kSoldCountKey, 0, std::numeric_limits<int32_t>::max())) SoldCount = *count;
+  ShowWhileTutorialRuns();
   ShowLabel();
 }
 
@@ -75,7 +76,17 @@ void SellSlot::Update() {
     pending_ = nullptr;
     Sell(*m);
   }
+  ShowWhileTutorialRuns();
   ShowLabel();
+}
+
+// Out of sight until the tutorial is over: a new player first learns to merge.
+void SellSlot::ShowWhileTutorialRuns() {
+  auto* group = GetComponent<engine::CanvasGroup>();
+  if (!group) return;
+  const bool shown = TutorialManager::Finished();
+  group->alpha = shown ? 1.f : 0.f;
+  group->blocksRaycasts = shown;
 }
 
 void SellSlot::ShowLabel() {

@@ -44,6 +44,7 @@ class SellSlot : public engine::SingletonBehaviour<SellSlot>, public engine::IDr
   // Takes the weapon off the board and pays for it, once its drag is over.
   void Sell(Minion& m);
   void ShowLabel();
+  void ShowWhileTutorialRuns();
 
   engine::Ref<Minion> pending_;
   bool confirmed_ = false;

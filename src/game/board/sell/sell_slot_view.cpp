@@ -34,6 +34,7 @@ void BuildSellSlot(SceneRoots& roots) {
   if (!area) return;
   GameObject* node = ui::ImageNode(area, "SellSlot", "cell", ui::kBottomLeft, {85, 90}, kSlotSize);
   AddBottomSlot(node, BottomAreaSlot::Side::Left, 0, kSlotSize.x);
+  node->AddComponent<engine::CanvasGroup>();
   auto* slot = node->AddComponent<SellSlot>();
 
   GameObject* glow = ui::Fill(node, "Highlight");

@@ -114,12 +114,13 @@ void BuildAnimationPanel(SceneRoots& roots, TutorialManager& tutorial) {
 
 void BuildMessages(SceneRoots& roots, TutorialManager& tutorial) {
   tutorial.stepsGO[0] = Welcome(roots, tutorial);
-  tutorial.stepsGO[2] = Message(roots, "Step2", "Weapons of the same level\ncan be merged!", ui::kTop, -200);
-  tutorial.stepsGO[3] = Message(roots, "Step3", "Drag a weapon onto\nthe identical one!", ui::kTop, -200);
-  tutorial.stepsGO[4] = Message(roots, "Step4", "A new weapon drops\nevery time the bar fills!", ui::kTop, -200);
-  // Above the shop button, and below the open shop's window.
+  tutorial.stepsGO[2] = Message(roots, "Step2", "Weapons of the same level\ncan be merged!", ui::kTop, -130);
+  tutorial.stepsGO[3] = Message(roots, "Step3", "Drag a weapon onto\nthe identical one!", ui::kTop, -130);
+  tutorial.stepsGO[4] = Message(roots, "Step4", "A new weapon drops\nevery time the bar fills!", ui::kTop, -130);
+  // Above the shop button.
   tutorial.stepsGO[5] = Message(roots, "Step5", "You have coins now.\nOpen the shop!", ui::kBottom, 320);
-  tutorial.stepsGO[6] = Message(roots, "Step6", "Use your coins\nto buy a weapon!", ui::kBottom, 70);
+  // Above the open shop's window, where no banner comes.
+  tutorial.stepsGO[6] = Message(roots, "Step6", "Use your coins\nto buy a weapon!", ui::kTop, -72);
 }
 
 GameObject* Finger(GameObject* parent, const char* name) {
