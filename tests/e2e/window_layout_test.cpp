@@ -110,11 +110,10 @@ TEST_F(WindowLayout, TheBannerTheDropBarAndTheButtonsNeverOverlap) {
     bool tutorialDone;
   };
   const std::vector<Run> runs = {{"phone-tutorial", false, false}, {"phone", false, true}, {"tablet", true, true}};
-  e2e::XvfbDisplay display(dir_.path() / "xvfb.log", kScreenW, kScreenH);
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  display_ = display.name();
-
-  // All at once on one display: the banner arrives 10 s after start.
+  // All at once, each on its own display: a window that loses the focus pauses. With instant ads
+  // the banner is up 10 s after start (5 s once the tutorial is over); the games run past that
+  // with a margin for a loaded machine.
+  std::vector<std::unique_ptr<e2e::XvfbDisplay>> displays;
   std::vector<std::unique_ptr<ChildProcess>> games;
   for (const Run& run : runs) {
     const auto data = dir_.path() / run.name;
@@ -122,11 +121,14 @@ TEST_F(WindowLayout, TheBannerTheDropBarAndTheButtonsNeverOverlap) {
       WriteBoard(data, 6);
     else
       std::filesystem::create_directories(data);
-    std::vector<std::string> args = {IA_PROGRAM,         "--seconds", "14", "--data-dir", data.string(),
-                                     "--dump-ui", (data / "ui.json").string()};
+    displays.push_back(std::make_unique<e2e::XvfbDisplay>(dir_.path() / "xvfb.log", kScreenW, kScreenH));
+    ASSERT_FALSE(displays.back()->name().empty()) << "Xvfb did not start";
+    std::vector<std::string> args = {IA_PROGRAM,    "--seconds", "16",
+                                     "--ads",       "instant",   "--data-dir",
+                                     data.string(), "--dump-ui", (data / "ui.json").string()};
     if (run.tablet) args.insert(args.end(), {"--device", "tablet"});
     games.push_back(std::make_unique<ChildProcess>());
-    ASSERT_TRUE(games.back()->Start(args, {"DISPLAY=" + display_, WindowSanitizerOptions()}, log_));
+    ASSERT_TRUE(games.back()->Start(args, {"DISPLAY=" + displays.back()->name(), WindowSanitizerOptions()}, log_));
   }
   for (auto& game : games) {
     const auto exit = game->Wait(60s);

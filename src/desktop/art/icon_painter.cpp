@@ -158,8 +158,13 @@ void Sell(cairo_t* cr, double s) {
   SetSource(cr, Hex(0xb07a08, 0.6));
   cairo_set_line_width(cr, s * 0.035);
   cairo_stroke(cr);
-  Polygon(cr, {{s * 0.4, s * 0.06}, {s * 0.6, s * 0.06}, {s * 0.6, s * 0.24}, {s * 0.72, s * 0.24}, {s * 0.5, s * 0.44},
-               {s * 0.28, s * 0.24}, {s * 0.4, s * 0.24}});
+  Polygon(cr, {{s * 0.4, s * 0.06},
+               {s * 0.6, s * 0.06},
+               {s * 0.6, s * 0.24},
+               {s * 0.72, s * 0.24},
+               {s * 0.5, s * 0.44},
+               {s * 0.28, s * 0.24},
+               {s * 0.4, s * 0.24}});
   FillVertical(cr, s * 0.06, s * 0.44, Hex(0xffffff), Hex(0xc8d6e4));
   Outline(cr, ink);
 }

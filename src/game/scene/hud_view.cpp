@@ -26,16 +26,16 @@ void BuildStats(SceneRoots& roots, engine::GameObject* top) {
   income->transform().pivot = {0, 0.5f};
   stats->IncomeText = income->GetComponent<engine::Text>();
   stats->IncomeText->alignment = engine::Text::Alignment::MiddleLeft;
-  engine::GameObject* discovery = ui::ImageNode(top, "Discovery", "bar_bg", ui::kCenter, {10, -100}, {200, 60},
-                                                Color{0, 0, 0, 0.45f});
+  engine::GameObject* discovery =
+      ui::ImageNode(top, "Discovery", "bar_bg", ui::kCenter, {10, -100}, {200, 60}, Color{0, 0, 0, 0.45f});
   discovery->GetComponent<engine::Image>()->raycastTarget = false;
   engine::GameObject* next =
       ui::ImageNode(discovery, "NextTierImage", "weapon_1", {0, 0.5f}, {45, 0}, {76, 76}, Color{0, 0, 0, 0.8f});
   next->GetComponent<engine::Image>()->raycastTarget = false;
   next->GetComponent<engine::Image>()->preserveAspect = true;
   stats->NextTierImage = next->GetComponent<engine::Image>();
-  stats->DiscoveryText = ui::TextNode(discovery, "DiscoveryText", "", {1, 0.5f}, {-58, 0}, {110, 50}, 26)
-                             ->GetComponent<engine::Text>();
+  stats->DiscoveryText =
+      ui::TextNode(discovery, "DiscoveryText", "", {1, 0.5f}, {-58, 0}, {110, 50}, 26)->GetComponent<engine::Text>();
 }
 
 // The row along the bottom edge that the banner raises; the features put their elements in it.

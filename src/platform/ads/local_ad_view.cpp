@@ -94,9 +94,8 @@ engine::GameObject* BuildForfeitPrompt(GameObject* adRoot, std::function<void()>
 
 BannerView BuildBanner(GameObject* overlay, BannerPosition position, std::function<void()> onClick) {
   const bool top = position == BannerPosition::TopCenter;
-  GameObject* root =
-      Child(overlay, "BannerAd", {0.5f, top ? 1.f : 0.f}, {0, top ? -kBannerHeight / 2 : kBannerHeight / 2},
-            {0, kBannerHeight});
+  GameObject* root = Child(overlay, "BannerAd", {0.5f, top ? 1.f : 0.f},
+                           {0, top ? -kBannerHeight / 2 : kBannerHeight / 2}, {0, kBannerHeight});
   root->transform().SetAnchors({0, top ? 1.f : 0.f}, {1, top ? 1.f : 0.f});  // the full width on every device
   engine::Image* background = Picture(root, "white", Color::White(), true);
   GameObject* text = overlay->scene()->CreateObject("Text", root);

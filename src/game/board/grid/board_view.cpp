@@ -138,8 +138,7 @@ void BuildMap(SceneRoots& roots) {
 
   GameObject* gridNode = ui::Fill(frame, "Grid");
   auto* grid = gridNode->AddComponent<engine::GridLayoutGroup>();
-  for (int i = 0; i < Map::kCellCount; ++i)
-    map->Cells.emplace_back(BuildCell(gridNode, i, CellSizeFor(roots.options)));
+  for (int i = 0; i < Map::kCellCount; ++i) map->Cells.emplace_back(BuildCell(gridNode, i, CellSizeFor(roots.options)));
   map->grid = grid;
 
   SetLayouts(*settings);

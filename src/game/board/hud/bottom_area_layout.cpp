@@ -19,7 +19,8 @@ std::vector<Placed> Elements(engine::GameObject* area, BottomAreaSlot::Side side
     auto* slot = child->GetComponent<BottomAreaSlot>();
     if (slot && child->activeSelf() && slot->side == side) out.push_back({child, slot});
   }
-  std::stable_sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) { return a.slot->order < b.slot->order; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Placed& a, const Placed& b) { return a.slot->order < b.slot->order; });
   return out;
 }
 

@@ -25,8 +25,7 @@ GameObject* BuildCover(Cell& cell, UnlockCellForVideo& locks, int field) {
   cover->SetSiblingIndex(Cell::kContentPosition);
 
   // On a dark plate, so the count reads over the hazard stripes.
-  GameObject* plate =
-      ui::ImageNode(cover, "VideosPlate", "bar_bg", ui::kTop, {0, -30}, {92, 40}, Color{0, 0, 0, 0.8f});
+  GameObject* plate = ui::ImageNode(cover, "VideosPlate", "bar_bg", ui::kTop, {0, -30}, {92, 40}, Color{0, 0, 0, 0.8f});
   plate->GetComponent<engine::Image>()->raycastTarget = false;
   GameObject* count = ui::TextNode(plate, "VideosText", "", ui::kCenter, {0, 0}, {88, 40}, 28);
   locks.videosText[static_cast<size_t>(field)] = count->GetComponent<engine::Text>();

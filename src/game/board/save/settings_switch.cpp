@@ -3,7 +3,8 @@
 void SettingsSwitch::Show() {
   if (!isOn) return;
   const bool on = isOn();
-  if (engine::Image* t = track.get(); t && t->sprite != (on ? kOnSprite : kOffSprite)) t->sprite = on ? kOnSprite : kOffSprite;
+  if (engine::Image* t = track.get(); t && t->sprite != (on ? kOnSprite : kOffSprite))
+    t->sprite = on ? kOnSprite : kOffSprite;
   if (engine::Text* text = stateText.get(); text && text->text != (on ? "On" : "Off")) {
     text->text = on ? "On" : "Off";
     // The word sits on the side the knob has left.

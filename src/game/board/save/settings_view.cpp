@@ -24,8 +24,7 @@ engine::Button* SwitchRow(engine::GameObject* window, const char* name, const ch
   engine::GameObject* text = ui::TextNode(row, "Text", label, {0, 0.5f}, {30, 0}, {250, 60}, 34);
   text->transform().pivot = {0, 0.5f};
   text->GetComponent<engine::Text>()->alignment = engine::Text::Alignment::MiddleLeft;
-  engine::GameObject* track =
-      ui::ImageNode(row, "Switch", SettingsSwitch::kOnSprite, {1, 0.5f}, {-85, 0}, {130, 64});
+  engine::GameObject* track = ui::ImageNode(row, "Switch", SettingsSwitch::kOnSprite, {1, 0.5f}, {-85, 0}, {130, 64});
   track->GetComponent<engine::Image>()->raycastTarget = false;
   engine::GameObject* state = ui::TextNode(track, "State", "On", ui::kCenter, {0, 0}, {100, 50}, 24);
   auto* look = row->AddComponent<SettingsSwitch>();
@@ -56,8 +55,8 @@ void BuildSettings(SceneRoots& roots) {
   engine::Button* soundButton = SwitchRow(window, "SoundButton", "Sound", -10, [ref] { return ref && ref->soundOn; });
   soundButton->onClick.AddListener(settings, &Settings::OnClick_Sound);
   settings->SoundImage = soundButton->gameObject()->Find("Switch")->GetComponent<engine::Image>();
-  engine::Button* notificationsButton = SwitchRow(window, "NotificationsButton", "Notifications", -130,
-                                                  [ref] { return ref && ref->notificationsOn; });
+  engine::Button* notificationsButton =
+      SwitchRow(window, "NotificationsButton", "Notifications", -130, [ref] { return ref && ref->notificationsOn; });
   notificationsButton->onClick.AddListener(settings, &Settings::OnClick_Notification);
   // Shown while reminders are on; the switch beside it says so in the same words as the others.
   settings->NotificationCheckGO = ui::Node(notificationsButton->gameObject(), "NotificationCheckGO");

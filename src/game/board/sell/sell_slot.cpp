@@ -53,8 +53,9 @@ bool SellSlot::AsksFirst(const Minion& m) {
 
 std::string SellSlot::ConfirmLine(const Minion& m) {
   const MinionsManager* mm = MinionsManager::Instance();
-  const std::string name =
-      mm && mm->IsTier(m.Index) && static_cast<size_t>(m.Index) < mm->Names.size() ? NameWithoutNumber(mm->Names[m.Index]) : "";
+  const std::string name = mm && mm->IsTier(m.Index) && static_cast<size_t>(m.Index) < mm->Names.size()
+                               ? NameWithoutNumber(mm->Names[m.Index])
+                               : "";
   return "Sell your best weapon,\n" + name + ", for " + Price(SellPrice(m.Index)) + " coins?";
 }
 

@@ -21,7 +21,7 @@ class SellSlot : public engine::SingletonBehaviour<SellSlot>, public engine::IDr
 
   engine::Ref<engine::GameObject> ConfirmPanel;
   engine::Ref<engine::Text> ConfirmText;
-  engine::Ref<engine::Text> Label;           // "SELL", or what the lifted weapon would fetch
+  engine::Ref<engine::Text> Label;            // "SELL", or what the lifted weapon would fetch
   engine::Ref<engine::GameObject> Highlight;  // shown while a weapon is lifted
   int32_t SoldCount = 0;
 

@@ -44,8 +44,8 @@ void BuildSellSlot(SceneRoots& roots) {
   ui::ImageNode(node, "Icon", "icon_sell", ui::kCenter, {0, 14}, {70, 70})
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
-  slot->Label = ui::TextNode(node, "Label", SellSlot::kIdleLabel, ui::kBottom, {0, 24}, {120, 34}, 24,
-                             Color::Rgb(255, 214, 64))
-                    ->GetComponent<engine::Text>();
+  slot->Label =
+      ui::TextNode(node, "Label", SellSlot::kIdleLabel, ui::kBottom, {0, 24}, {120, 34}, 24, Color::Rgb(255, 214, 64))
+          ->GetComponent<engine::Text>();
   BuildConfirmPanel(roots, *slot);
 }

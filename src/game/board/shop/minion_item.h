@@ -19,7 +19,7 @@ class MinionItem : public engine::Behaviour {
   engine::Ref<engine::Text> MinionNameText;
   engine::Ref<engine::Text> PriceText;
   engine::Ref<engine::Text> ProduceCoinsText;
-  engine::Ref<engine::Text> TierText;    // the tier's number on a badge beside its name
+  engine::Ref<engine::Text> TierText;  // the tier's number on a badge beside its name
   engine::Ref<engine::Image> TierBadge;
   engine::Ref<engine::GameObject> BuyBtnGO;
   engine::Ref<engine::GameObject> LockedBtnGO;

@@ -1,15 +1,15 @@
 #include "game/board/tutorial/finger_helper.h"
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/time.h"
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minion.h"

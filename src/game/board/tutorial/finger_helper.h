@@ -1,7 +1,7 @@
 #pragma once
 // After the tutorial, a finger hint appears when the player has not touched the screen for a while.
-#include "engine/singleton_behaviour.h"
 #include "engine/math.h"
+#include "engine/singleton_behaviour.h"
 #include "engine/ui.h"
 
 class FingerHelper : public engine::SingletonBehaviour<FingerHelper> {
