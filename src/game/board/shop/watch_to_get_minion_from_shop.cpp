@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/time.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
@@ -15,8 +16,8 @@
 
 namespace {
 bool FreeCellAvailable() {
-  Map* map = Map::Instance();
-  return map && map->IsFreeCellAvailable();
+  const Map* map = Map::Instance();
+  return map && map->IsLandingCellAvailable();
 }
 }  // namespace
 
@@ -32,13 +33,18 @@ void WatchToGetMinionFromShop::Start() {
 }
 
 void WatchToGetMinionFromShop::Update() {
-  if (waitingTier_ != kNoneWaiting && FreeCellAvailable()) {
+  if (waitingTier_ != kNoneWaiting && BoardRestored() && FreeCellAvailable()) {
     const int32_t tier = waitingTier_;
     waitingTier_ = kNoneWaiting;
     engine::Prefs::DeleteKey(kWaitingKey);
     GiveFreeWeapon(tier);
   }
   ShowOfferWhileACellIsFree();
+}
+
+// Until then a late cell looks free but its saved weapon is on the way.
+bool WatchToGetMinionFromShop::BoardRestored() {
+  return engine::Time::timeSinceLevelLoad() > MinionsManager::kLateCellsRestoreDelay + kRestoreMargin;
 }
 
 void WatchToGetMinionFromShop::ShowOfferWhileACellIsFree() {

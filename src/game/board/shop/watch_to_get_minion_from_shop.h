@@ -20,6 +20,7 @@ class WatchToGetMinionFromShop : public engine::SingletonBehaviour<WatchToGetMin
   // A free weapon earned while the board was full, kept until a cell frees.
   static constexpr const char* kWaitingKey = "ShopFreeWeaponWaiting";
   static constexpr int32_t kNoneWaiting = -1;
+  static constexpr double kRestoreMargin = 0.5;  // seconds
 
   // The free weapon's video pays here.
   void Awake() override;
@@ -39,6 +40,7 @@ class WatchToGetMinionFromShop : public engine::SingletonBehaviour<WatchToGetMin
   void GiveFreeWeapon(int32_t tier);
   void KeepForLater(int32_t tier);
   void ShowOfferWhileACellIsFree();
+  static bool BoardRestored();
 
   engine::Ref<MinionItem> offered_;
   int32_t waitingTier_ = kNoneWaiting;
