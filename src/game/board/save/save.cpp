@@ -187,6 +187,8 @@ void Save::LoadFromKeeper() {
   if (auto stars = ReadStoredInt(kTotalStars)) gm->TotalStars = *stars;
   if (auto last = ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier)) SetLastUnlockedMinion(*last);
   RestoreBoard(ReadStoredBoard());
+  // The counters show the restored amounts from the first frame, not from the first earnings.
+  UpdateUIWithDelay();
 }
 
 std::vector<BoardEntry> Save::ReadStoredBoard() const {
