@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays a prepared mid-game save in the real window on a virtual display and writes the four
-# pictures of docs/screenshots/: the board with a drag under way, the discovery panel, the shop and a
-# rewarded video. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
+# docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video
+# and the question when it is closed early, the sell slot's question, the settings, the tablet layout
+# and the tutorial. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -43,14 +44,18 @@ read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+read -r sellx selly <<< "$(centre BottomElements/SellSlot)"
+read -r setx sety <<< "$(centre SettingsButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
-Xvfb :97 -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-sleep 1
-export DISPLAY=:97
+# Xvfb picks a free display itself: other runs may hold one.
+Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$work/display")
+CW=720  # the canvas width: 720 on a phone, 960 on a tablet
 window_points() {  # canvas x y -> screen x y
   python3 -c "
-s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
+s=min($W/$CW,$H/1280); ox=($W-$CW*s)/2; oy=($H-1280*s)/2
 print(int($X+ox+$1*s), int($Y+oy+(1280-$2)*s))"
 }
 press_at() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.1; xdotool mousedown 1; }
@@ -66,11 +71,16 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the newest
   sleep 0.5
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window
+done_with_game() {  # the pictures are taken: the game need not run out its time
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+}
+play() {  # a fresh copy of the save in the window; more arguments go to the game
   data=$work/data-$1
   rm -rf "$data"
-  save "$data"
-  "$GAME" --seconds 14 --data-dir "$data" > "$work/game.log" 2>&1 &
+  if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
+  shift
+  "$GAME" --seconds 40 --data-dir "$data" "$@" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -88,7 +98,7 @@ drag "$c0x" "$c0y" "$c1x" "$c1y"
 xdotool mouseup 1
 sleep 2.5
 shot discovery.png
-wait "$game"
+done_with_game
 
 play shop
 tap "$shopx" "$shopy"
@@ -99,5 +109,34 @@ sleep 1
 tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
-wait "$game"
+tap $((CW - 70)) 1210
+sleep 0.5
+shot forfeit.png
+done_with_game
+
+play sell
+sleep 4  # the banner is up and has raised the bottom row by 90
+drag "$c0x" "$c0y" "$sellx" $((selly + 90))
+xdotool mouseup 1
+sleep 0.8
+shot sell.png
+done_with_game
+
+play settings
+tap "$setx" "$sety"
+sleep 1
+shot settings.png
+done_with_game
+
+play tutorial
+tap 360 460  # the welcome's NEXT
+sleep 2.2
+shot tutorial.png
+done_with_game
+
+CW=960
+play tablet --device tablet
+sleep 7  # the banner is up
+shot tablet.png
+done_with_game
 echo "Screenshots written to $OUT"
