@@ -143,6 +143,9 @@ TEST_F(ShopTest, AFullBoardTakesNoCoinsAndSaysSo) {
   EXPECT_EQ(item(0).HowManyBought, 1);
   EXPECT_EQ(audio->Count("oneshot", "NotEnough"), 1);
   EXPECT_TRUE(Shown(shop().FullIndicator));
+  const engine::Rect notice = shop().FullIndicator->transform().WorldRect();
+  const engine::Rect list = shop().ShopHUD->Find("Window/Viewport")->transform().WorldRect();
+  EXPECT_LE(notice.y + notice.height, list.y) << "the notice sits under the list, covering no item";
 }
 
 TEST_F(ShopTest, AFullBoardAtTheTutorialsPurchaseStepEndsTheTutorial) {
