@@ -12,10 +12,6 @@
 
 namespace {
 
-void PlayPanelSound(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
 // A row that toggles when tapped anywhere: its name on the left, the switch on the right.
 engine::Button* SwitchRow(engine::GameObject* window, const char* name, const char* label, float y,
                           std::function<bool()> isOn) {
@@ -66,8 +62,9 @@ void BuildSettings(SceneRoots& roots) {
   close->onClick.AddListener([panelRef] {
     if (!panelRef) return;
     panelRef->SetActive(false);
-    PlayPanelSound(Sounds::ClosePanel);
+    SoundManager::Play(Sounds::ClosePanel);
   });
+  close->gameObject()->AddComponent<engine::CloseControl>();
 
   // Part of the top bar, so it stays hidden with the bar while the tutorial runs.
   engine::GameObject* topBar = roots.hud->Find("TopBar");
@@ -76,7 +73,7 @@ void BuildSettings(SceneRoots& roots) {
   open->onClick.AddListener([panelRef] {
     if (!panelRef) return;
     panelRef->SetActive(true);
-    PlayPanelSound(Sounds::OpenPanel);
+    SoundManager::Play(Sounds::OpenPanel);
   });
   if (auto* ui = UIManager::Instance()) ui->allPanels.push_back(panel);
   // The simplified version shows its settings button only once it is activated.

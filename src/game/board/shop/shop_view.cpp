@@ -16,7 +16,6 @@
 #include "game/board/state/minion_catalogue.h"
 #include "game/board/tutorial/finger_helper.h"
 #include "game/board/tutorial/tutorial_manager.h"
-#include "game/devtools/shop_player.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -138,6 +137,7 @@ void BuildShopPanel(SceneRoots& roots, Shop& shop) {
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   back->onClick.AddListener(&shop, &Shop::OnClick_Back);
+  back->gameObject()->AddComponent<engine::CloseControl>();
 
   BuildItemList(roots, shop, window);
 
@@ -213,5 +213,4 @@ void BuildShop(SceneRoots& roots) {
     uiManager->allPanels.push_back(shop->ShopHUD);
     uiManager->allPanels.push_back(offer->SuccessPanel);
   }
-  if (roots.options.autoplay) roots.scene.CreateObject("ShopPlayer", roots.managers)->AddComponent<ShopPlayer>();
 }
