@@ -20,10 +20,6 @@
 
 namespace {
 
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
 std::string Price(double coins) { return Utilities::NiceCurrencyFormat(coins, 2); }
 
 }  // namespace
@@ -67,7 +63,7 @@ void SellSlot::OnDrop(engine::PointerEventData&) {
   if (confirmed_) return;
   if (ConfirmText) ConfirmText->text = ConfirmLine(*dragged);
   if (ConfirmPanel) ConfirmPanel->SetActive(true);
-  Play(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
 }
 
 void SellSlot::Update() {
@@ -101,13 +97,13 @@ void SellSlot::ShowLabel() {
 void SellSlot::OnClick_ConfirmSell() {
   if (ConfirmPanel) ConfirmPanel->SetActive(false);
   if (pending_) confirmed_ = true;
-  Play(Sounds::ButtonClick);
+  SoundManager::Play(Sounds::ButtonClick);
 }
 
 void SellSlot::OnClick_KeepWeapon() {
   if (ConfirmPanel) ConfirmPanel->SetActive(false);
   pending_ = nullptr;
-  Play(Sounds::ClosePanel);
+  SoundManager::Play(Sounds::ClosePanel);
 }
 
 void SellSlot::Sell(Minion& m) {
@@ -125,7 +121,7 @@ void SellSlot::Sell(Minion& m) {
   ++SoldCount;
   engine::Prefs::SetInt(kSoldCountKey, SoldCount);
   engine::Log::Info("Sold a weapon of tier " + std::to_string(tier + 1) + " for " + Price(price));
-  Play(Sounds::SuccesfulPurchase);
+  SoundManager::Play(Sounds::SuccesfulPurchase);
   // A freed cell gives the drop timer, stopped on a full board, something to fill.
   if (auto* clicker = Clicker::Instance()) clicker->StartTimer();
 }
