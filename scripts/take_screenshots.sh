@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
-# docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video
-# and the question when it is closed early, the sell slot's question, the settings, the tablet layout
-# and the tutorial. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
+# the question when it is closed early and the opened cell it pays for, the sell slot's question, the
+# settings, the tablet layout and the tutorial. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -112,6 +112,11 @@ shot rewarded_video.png
 tap $((CW - 70)) 1210
 sleep 0.5
 shot forfeit.png
+tap $((CW / 2 - 135)) 530  # keep watching to the end
+sleep 5
+tap $((CW - 70)) 1210
+sleep 1.2
+shot unlocked.png
 done_with_game
 
 play sell
