@@ -15,7 +15,7 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180.0;
 // The part of its square a weapon covers at a share of 1; a share s covers s squared of that.
 constexpr double kCoverageAtFullShare = 0.3;
-constexpr int kCoverageSide = 64;
+constexpr int kCoverageSide = 32;
 
 Material Shades(Colour c) { return {Lighter(c, 0.35), c, Darker(c, 0.45)}; }
 
