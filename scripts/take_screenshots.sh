@@ -2,7 +2,8 @@
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
 # the question when it is closed early and the opened cell it pays for, the sell slot's question, the
-# settings, the tablet layout and the tutorial. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# settings, the tutorial, the rewards a returning player meets and the tablet layout. Needs Xvfb,
+# xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -31,11 +32,12 @@ save "$work/probe"
 centre() {
   python3 - "$work/ui.json" "$1" <<'PY'
 import json, sys
-for row in json.load(open(sys.argv[1])):
-    if row["path"].endswith("/" + sys.argv[2]) and row["active"]:
-        x, y, w, h = row["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        break
+# Shown objects first; a closed panel's controls sit where the panel will show them.
+rows = [r for r in json.load(open(sys.argv[1])) if r["path"].endswith("/" + sys.argv[2])]
+rows.sort(key=lambda r: not r["active"])
+if rows:
+    x, y, w, h = rows[0]["rect"]
+    print(round(x + w / 2), round(y + h / 2))
 PY
 }
 read -r c0x c0y <<< "$(centre Cell_0)"
@@ -46,11 +48,17 @@ read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
 read -r sellx selly <<< "$(centre BottomElements/SellSlot)"
 read -r setx sety <<< "$(centre SettingsButton)"
+read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
+read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
+read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
+read -r boxx boxy <<< "$(centre Game/Box2)"
+read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
-# Xvfb picks a free display itself: other runs may hold one.
+# Xvfb picks a free display number itself, so runs side by side do not collide.
 Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
 CW=720  # the canvas width: 720 on a phone, 960 on a tablet
 window_points() {  # canvas x y -> screen x y
@@ -66,21 +74,30 @@ drag() {  # from x0 y0 to x1 y1 in steps, a share (of 12) of the way
   press_at "$1" "$2"
   for i in $(seq 1 "$steps"); do move_to $(($1 + ($3 - $1) * i / 12)) $(($2 + ($4 - $2) * i / 12)); done
 }
-shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the newest as $1
+pictures() { find "$data" -maxdepth 1 -name 'screenshot-*.png' | wc -l; }
+shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the new one, keep it as $1
+  local before
+  before=$(pictures)
   xdotool key F12
-  sleep 0.5
+  for _ in $(seq 50); do
+    [ "$(pictures)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(pictures)" -gt "$before" ] || { echo "no picture for $1" >&2; exit 1; }
+  sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
 done_with_game() {  # the pictures are taken: the game need not run out its time
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
 }
-play() {  # a fresh copy of the save in the window; more arguments go to the game
+GAME_ARGS=()  # more arguments for the game, such as the device
+play() {  # a fresh copy of the save (none for the tutorial) in the window, with optional extra SQL
   data=$work/data-$1
   rm -rf "$data"
   if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
-  shift
-  "$GAME" --seconds 40 --data-dir "$data" "$@" > "$work/game.log" 2>&1 &
+  [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
+  "$GAME" --seconds 40 --data-dir "$data" "${GAME_ARGS[@]}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -139,8 +156,39 @@ sleep 2.2
 shot tutorial.png
 done_with_game
 
+# The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
+play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
+sleep 2  # the button shows once the day's reward is checked
+tap "$dailyx" "$dailyy"
+sleep 1.5
+shot daily_reward.png
+done_with_game
+
+play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
+tap "$cupsx" "$cupsy"
+sleep 1.5
+shot achievements.png
+done_with_game
+
+play pick_a_box
+tap "$pickx" "$picky"
+sleep 1.5
+tap "$boxx" "$boxy"
+sleep 2
+shot pick_a_box.png
+done_with_game
+
+play gift
+tap "$shopx" "$shopy"
+sleep 1.5
+tap "$giftx" "$gifty"
+sleep 1.5
+shot gift.png
+done_with_game
+
 CW=960
-play tablet --device tablet
+GAME_ARGS=(--device tablet)
+play tablet
 sleep 7  # the banner is up
 shot tablet.png
 done_with_game

@@ -10,6 +10,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/config/rescins_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ void Minion::ProduceCoins() {
   const double a = p + p / 100 * gm->TotalGold;
   produceCoins = a;
   gm->AddCoins(a);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();
 }

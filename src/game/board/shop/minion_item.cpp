@@ -13,6 +13,7 @@
 #include "game/board/state/minion_catalogue.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void MinionItem::OnClick_Buy() {
   SoundManager::Play(Sounds::OnMinionBuy);
   HowManyBought += 1;
   StoreBoughtCount();
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::TinySpender);
   UpdatePriceFromShop();
   if (Animator) Animator->SetTrigger("Start");
 }
