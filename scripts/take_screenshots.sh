@@ -2,8 +2,9 @@
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
 # the question when it is closed early and the opened cell it pays for, the sell slot's question, the
-# settings, the tutorial, the rewards a returning player meets and the tablet layout. Needs Xvfb,
-# xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# settings, the tutorial, the rewards a returning player meets, the tablet layout and a save that cannot
+# be written. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses build/idle-armory unless
+# $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -92,12 +93,14 @@ done_with_game() {  # the pictures are taken: the game need not run out its time
   wait "$game" 2>/dev/null || true
 }
 GAME_ARGS=()  # more arguments for the game, such as the device
-play() {  # a fresh copy of the save (none for the tutorial) in the window, with optional extra SQL
+play() {  # a fresh copy of the save (none for the tutorial) in the window, with optional extra SQL; a
+  # launcher may come before the game
   data=$work/data-$1
   rm -rf "$data"
   if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
-  "$GAME" --seconds 40 --data-dir "$data" "${GAME_ARGS[@]}" > "$work/game.log" 2>&1 &
+  [ -n "${prepare:-}" ] && $prepare "$data"
+  ${launcher:-} "$GAME" --seconds 40 --data-dir "$data" "${GAME_ARGS[@]}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -191,5 +194,19 @@ GAME_ARGS=(--device tablet)
 play tablet
 sleep 7  # the banner is up
 shot tablet.png
+done_with_game
+CW=720
+GAME_ARGS=()
+
+# The store cannot be written (the folder stays writable for the picture): root plays as nobody,
+# whom the permissions bind.
+read_only() {
+  chmod 444 "$1/prefs.sqlite3"
+  if [ "$(id -u)" -eq 0 ]; then chmod 755 "$work" && chmod 777 "$1"; fi
+}
+prepare=read_only
+if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+play read_only
+shot read_only.png
 done_with_game
 echo "Screenshots written to $OUT"
