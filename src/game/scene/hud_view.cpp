@@ -18,24 +18,25 @@ engine::GameObject* Counter(engine::GameObject* parent, const char* name, const 
   *text = label->GetComponent<engine::Text>();
   return plate;
 }
-// Under the counters: the income per second, and the discovery count beside the next tier's silhouette.
+// Just under the counters, above the band of feature buttons: the income per second, and the
+// discovery count beside the next tier's silhouette.
 void BuildStats(SceneRoots& roots, engine::GameObject* top) {
   auto* stats = roots.scene.CreateObject("HudStats", roots.managers)->AddComponent<HudStats>();
   engine::GameObject* income =
-      ui::TextNode(top, "IncomeText", "", {0, 0.5f}, {40, -95}, {220, 40}, 26, Color::Rgb(255, 214, 64));
+      ui::TextNode(top, "IncomeText", "", {0, 0.5f}, {40, -52}, {220, 30}, 24, Color::Rgb(255, 214, 64));
   income->transform().pivot = {0, 0.5f};
   stats->IncomeText = income->GetComponent<engine::Text>();
   stats->IncomeText->alignment = engine::Text::Alignment::MiddleLeft;
   engine::GameObject* discovery =
-      ui::ImageNode(top, "Discovery", "bar_bg", ui::kCenter, {10, -100}, {200, 60}, Color{0, 0, 0, 0.45f});
+      ui::ImageNode(top, "Discovery", "bar_bg", ui::kCenter, {0, -58}, {190, 40}, Color{0, 0, 0, 0.45f});
   discovery->GetComponent<engine::Image>()->raycastTarget = false;
   engine::GameObject* next =
-      ui::ImageNode(discovery, "NextTierImage", "weapon_1", {0, 0.5f}, {45, 0}, {76, 76}, Color{0, 0, 0, 0.8f});
+      ui::ImageNode(discovery, "NextTierImage", "weapon_1", {0, 0.5f}, {38, 0}, {60, 44}, Color{0, 0, 0, 0.8f});
   next->GetComponent<engine::Image>()->raycastTarget = false;
   next->GetComponent<engine::Image>()->preserveAspect = true;
   stats->NextTierImage = next->GetComponent<engine::Image>();
   stats->DiscoveryText =
-      ui::TextNode(discovery, "DiscoveryText", "", {1, 0.5f}, {-58, 0}, {110, 50}, 26)->GetComponent<engine::Text>();
+      ui::TextNode(discovery, "DiscoveryText", "", {1, 0.5f}, {-55, 0}, {104, 36}, 24)->GetComponent<engine::Text>();
 }
 
 // The row along the bottom edge that the banner raises; the features put their elements in it.
