@@ -9,6 +9,7 @@
 #include "game/board/tutorial/tutorial_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
+#include "game/config/config_view.h"
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
@@ -33,6 +34,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
 
   BuildHud(roots);
   BuildVariant(roots);
+  BuildConfiguration(roots);
   BuildSound(roots);
   BuildAnalytics(roots);
   BuildTutorial(roots);
