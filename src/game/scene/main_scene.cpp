@@ -11,6 +11,7 @@
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
 #include "game/config/config_view.h"
 #include "game/config/variant_view.h"
+#include "game/crosspromo/crosspromo_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
 #include "game/progression/achievements/achievements_view.h"
@@ -50,6 +51,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildPickABox(roots);
   BuildCollection(roots);
   BuildAutoplay(roots);
+  BuildCrossPromo(roots);
 }
 
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
