@@ -10,7 +10,9 @@
 #include "game/board/tutorial/tutorial_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
+#include "game/config/config_view.h"
 #include "game/config/variant_view.h"
+#include "game/crosspromo/crosspromo_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
 #include "game/progression/achievements/achievements_view.h"
@@ -36,6 +38,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
 
   BuildHud(roots);
   BuildVariant(roots);
+  BuildConfiguration(roots);
   BuildSound(roots);
   BuildAnalytics(roots);
   BuildTutorial(roots);
@@ -52,6 +55,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildPickABox(roots);
   BuildCollection(roots);
   BuildAutoplay(roots);
+  BuildCrossPromo(roots);
 }
 
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
