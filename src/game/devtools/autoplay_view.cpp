@@ -3,6 +3,7 @@
 #include "game/devtools/autoplay_bot.h"
 #include "game/devtools/collection_player.h"
 #include "game/devtools/rewards_player.h"
+#include "game/devtools/sell_player.h"
 #include "game/devtools/shop_player.h"
 #include "game/devtools/tutorial_player.h"
 #include "game/devtools/upgrades_player.h"
@@ -17,4 +18,5 @@ void BuildAutoplay(SceneRoots& roots) {
   roots.scene.CreateObject("UpgradesPlayer", roots.managers)->AddComponent<UpgradesPlayer>();
   roots.scene.CreateObject("RewardsPlayer", roots.managers)->AddComponent<RewardsPlayer>();
   roots.scene.CreateObject("CollectionPlayer", roots.managers)->AddComponent<CollectionPlayer>();
+  roots.scene.CreateObject("SellPlayer", roots.managers)->AddComponent<SellPlayer>();
 }

@@ -208,6 +208,8 @@ void Save::LoadFromKeeper() {
   if (auto last = ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier)) SetLastUnlockedMinion(*last);
   RestoreBoard(ReadStoredBoard());
   RestorePlayerLevel();
+  // The counters show the restored amounts from the first frame, not from the first earnings.
+  UpdateUIWithDelay();
 }
 
 void Save::RestorePlayerLevel() const {
