@@ -3,8 +3,8 @@
 #include "game/scene/ui_kit.h"
 
 namespace {
-// A row in the band between the counters and the board, from the left edge, below the level bar.
-constexpr float kRowY = -250;
+// A row in the band between the counters and the board, from the left edge.
+constexpr float kRowY = -185;
 constexpr float kFirstSlotX = 55;
 constexpr float kSlotStep = 100;
 constexpr ui::Vec2 kButtonSize{84, 84};

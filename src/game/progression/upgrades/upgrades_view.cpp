@@ -1,5 +1,7 @@
 #include "game/progression/upgrades/upgrades_view.h"
 
+#include "game/board/hud/bottom_area_layout.h"
+
 #include <memory>
 #include <string>
 
@@ -336,6 +338,8 @@ void BuildHudButton(SceneRoots& roots, Built& b) {
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   button->onClick.AddListener(b.manager, &UpgradesManager::OnClick_OpenUpgradesPanel);
+  // Beside the shop button, in the row that keeps the drop bar, the shop and the sell slot apart.
+  AddBottomSlot(button->gameObject(), BottomAreaSlot::Side::Right, 1, 130);
   b.manager->exclamationInScene = Exclamation(button->gameObject(), {-12, -12});
 }
 
