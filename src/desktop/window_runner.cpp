@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "desktop/frame_pacer.h"
 #include "desktop/game_window.h"
@@ -15,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/screen_capture.h"
 #include "engine/ui_dump.h"
+#include "game/scene/device_profile.h"
 #include "game/scene/game_session.h"
 #include "game/scene/game_summary.h"
 
@@ -113,6 +115,9 @@ class WindowLoop {
 
   void HandleWindowEvent(Uint8 event) {
     switch (event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        NoteScreenSize();
+        break;
       // Not hidden and shown: X11 sends both while it maps a new window, before the first frame.
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -128,6 +133,14 @@ class WindowLoop {
       default:
         break;
     }
+  }
+
+  // The window is the device's screen turned: a window wider than high is the device in landscape.
+  void NoteScreenSize() {
+    const ScreenMapping m = window_.Mapping();
+    const bool landscape = m.drawableWidth > m.drawableHeight;
+    if (landscape != (engine::Screen::width > engine::Screen::height))
+      std::swap(engine::Screen::width, engine::Screen::height);
   }
 
   void SetPaused(bool paused) {
@@ -162,7 +175,9 @@ int RunWindow(const WindowConfig& config) {
   const auto wallStart = std::chrono::steady_clock::now();
   std::string error;
   {
-    std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
+    const engine::Vec2 canvas{DeviceProfileFor(config.session.options).canvasWidth,
+                              engine::RectTransform::kCanvasHeight};
+    std::unique_ptr<GameWindow> window = GameWindow::Open(canvas, &error);
     if (!window) {
       std::fprintf(stderr, "idle-armory: %s\nidle-armory: to play without a window, run with --headless\n",
                    error.c_str());

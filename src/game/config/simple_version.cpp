@@ -1,5 +1,7 @@
 #include "game/config/simple_version.h"
 
+#include "game/progression/levels/levels_manager.h"
+
 namespace Configuration {
 
 void SimpleVersion::OnAttached() {
@@ -13,6 +15,7 @@ void SimpleVersion::Activate() {
         &profit, &profitDetails}) {
     if (*part) (*part)->SetActive(true);
   }
+  if (auto* levels = Levels::LevelsManager::Instance()) levels->EnableLevels();
 }
 
 void SimpleVersion::ShowTop() {

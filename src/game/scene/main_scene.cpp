@@ -4,6 +4,7 @@
 #include "game/board/locks/unlock_cell_for_video_view.h"
 #include "game/board/save/save_view.h"
 #include "game/board/save/settings_view.h"
+#include "game/board/sell/sell_slot_view.h"
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
@@ -12,17 +13,23 @@
 #include "game/boosters/pinata/pinata_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
 #include "game/boosters/storm/storm_view.h"
+#include "game/config/config_view.h"
 #include "game/config/variant_view.h"
+#include "game/crosspromo/crosspromo_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
 #include "game/progression/achievements/achievements_view.h"
 #include "game/progression/collection/collection_view.h"
 #include "game/progression/daily_reward/daily_reward_view.h"
+#include "game/progression/levels/levels_view.h"
+#include "game/progression/upgrades/upgrades_view.h"
+#include "game/scene/device_profile.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
+  ApplyDeviceProfile(options);
   engine::GameObject* managers = scene.CreateObject("Managers");
   engine::GameObject* canvas = scene.CreateObject("Canvas");
   canvas->transform().Stretch();
@@ -36,6 +43,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
 
   BuildHud(roots);
   BuildVariant(roots);
+  BuildConfiguration(roots);
   BuildSound(roots);
   BuildAnalytics(roots);
   BuildTutorial(roots);
@@ -44,6 +52,9 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildSave(roots);
   BuildAds(roots);
   BuildShop(roots);
+  BuildUpgrades(roots);
+  BuildLevels(roots);
+  BuildSellSlot(roots);
   BuildLockedCells(roots);
   BuildDailyReward(roots);
   BuildAchievements(roots);
@@ -56,6 +67,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   // After the pinata: the falling X-coins stay tappable over it.
   BuildStorm(roots);
   BuildAutoplay(roots);
+  BuildCrossPromo(roots);
 }
 
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {

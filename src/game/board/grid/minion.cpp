@@ -11,6 +11,7 @@
 #include "game/board/state/game_math.h"
 #include "game/config/rescins_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void Minion::ProduceCoins() {
   const double a = p + p / 100 * gm->TotalGold;
   produceCoins = a;
   gm->AddCoins(a);
+  if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();

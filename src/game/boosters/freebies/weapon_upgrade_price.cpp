@@ -1,21 +1,24 @@
 #include "game/boosters/freebies/weapon_upgrade_price.h"
 
-#include "engine/prefs.h"
+#include "engine/log.h"
+#include "game/progression/upgrades/upgrade_ui_item.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 
 namespace Features::FlyingItem {
 
 namespace {
-// Until the upgrades are in the game, the weapon-level upgrade's price rule is read here from its
-// stored level: its base price, multiplied once per level.
-constexpr const char* kLevelKey = "UpgradeBetterBoxesLevel";
-constexpr double kBasePrice = 5000;
-constexpr double kPriceMultiplier = 3.6;
-}  // namespace
+constexpr size_t kWeaponLevelPosition = 1;
+}
 
 double NextWeaponLevelUpgradePrice() {
-  double price = kBasePrice;
-  for (int level = engine::Prefs::GetInt(kLevelKey, 0); level > 0; --level) price *= kPriceMultiplier;
-  return price;
+  const Upgrades::UpgradeBase* upgrade = UpgradesManager::At(kWeaponLevelPosition);
+  const std::optional<double> price =
+      upgrade && upgrade->UIItem ? upgrade->UIItem->CoinsToNextUpgrade() : std::optional<double>();
+  if (!price) {
+    engine::Log::Error("No weapon-level upgrade price for the flying item");
+    return 0;
+  }
+  return *price;
 }
 
 }  // namespace Features::FlyingItem

@@ -1,30 +1,29 @@
 #include "game/boosters/storm/storm_interval.h"
 
-#include <algorithm>
-#include <cstdint>
-
-#include "engine/prefs.h"
+#include "engine/log.h"
+#include "game/progression/upgrades/gem_upgrades.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 
 namespace GemsRain {
 
 namespace {
-// Until the upgrades are in the game, their stored level and storm count are read here directly.
-constexpr const char* kLevelKey = "UpgradeMoreStormsLevel";
-constexpr const char* kPassedStormsKey = "PassedStormsCount";
+constexpr size_t kMoreStormsPosition = 10;
+constexpr float kFirstInterval = 180;
 
-float UpgradeTimeBetweenStorms() {
-  const int32_t passed = engine::Prefs::GetInt(kPassedStormsKey, 0);
-  const int32_t level = engine::Prefs::GetInt(kLevelKey, 0);
-  float seconds = passed <= 0 ? 180.f : passed == 1 ? 240.f : 300.f;
-  for (int32_t i = 0; i < level; ++i) seconds -= 6;
-  return seconds;
+Upgrades::For_Gems::MoreStorms* Storms() {
+  auto* storms = UpgradesManager::At<Upgrades::For_Gems::MoreStorms>(kMoreStormsPosition);
+  if (!storms) engine::Log::Error("No storms upgrade at list position 10");
+  return storms;
 }
 }  // namespace
 
-float TimeBetweenStorms() { return std::max(kShortestTimeBetweenStorms, UpgradeTimeBetweenStorms()); }
+float TimeBetweenStorms() {
+  const auto* storms = Storms();
+  return storms ? storms->GetTimeBetweenStorms() : kFirstInterval;
+}
 
 void CountPassedStorm() {
-  engine::Prefs::SetInt(kPassedStormsKey, std::max(0, engine::Prefs::GetInt(kPassedStormsKey, 0)) + 1);
+  if (auto* storms = Storms()) storms->OnStormEnded();
 }
 
 }  // namespace GemsRain

@@ -1,15 +1,11 @@
 #pragma once
 // The time between two storms, shared by the pinata and the X-coins storm, and the count of storms
-// passed that lengthens it.
+// passed that lengthens it; both kept by the storms upgrade.
 namespace GemsRain {
 
-// Storms never come closer than this, whatever the upgrade level: a storm and the pinata that shares
-// its interval must not run back to back.
-inline constexpr float kShortestTimeBetweenStorms = 60;
-
-// 180, 240 or 300 s by storms passed, 6 s less per level of the storms upgrade, never below the floor.
+// The storms upgrade's time between storms; the first interval when the upgrade is missing (logged).
 float TimeBetweenStorms();
-// One more storm passed, stored at once.
+// One more storm passed, stored by the upgrade.
 void CountPassedStorm();
 
 }  // namespace GemsRain

@@ -7,6 +7,8 @@
 #include "engine/time.h"
 #include "game/boosters/storm/falling_gem.h"
 #include "game/boosters/storm/storm_interval.h"
+#include "game/progression/upgrades/gem_upgrades.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 #include "support/board_fixture.h"
 
 namespace {
@@ -96,10 +98,12 @@ TEST_F(GemsRainTest, TheIntervalFollowsStormsPassedAndTheUpgradeButNeverDropsBel
     int passed, level;
     float seconds;
   };
+  auto* storms = UpgradesManager::At<Upgrades::For_Gems::MoreStorms>(10);
+  ASSERT_NE(storms, nullptr);
   for (const Case c : {Case{0, 0, 180}, Case{1, 0, 240}, Case{2, 0, 300}, Case{7, 0, 300}, Case{0, 3, 162},
                        Case{2, 20, 180}, Case{0, 20, 60}, Case{0, 25, 60}}) {
-    engine::Prefs::SetInt("PassedStormsCount", c.passed);
-    engine::Prefs::SetInt("UpgradeMoreStormsLevel", c.level);
+    storms->passedStormsCount = c.passed;
+    storms->CurrentLevel = c.level;
     EXPECT_FLOAT_EQ(GemsRain::TimeBetweenStorms(), c.seconds) << c.passed << " storms, level " << c.level;
   }
 }
