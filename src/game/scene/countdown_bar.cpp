@@ -3,7 +3,7 @@
 #include "game/scene/ui_kit.h"
 
 namespace {
-constexpr float kRowY = -262;
+constexpr float kRowY = 205;  // from the bottom edge
 constexpr float kLeftX = 188;
 constexpr float kSlotStep = 344;
 constexpr ui::Vec2 kBarSize{330, 40};
@@ -11,7 +11,7 @@ constexpr ui::Vec2 kBarSize{330, 40};
 
 CountdownBar BuildCountdownBar(SceneRoots& roots, std::string name, CountdownSlot slot, engine::Color fillColor) {
   const float x = kLeftX + kSlotStep * static_cast<float>(slot);
-  engine::GameObject* bar = ui::ImageNode(roots.hud, std::move(name), "bar_bg", ui::kTopLeft, {x, kRowY}, kBarSize);
+  engine::GameObject* bar = ui::ImageNode(roots.hud, std::move(name), "bar_bg", ui::kBottomLeft, {x, kRowY}, kBarSize);
   bar->GetComponent<engine::Image>()->raycastTarget = false;
   auto* fill = ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {kBarSize.x - 8, kBarSize.y - 8}, fillColor)
                    ->GetComponent<engine::Image>();

@@ -1,5 +1,5 @@
 #pragma once
-// The event countdown bars in the band between the feature buttons and the board: the pinata's on
+// The event countdown bars in the band between the level bar and the bottom row: the pinata's on
 // the left, the storm's on the right.
 #include <string>
 
