@@ -3,10 +3,10 @@
 #include "game/scene/ui_kit.h"
 
 namespace {
-constexpr float kRowY = 205;  // from the bottom edge
+constexpr float kRowY = 340;  // from the bottom edge
 constexpr float kLeftX = 188;
 constexpr float kSlotStep = 344;
-constexpr ui::Vec2 kBarSize{330, 40};
+constexpr ui::Vec2 kBarSize{330, 34};
 }  // namespace
 
 CountdownBar BuildCountdownBar(SceneRoots& roots, std::string name, CountdownSlot slot, engine::Color fillColor) {
@@ -18,6 +18,6 @@ CountdownBar BuildCountdownBar(SceneRoots& roots, std::string name, CountdownSlo
   fill->raycastTarget = false;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   fill->fillAmount = 0;
-  auto* text = ui::TextNode(bar, "TimerText", "", ui::kCenter, {0, 0}, kBarSize, 22)->GetComponent<engine::Text>();
+  auto* text = ui::TextNode(bar, "TimerText", "", ui::kCenter, {0, 0}, kBarSize, 20)->GetComponent<engine::Text>();
   return {bar, fill, text};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The event countdown bars in the band between the level bar and the bottom row: the pinata's on
-// the left, the storm's on the right.
+// The event countdown bars in the strip between the board and the level bar (the bottom row rises
+// under the level bar when a banner shows): the pinata's on the left, the storm's on the right.
 #include <string>
 
 #include "engine/ui.h"
