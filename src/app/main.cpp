@@ -5,6 +5,8 @@
 #include "app/app_paths.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "platform/locale/locale_info.h"
+#include "platform/url/recording_link_opener.h"
 
 #ifdef IA_HAVE_DESKTOP
 #include "desktop/window_runner.h"
@@ -23,6 +25,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   PrepareDataFolder(options);
+  platform::LocaleInfo locale = platform::LocaleInfo::FromEnvironment();
+  if (!options.region.empty()) locale.region = options.region;
+  platform::LocaleInfo::Use(locale);
+  // A headless run (a bot, a benchmark) only logs the links it would open.
+  static platform::RecordingLinkOpener headlessLinks;
+  if (options.headless) platform::LinkOpener::Use(&headlessLinks);
 #ifdef IA_HAVE_DESKTOP
   if (!options.headless) return desktop::RunWindow(options);
 #endif

@@ -1,10 +1,12 @@
 #include "app/options.h"
 
 #include "engine/number_text.h"
+#include "platform/locale/locale_info.h"
 
 std::string UsageText() {
   return "usage: idle-armory [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--device phone|tablet]\n"
-         "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE] [--help]\n";
+         "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
+         "                   [--region CC] [--help]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -48,6 +50,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!v || (*v != "normal" && *v != "instant" && *v != "none" && *v != "flaky"))
         return fail("--ads is normal, instant, none or flaky");
       o.game.ads = *v;
+    } else if (a == "--region") {
+      auto v = value();
+      auto region = v ? platform::LocaleInfo::ParseRegion(*v) : std::nullopt;
+      if (!region) return fail("--region needs a two-letter region code");
+      o.region = *region;
     } else if (a == "--dump-ui") {
       auto v = value();
       if (!v || v->empty()) return fail("--dump-ui needs a file");

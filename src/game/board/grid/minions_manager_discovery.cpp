@@ -12,6 +12,9 @@
 #include "game/monetisation/interstitials_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
+#include "game/services/rating/rate_me.h"
+#include "game/services/rating/rate_me_box_spawner.h"
+#include "game/services/sharing/sharing_box_spawner.h"
 
 namespace {
 
@@ -105,6 +108,13 @@ void MinionsManager::OnClick_NewMinionDiscovered() {
   CancelInvoke(kAutoCloseCall);
   const int32_t tier = LastUnlockedMinion;
   if (!IsTierKnown(tier)) HideDiscoveryPanel();
+  const GameManager* gm = GameManager::Instance();
+  if (RateMe* rate = RateMe::Instance(); rate && RateMeBoxSpawner::IsMilestone(tier, gm ? gm->TotalGems : 0)) {
+    if (auto* spawner = rate->GetComponent<RateMeBoxSpawner>()) spawner->AllowToSpawnWithDelay();
+  }
+  if (SharingBoxSpawner::IsMilestone(tier)) {
+    if (auto* spawner = engine::ActiveScene().FindObjectOfType<SharingBoxSpawner>()) spawner->AllowToSpawnWithDelay();
+  }
   // The features that wait for tier milestones (rating and sharing boxes, weapon and event boxes,
   // the disco bomb, the flying item, the collection, gun parts and tickets) are told here as they
   // join the game.
