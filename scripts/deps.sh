@@ -3,9 +3,10 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev
-  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core
+  libnotify-bin xdg-utils xdg-user-dirs)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool)
+  packages+=(xvfb xauth xdotool libcpp-httplib-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

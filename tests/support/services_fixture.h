@@ -1,0 +1,45 @@
+#pragma once
+// The real scene past the tutorial, with taps as a finger makes them, for the player services.
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/event_system.h"
+#include "engine/game_object.h"
+#include "game/monetisation/max_manager.h"
+#include "platform/ads/local_ad_service.h"
+#include "support/game_fixture.h"
+
+class ServicesFixture : public GameFixture {
+ protected:
+  void StartPastTutorial(GameOptions options = DefaultOptions()) {
+    store.SetInt("TutorialStep", 9);
+    StartGame(options);
+    Frames(1);
+  }
+  void SetLocale(std::string language, std::string region) {
+    platform::LocaleInfo::Use({std::move(language), std::move(region)});
+  }
+  engine::GameObject* Find(const std::string& path) { return scene().Find(path); }
+  bool Showing(const std::string& path) {
+    engine::GameObject* o = Find(path);
+    return o && o->activeInHierarchy();
+  }
+  // A tap where a finger would touch the object; false when something else would take it.
+  bool Tap(engine::GameObject* target) {
+    if (!target || !target->activeInHierarchy()) return false;
+    const engine::Vec2 at = engine::CenterOf(target);
+    engine::GameObject* hit = events().Raycast(at);
+    if (!hit || !(hit == target || hit->IsChildOf(target))) {
+      ADD_FAILURE() << "a tap on " << target->Path() << " lands on " << (hit ? hit->Path() : "nothing");
+      return false;
+    }
+    events().Tap(at);
+    Frames(1);
+    return true;
+  }
+  bool Tap(const std::string& path) { return Tap(Find(path)); }
+  platform::LocalAdService* ads() {
+    MaxManager* max = MaxManager::Instance();
+    return max ? dynamic_cast<platform::LocalAdService*>(max->mediation.get()) : nullptr;
+  }
+};
