@@ -6,6 +6,7 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "platform/locale/locale_info.h"
+#include "platform/notifications/reminder_file_service.h"
 #include "platform/url/recording_link_opener.h"
 
 #ifdef IA_HAVE_DESKTOP
@@ -28,9 +29,14 @@ int main(int argc, char** argv) {
   platform::LocaleInfo locale = platform::LocaleInfo::FromEnvironment();
   if (!options.region.empty()) locale.region = options.region;
   platform::LocaleInfo::Use(locale);
-  // A headless run (a bot, a benchmark) only logs the links it would open.
+  // A headless run (a bot, a benchmark, a test) only logs the links it would open, and its reminders
+  // go to the file: no desktop pop-up comes of it later.
   static platform::RecordingLinkOpener headlessLinks;
-  if (options.headless) platform::LinkOpener::Use(&headlessLinks);
+  static platform::ReminderFileService headlessReminders;
+  if (options.headless) {
+    platform::LinkOpener::Use(&headlessLinks);
+    platform::NotificationService::Use(&headlessReminders);
+  }
 #ifdef IA_HAVE_DESKTOP
   if (!options.headless) return desktop::RunWindow(options);
 #endif

@@ -11,10 +11,16 @@
 
 class ServicesFixture : public GameFixture {
  protected:
+  // The top bar, with the settings button, shows 2 s after a start past the tutorial.
   void StartPastTutorial(GameOptions options = DefaultOptions()) {
     store.SetInt("TutorialStep", 9);
     StartGame(options);
-    Frames(1);
+    Seconds(2.5);
+  }
+  // Inside the consent region: closes the start-up dialog, then lets the top bar show.
+  void AcceptConsentDialog() {
+    ASSERT_TRUE(Tap("Canvas/Overlay/ConsentDialog/Window/AcceptButton"));
+    Seconds(2.5);
   }
   void SetLocale(std::string language, std::string region) {
     platform::LocaleInfo::Use({std::move(language), std::move(region)});

@@ -90,9 +90,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["circle"] = panel(PanelLook::Circle);
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
-    auto service = [](ServiceArt a) {
-      return [a](cairo_t* cr, double w, double h) { PaintServiceArt(cr, a, w, h); };
-    };
+    auto service = [](ServiceArt a) { return [a](cairo_t* cr, double w, double h) { PaintServiceArt(cr, a, w, h); }; };
     p["box_rate"] = service(ServiceArt::RateBox);
     p["box_share"] = service(ServiceArt::ShareBox);
     p["star_on"] = service(ServiceArt::StarOn);

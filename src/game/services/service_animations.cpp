@@ -27,7 +27,9 @@ void Pop(GameObject& o, float from, float overshoot, float duration) {
         obj->transform().localScale = {s, s};
       },
       anim)
-      ->OnComplete([obj, base] { obj->transform().localScale = {base, base}; });
+      ->OnComplete([obj, base] {
+        obj->transform().localScale = {base, base};
+      });
 }
 
 }  // namespace

@@ -12,9 +12,8 @@ struct ServiceLinks {
   // The dialog's outside policies: the engine maker's, the ad mediation's, the social network's and
   // those of the four ad networks served through the mediation.
   static constexpr std::array<const char*, 7> kPartnerPolicies = {
-      "engine_privacy_url",        "ad_mediation_privacy_url",  "social_network_privacy_url",
-      "ad_network_1_privacy_url",  "ad_network_2_privacy_url",  "ad_network_3_privacy_url",
-      "ad_network_4_privacy_url"};
+      "engine_privacy_url",       "ad_mediation_privacy_url", "social_network_privacy_url", "ad_network_1_privacy_url",
+      "ad_network_2_privacy_url", "ad_network_3_privacy_url", "ad_network_4_privacy_url"};
   static constexpr std::array<const char*, 7> kPartnerNames = {
       "Game engine", "Ad mediation", "Social network", "Ad network 1", "Ad network 2", "Ad network 3", "Ad network 4"};
   static constexpr const char* kSupportEmail = "support_email";

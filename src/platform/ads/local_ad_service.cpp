@@ -43,7 +43,7 @@ void LocalAdService::InitializeSdk() {
 
 ConsentFlowUserGeography LocalAdService::GetConsentFlowUserGeography() const {
   return IsConsentRegion(LocaleInfo::Current().region) ? ConsentFlowUserGeography::Gdpr
-                                                        : ConsentFlowUserGeography::Other;
+                                                       : ConsentFlowUserGeography::Other;
 }
 
 bool LocalAdService::RequiresConsent() const {

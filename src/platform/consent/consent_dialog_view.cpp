@@ -65,8 +65,7 @@ ConsentDialogView BuildConsentDialog(GameObject* overlay, const ConsentDialogCon
     link->AddComponent<engine::Button>()->onClick.AddListener([onLink, i] { onLink(i); });
     y -= kLinkHeight;
   }
-  LabelButton(window, "AcceptButton", "button_green", "Accept", {0.5f, 0}, {0, 70}, {320, 90}, 34,
-              std::move(onAccept));
+  LabelButton(window, "AcceptButton", "button_green", "Accept", {0.5f, 0}, {0, 70}, {320, 90}, 34, std::move(onAccept));
   return view;
 }
 

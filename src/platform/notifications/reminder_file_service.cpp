@@ -36,7 +36,8 @@ void ReminderFileService::CancelAllNotifications() { WriteReminders(nlohmann::js
 void ReminderFileService::SendNotification(const LocalNotification& n, const std::string& channelId) {
   const long seconds = n.fireInSeconds.value_or(0);
   nlohmann::json reminders = ReadReminders(engine::DataFolder::File(kFileName));
-  const engine::DateTime fireAt = engine::Clock::Current().UtcNow() + engine::TimeSpan::FromSeconds(static_cast<double>(seconds));
+  const engine::DateTime fireAt =
+      engine::Clock::Current().UtcNow() + engine::TimeSpan::FromSeconds(static_cast<double>(seconds));
   reminders.push_back({{"channel", channelId},
                        {"title", n.title},
                        {"text", n.text},
@@ -45,7 +46,8 @@ void ReminderFileService::SendNotification(const LocalNotification& n, const std
                        {"in_seconds", seconds},
                        {"fire_at", fireAt.ToIso8601Utc()}});
   WriteReminders(reminders);
-  engine::Log::Info("Reminder written to " + std::string(kFileName) + " for " + std::to_string(seconds) + " s from now");
+  engine::Log::Info("Reminder written to " + std::string(kFileName) + " for " + std::to_string(seconds) +
+                    " s from now");
 }
 
 }  // namespace platform

@@ -37,8 +37,8 @@ void InGameShareSheet::Share(const ShareRequest& request) {
   engine::GameObject* root = Modal(overlay, "ShareSheet", {620, 900});
   engine::GameObject* window = root->Find("Window");
   root_ = root;
-  engine::Text* title = Label(Child(window, "Title", {0.5f, 1}, {0, -55}, {560, 60}), "Share", 40,
-                              Color::Rgb(40, 44, 60));
+  engine::Text* title =
+      Label(Child(window, "Title", {0.5f, 1}, {0, -55}, {560, 60}), "Share", 40, Color::Rgb(40, 44, 60));
   title->bold = true;
   engine::GameObject* picture = Child(window, "Picture", {0.5f, 1}, {0, -340}, {280, 480});
   Picture(picture, "white", Color::Rgb(200, 204, 214), false);
@@ -48,9 +48,9 @@ void InGameShareSheet::Share(const ShareRequest& request) {
   status_ = Label(Child(window, "Status", {0.5f, 0}, {0, 225}, {560, 40}), "", 22, Color::Rgb(60, 120, 60));
   LabelButton(window, "SaveButton", "button_green", "Save to Pictures", {0.5f, 0}, {-140, 140}, {260, 80}, 26,
               [this] { OnClick_Save(); });
-  openButton_ = LabelButton(window, "OpenButton", "button_blue", "Open", {0.5f, 0}, {140, 140}, {260, 80}, 26,
-                            [this] { OnClick_Open(); })
-                    ->gameObject();
+  openButton_ = LabelButton(window, "OpenButton", "button_blue", "Open", {0.5f, 0}, {140, 140}, {260, 80}, 26, [this] {
+                  OnClick_Open();
+                })->gameObject();
   openButton_->SetActive(false);
   LabelButton(window, "CloseButton", "button_gray", "Close", {0.5f, 0}, {0, 50}, {260, 70}, 26,
               [this] { OnClick_Close(); });

@@ -14,7 +14,8 @@ namespace {
 const Color kInk = Color::Rgb(40, 44, 60);
 
 engine::Text* Paragraph(engine::GameObject* window, const char* name, ui::Vec2 position, ui::Vec2 size, int fontSize) {
-  engine::Text* text = ui::TextNode(window, name, "", ui::kTop, position, size, fontSize, kInk)->GetComponent<engine::Text>();
+  engine::Text* text =
+      ui::TextNode(window, name, "", ui::kTop, position, size, fontSize, kInk)->GetComponent<engine::Text>();
   return text;
 }
 

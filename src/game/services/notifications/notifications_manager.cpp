@@ -36,7 +36,9 @@ void NotificationsManager::OnApplicationPause(bool paused) {
 
 void NotificationsManager::OnApplicationQuit() { SendAllNotifications(); }
 
-void NotificationsManager::ClearAllNotifications() { platform::NotificationService::Current().CancelAllNotifications(); }
+void NotificationsManager::ClearAllNotifications() {
+  platform::NotificationService::Current().CancelAllNotifications();
+}
 
 void NotificationsManager::SendNotif(int seconds) {
   platform::LocalNotification n;

@@ -10,7 +10,8 @@ class NotificationsManager : public engine::Behaviour {
  public:
   static constexpr const char* kChannelId = "default_test_channel_5";
   static constexpr const char* kTitle = "Still boring? 😀";
-  static constexpr const char* kText = "🏆🎁🤗Have you rewarded yourself today? Let's collect your rewards 🤗🎁🏆";
+  static constexpr const char* kText =
+      "🏆🎁🤗Have you rewarded yourself today? Let's collect your rewards 🤗🎁🏆";
   static constexpr int kFirstReminderSeconds = 900;
   static constexpr float kClearAgainDelay = 0.1f;
 

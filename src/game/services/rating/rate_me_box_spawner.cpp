@@ -22,7 +22,9 @@ void RateMeBoxSpawner::Update() {
   if (spawnBoxIfFreeCellAvailable && map && map->IsFreeCellAvailable()) Spawn();
 }
 
-void RateMeBoxSpawner::AllowToSpawnWithDelay() { Invoke("AllowToSpawn", kAllowDelay, [this] { AllowToSpawn(); }); }
+void RateMeBoxSpawner::AllowToSpawnWithDelay() {
+  Invoke("AllowToSpawn", kAllowDelay, [this] { AllowToSpawn(); });
+}
 
 void RateMeBoxSpawner::Spawn() {
   const RateMe* rate = RateMe::Instance();

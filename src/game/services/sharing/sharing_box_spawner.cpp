@@ -13,7 +13,7 @@
 #include "game/services/sharing/share.h"
 
 bool SharingBoxSpawner::IsMilestone(int32_t tier) {
-  return tier == 7 && !engine::Prefs::HasKey("GoldPrestigeWasActivated");
+  return tier == 7 && engine::Prefs::GetInt("GoldPrestigeWasActivated", 0) == 0;
 }
 
 void SharingBoxSpawner::Awake() {
@@ -25,7 +25,9 @@ void SharingBoxSpawner::Update() {
   if (spawnBoxIfFreeCellAvailable && map && map->IsFreeCellAvailable()) Spawn();
 }
 
-void SharingBoxSpawner::AllowToSpawnWithDelay() { Invoke("AllowToSpawn", kAllowDelay, [this] { AllowToSpawn(); }); }
+void SharingBoxSpawner::AllowToSpawnWithDelay() {
+  Invoke("AllowToSpawn", kAllowDelay, [this] { AllowToSpawn(); });
+}
 
 void SharingBoxSpawner::AllowToSpawn() {
   if (featureEnabled) spawnBoxIfFreeCellAvailable = true;

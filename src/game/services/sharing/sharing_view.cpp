@@ -54,9 +54,9 @@ void BuildRewardPanel(SceneRoots& roots, ShareReward& reward) {
   engine::GameObject* coin = ui::ImageNode(window, "RewardCoin", "coin", ui::kCenter, {0, 70}, {160, 160});
   coin->GetComponent<engine::Image>()->raycastTarget = false;
   reward.rewardCoin = coin;
-  reward.rewardText = ui::TextNode(window, "RewardText", "", ui::kCenter, {0, -60}, {480, 70}, 44,
-                                   Color::Rgb(255, 165, 0))
-                          ->GetComponent<engine::Text>();
+  reward.rewardText =
+      ui::TextNode(window, "RewardText", "", ui::kCenter, {0, -60}, {480, 70}, 44, Color::Rgb(255, 165, 0))
+          ->GetComponent<engine::Text>();
   ui::ButtonNode(window, "GetRewardButton", "button_green", "CLAIM", ui::kBottom, {0, 80}, {300, 100}, 38)
       ->onClick.AddListener(&reward, &ShareReward::OnClick_GetReward);
   reward.rewardPanel = panel;

@@ -4,6 +4,7 @@
 
 #include "engine/files.h"
 #include "engine/time.h"
+#include "platform/ads/scripted_ad_service.h"
 #include "support/services_fixture.h"
 
 namespace {
@@ -38,6 +39,21 @@ TEST_F(ConsentManagerTest, AFirstStartOutsideTheRegionStoresTheStepAndStartsTheA
   EXPECT_TRUE(ThreeLines("False", "Unknown", "False"));
   EXPECT_FALSE(log.Contains("ShowGDPRConsentDialogAndWait"));
   EXPECT_EQ(Find(kDialog), nullptr);
+}
+
+TEST_F(ConsentManagerTest, OutsideTheRegionTheConsentStepStartsTheAdServiceOnlyOnTheFirstStart) {
+  GameOptions options = DefaultOptions();
+  options.ads = "scripted";
+  StartGame(options);
+  Frames(1);
+  auto* scripted = dynamic_cast<platform::ScriptedAdService*>(MaxManager::Instance()->mediation.get());
+  ASSERT_NE(scripted, nullptr);
+  // The ad layer starts it before its first frame, and the consent step again.
+  EXPECT_EQ(scripted->CallCount("InitializeSdk"), 2);
+  Restart(options);
+  Frames(1);
+  scripted = dynamic_cast<platform::ScriptedAdService*>(MaxManager::Instance()->mediation.get());
+  EXPECT_EQ(scripted->CallCount("InitializeSdk"), 1);
 }
 
 TEST_F(ConsentManagerTest, InsideTheRegionTheFirstLaunchWaitsForTheDialogAndTheAdsGetTheAnswer) {

@@ -8,10 +8,13 @@ namespace {
 
 class GDPRManagerTest : public ServicesFixture {
  protected:
+  GDPRManagerTest() { platform::AnalyticsService::Use(&analytics); }
+  ~GDPRManagerTest() override { platform::AnalyticsService::Use(nullptr); }
   GDPRManager& gdpr() { return *scene().FindObjectOfType<GDPRManager>(); }
   std::string Text(const char* name) {
     return Find(std::string("Canvas/Panels/GDPRPanel/Window/") + name)->GetComponent<engine::Text>()->text;
   }
+  platform::RecordingAnalyticsService analytics;
 };
 
 TEST_F(GDPRManagerTest, GermanIsChosenBeforeTheOtherLanguages) {
@@ -35,11 +38,9 @@ TEST_F(GDPRManagerTest, TheZoneListHoldsBothNamesOfTheUnitedKingdom) {
 }
 
 TEST_F(GDPRManagerTest, TheNoticeFromTheSettingsFreezesTheGameUntilOk) {
-  platform::RecordingAnalyticsService analytics;
-  platform::AnalyticsService::Use(&analytics);
   SetLocale("fr", "DE");
   StartPastTutorial();
-  Seconds(1);
+  AcceptConsentDialog();
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
   ASSERT_TRUE(Tap("Canvas/Panels/SettingsPanel/Window/PrivacyButton"));
   ASSERT_TRUE(Showing("Canvas/Panels/GDPRPanel"));
@@ -60,7 +61,6 @@ TEST_F(GDPRManagerTest, TheNoticeFromTheSettingsFreezesTheGameUntilOk) {
   }
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(ok, 1);
-  platform::AnalyticsService::Use(nullptr);
 }
 
 TEST_F(GDPRManagerTest, NothingShowsTheNoticeByItself) {
@@ -82,9 +82,7 @@ TEST_F(GDPRManagerTest, TheAdChoicesEntryIsNotOfferedOutsideTheRegion) {
 TEST_F(GDPRManagerTest, TheAdChoicesEntryInsideTheRegionOpensTheAdServicesOwnFlow) {
   SetLocale("it", "IT");
   StartPastTutorial();
-  Seconds(1.2);
-  ASSERT_TRUE(Tap("Canvas/Overlay/ConsentDialog/Window/AcceptButton"));
-  Frames(2);
+  AcceptConsentDialog();
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
   ASSERT_TRUE(Tap("Canvas/Panels/SettingsPanel/Window/AdChoicesButton"));
   ASSERT_TRUE(Showing("Canvas/Overlay/ConsentDialog"));

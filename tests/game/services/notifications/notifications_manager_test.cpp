@@ -17,7 +17,9 @@ class NotificationsManagerTest : public ServicesFixture {
 };
 
 TEST_F(NotificationsManagerTest, TheChannelIsRegisteredAndTheStartCancelsTwice) {
-  StartPastTutorial();
+  StartGame();
+  EXPECT_EQ(reminders.cancels, 1);
+  Frames(1);
   ASSERT_EQ(reminders.channels.size(), 1u);
   const platform::NotificationChannel& channel = reminders.channels[0];
   EXPECT_EQ(channel.id, "default_test_channel_5");
@@ -38,13 +40,16 @@ TEST_F(NotificationsManagerTest, APauseSchedulesFifteenMinutesAndEachHourEntryBu
   for (const auto& p : reminders.pending) {
     EXPECT_EQ(p.channelId, "default_test_channel_5");
     EXPECT_EQ(p.notification.title, "Still boring? 😀");
-    EXPECT_EQ(p.notification.text, "🏆🎁🤗Have you rewarded yourself today? Let's collect your rewards 🤗🎁🏆");
+    EXPECT_EQ(p.notification.text,
+              "🏆🎁🤗Have you rewarded yourself today? Let's collect your rewards 🤗🎁🏆");
     EXPECT_EQ(p.notification.smallIcon, "notify_icon_small");
     EXPECT_EQ(p.notification.largeIcon, "notify_icon_big");
   }
-  // Twice in a row: still one set.
-  Pause(true);
-  EXPECT_EQ(reminders.pending.size(), 3u);
+  // Leaving twice in a row (to the background, then quitting): still one set.
+  const int cancels = reminders.cancels;
+  session->Close();
+  EXPECT_EQ(reminders.cancels, cancels + 1);
+  EXPECT_EQ(PendingSeconds(), (std::vector<long>{900, 24 * 3600, 48 * 3600}));
 }
 
 TEST_F(NotificationsManagerTest, AResumeCancelsAndQuittingSchedulesAgain) {
@@ -59,10 +64,14 @@ TEST_F(NotificationsManagerTest, AResumeCancelsAndQuittingSchedulesAgain) {
 TEST_F(NotificationsManagerTest, WithTheSwitchOffLeavingCancelsAndSchedulesNothing) {
   StartPastTutorial();
   Pause(true);
+  Pause(false);
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
   ASSERT_TRUE(Tap("Canvas/Panels/SettingsPanel/Window/NotificationsButton"));
-  Pause(false);
+  const int cancels = reminders.cancels;
   Pause(true);
+  EXPECT_EQ(reminders.cancels, cancels + 1);
+  EXPECT_TRUE(reminders.pending.empty());
+  session->Close();
   EXPECT_TRUE(reminders.pending.empty());
 }
 
@@ -72,6 +81,7 @@ TEST_F(NotificationsManagerTest, TheHourListDecidesTheLaterReminders) {
   Pause(true);
   EXPECT_EQ(PendingSeconds(), (std::vector<long>{900}));
   manager().hoursLst = {1, 2, 3, 4};
+  Pause(false);
   Pause(true);
   EXPECT_EQ(PendingSeconds(), (std::vector<long>{900, 3600, 7200, 10800}));
 }

@@ -13,8 +13,8 @@ class RateMeTest : public BoardFixture {
  protected:
   // Merges two weapons so that the new tier's discovery panel opens, then lets it close by itself.
   void Discover(int lastUnlocked) {
-    Place(lastUnlocked - 2, 0);
-    Place(lastUnlocked - 2, 1);
+    Place(lastUnlocked - 1, 0);
+    Place(lastUnlocked - 1, 1);
     DragWeapon(0, 1);
     Settle();
     ASSERT_EQ(minions().LastUnlockedMinion, lastUnlocked);

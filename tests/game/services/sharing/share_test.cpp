@@ -72,8 +72,8 @@ TEST_F(ShareTest, TierSevenDropsTheSharingBoxOnceTheProbeAnswers) {
   LoopbackServer server;
   ProbeAt(server.Url());
   StartBoard();
-  Place(5, 0);
-  Place(5, 1);
+  Place(6, 0);
+  Place(6, 1);
   DragWeapon(0, 1);
   Settle();
   ASSERT_EQ(minions().LastUnlockedMinion, 7);
@@ -101,7 +101,9 @@ TEST_F(ShareTest, APrestigeOrAnotherTierMeansNoSharingBox) {
   StartBoard();
   EXPECT_TRUE(SharingBoxSpawner::IsMilestone(7));
   EXPECT_FALSE(SharingBoxSpawner::IsMilestone(8));
-  store.SetInt("GoldPrestigeWasActivated", 0);  // any stored value counts
+  store.SetInt("GoldPrestigeWasActivated", 0);  // a stored 0 reads as no prestige, as an absent key
+  EXPECT_TRUE(SharingBoxSpawner::IsMilestone(7));
+  store.SetInt("GoldPrestigeWasActivated", 1);
   EXPECT_FALSE(SharingBoxSpawner::IsMilestone(7));
 }
 
