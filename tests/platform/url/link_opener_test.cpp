@@ -35,7 +35,8 @@ TEST_F(XdgLinkOpenerTest, OtherSchemesAreRefusedWithALogLineAndNothingStarts) {
   }
   EXPECT_TRUE(runner.started.empty());
   EXPECT_TRUE(log.Contains("Refused to open a link that is not http, https or mailto: file:///etc/passwd"));
-  EXPECT_TRUE(log.Contains("Refused to open a link that is not http, https or mailto: https://ok.example/?second line"));
+  EXPECT_TRUE(
+      log.Contains("Refused to open a link that is not http, https or mailto: https://ok.example/?second line"));
 }
 
 TEST_F(XdgLinkOpenerTest, AMissingXdgOpenIsLoggedAsAFailure) {
