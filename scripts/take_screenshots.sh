@@ -10,33 +10,23 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$OUT"
 
+. scripts/window_driver.sh
+
 # A finished tutorial, a full top row of weapons up to tier 10 and two equal weapons to merge.
 save() {
-  local dir=$1 q i=0
-  mkdir -p "$dir"
-  q="CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); INSERT INTO prefs VALUES('TutorialStep','int',9),"
-  q+="('KeeperSaveExist','int',1),('TotalCoins','string','48250'),('TotalGems','int',35),('LastUnlockedMinion','int',9),"
-  q+="('AllMinionsCount','int',11)"
+  local entries=(TutorialStep:int:9 KeeperSaveExist:int:1 TotalCoins:string:48250 TotalGems:int:35
+    LastUnlockedMinion:int:9 AllMinionsCount:int:11) i=0
   for pair in 0:9 1:9 2:8 3:6 4:7 5:5 6:3 8:4 9:2 11:1 10:8; do
-    q+=",('AllMinionsIndexes$i','int',${pair##*:}),('AllMinionsCellsIndexes$i','int',${pair%%:*})"
+    entries+=("AllMinionsIndexes$i:int:${pair##*:}" "AllMinionsCellsIndexes$i:int:${pair%%:*}")
     i=$((i + 1))
   done
-  sqlite3 "$dir/prefs.sqlite3" "$q;"
+  save_store "$1" "${entries[@]}"
 }
 
 # Canvas centres of named objects, from the UI dump of a short headless run of the same save.
 save "$work/probe"
 "$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
-centre() {
-  python3 - "$work/ui.json" "$1" <<'PY'
-import json, sys
-for row in json.load(open(sys.argv[1])):
-    if row["path"].endswith("/" + sys.argv[2]) and row["active"]:
-        x, y, w, h = row["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        break
-PY
-}
+centre() { centre_in "$work/ui.json" "$1"; }
 read -r c0x c0y <<< "$(centre Cell_0)"
 read -r c1x c1y <<< "$(centre Cell_1)"
 read -r c2x c2y <<< "$(centre Cell_2)"
@@ -44,37 +34,9 @@ read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
 
-# A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
-Xvfb :97 -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-sleep 1
-export DISPLAY=:97
-window_points() {  # canvas x y -> screen x y
-  python3 -c "
-s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
-print(int($X+ox+$1*s), int($Y+oy+(1280-$2)*s))"
-}
-press_at() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.1; xdotool mousedown 1; }
-move_to() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.04; }
-tap() { press_at "$1" "$2"; xdotool mouseup 1; }
-drag() {  # from x0 y0 to x1 y1 in steps, a share (of 12) of the way
-  local steps=${5:-12}
-  press_at "$1" "$2"
-  for i in $(seq 1 "$steps"); do move_to $(($1 + ($3 - $1) * i / 12)) $(($2 + ($4 - $2) * i / 12)); done
-}
-shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the newest as $1
-  xdotool key F12
-  sleep 0.5
-  cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
-}
+start_display
 play() {  # a fresh copy of the save in the window
-  data=$work/data-$1
-  rm -rf "$data"
-  save "$data"
-  "$GAME" --seconds 14 --data-dir "$data" > "$work/game.log" 2>&1 &
-  game=$!
-  for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  W=$WIDTH H=$HEIGHT
+  play_window save 14 --region US
   sleep 4
 }
 

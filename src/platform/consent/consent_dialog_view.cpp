@@ -13,8 +13,9 @@ namespace {
 constexpr float kWindowWidth = 660;
 constexpr float kSectionHeight = 250;
 constexpr float kLinkHeight = 46;
-const Color kInk = Color::Rgb(40, 44, 60);
-const Color kLinkInk = Color::Rgb(30, 100, 200);
+const Color kInk = Color::Rgb(40, 44, 60);  // on the light section rows
+const Color kPanelInk = Color::White();     // on the dark window
+const Color kLinkInk = Color::Rgb(110, 170, 255);
 }  // namespace
 
 void ShowSwitch(engine::Image* image, bool on) {
@@ -30,7 +31,7 @@ ConsentDialogView BuildConsentDialog(GameObject* overlay, const ConsentDialogCon
   GameObject* window = root->Find("Window");
   ConsentDialogView view{root, {}};
   Picture(Child(window, "Shield", {0.5f, 1}, {-250, -60}, {72, 72}), "consent_shield", Color::White(), false);
-  Label(Child(window, "Title", {0.5f, 1}, {30, -60}, {520, 70}), content.title, 40, kInk)->bold = true;
+  Label(Child(window, "Title", {0.5f, 1}, {30, -60}, {520, 70}), content.title, 40, kPanelInk)->bold = true;
 
   float y = -120;
   for (size_t i = 0; i < content.sections.size(); ++i) {
@@ -52,7 +53,7 @@ ConsentDialogView BuildConsentDialog(GameObject* overlay, const ConsentDialogCon
     y -= kSectionHeight;
   }
 
-  Label(Child(window, "LinksTitle", {0.5f, 1}, {0, y - 30}, {kWindowWidth - 60, 40}), "Privacy policies", 26, kInk)
+  Label(Child(window, "LinksTitle", {0.5f, 1}, {0, y - 30}, {kWindowWidth - 60, 40}), "Privacy policies", 26, kPanelInk)
       ->bold = true;
   y -= 60;
   for (size_t i = 0; i < content.policyLinks.size(); ++i) {

@@ -37,15 +37,14 @@ void InGameShareSheet::Share(const ShareRequest& request) {
   engine::GameObject* root = Modal(overlay, "ShareSheet", {620, 900});
   engine::GameObject* window = root->Find("Window");
   root_ = root;
-  engine::Text* title =
-      Label(Child(window, "Title", {0.5f, 1}, {0, -55}, {560, 60}), "Share", 40, Color::Rgb(40, 44, 60));
+  engine::Text* title = Label(Child(window, "Title", {0.5f, 1}, {0, -55}, {560, 60}), "Share", 40, Color::White());
   title->bold = true;
   engine::GameObject* picture = Child(window, "Picture", {0.5f, 1}, {0, -340}, {280, 480});
   Picture(picture, "white", Color::Rgb(200, 204, 214), false);
   if (std::optional<std::string> sprite = PictureSprite(request.file))
     Picture(Child(picture, "Image", {0.5f, 0.5f}, {0, 0}, {270, 470}), *sprite, Color::White(), false);
-  Label(Child(window, "Message", {0.5f, 0}, {0, 300}, {560, 110}), request.text, 24, Color::Rgb(40, 44, 60));
-  status_ = Label(Child(window, "Status", {0.5f, 0}, {0, 225}, {560, 40}), "", 22, Color::Rgb(60, 120, 60));
+  Label(Child(window, "Message", {0.5f, 0}, {0, 300}, {560, 110}), request.text, 24, Color::Rgb(225, 230, 240));
+  status_ = Label(Child(window, "Status", {0.5f, 0}, {0, 225}, {560, 40}), "", 22, Color::Rgb(120, 220, 120));
   LabelButton(window, "SaveButton", "button_green", "Save to Pictures", {0.5f, 0}, {-140, 140}, {260, 80}, 26,
               [this] { OnClick_Save(); });
   openButton_ = LabelButton(window, "OpenButton", "button_blue", "Open", {0.5f, 0}, {140, 140}, {260, 80}, 26, [this] {

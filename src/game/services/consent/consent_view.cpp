@@ -11,7 +11,7 @@ using engine::Color;
 
 namespace {
 
-const Color kInk = Color::Rgb(40, 44, 60);
+const Color kInk = Color::White();  // on the dark panel
 
 engine::Text* Paragraph(engine::GameObject* window, const char* name, ui::Vec2 position, ui::Vec2 size, int fontSize) {
   engine::Text* text =
@@ -32,7 +32,7 @@ void BuildNotice(SceneRoots& roots) {
   gdpr->description = Paragraph(window, "Description", {0, -390}, {580, 260}, 26);
   engine::Button* link = ui::ButtonNode(window, "LinkDescription", "white", "", ui::kTop, {0, -570}, {560, 60});
   link->GetComponent<engine::Image>()->color = Color{1, 1, 1, 0.01f};
-  engine::Text* linkText = ui::AddText(ui::Fill(link->gameObject(), "Text"), "", 28, Color::Rgb(30, 100, 200));
+  engine::Text* linkText = ui::AddText(ui::Fill(link->gameObject(), "Text"), "", 28, Color::Rgb(110, 170, 255));
   link->onClick.AddListener(gdpr, &GDPRManager::OnClick_LinkToRules);
   gdpr->linkDescription = linkText;
   gdpr->confirm = Paragraph(window, "Confirm", {0, -680}, {580, 110}, 24);

@@ -54,8 +54,7 @@ void BuildRating(SceneRoots& roots) {
   panel->AddComponent<engine::Animator>()->controller = kServicePanelController;
   engine::GameObject* window = panel->Find("Window");
   BuildStars(window);
-  ui::TextNode(window, "Text", "Enjoying Idle Armory?\nA rating helps us a lot!", ui::kCenter, {0, 30}, {540, 140}, 34,
-               Color::Rgb(40, 44, 60));
+  ui::TextNode(window, "Text", "Enjoying Idle Armory?\nA rating helps us a lot!", ui::kCenter, {0, 30}, {540, 140}, 34);
   ui::ButtonNode(window, "RateButton", "button_green", "RATE", ui::kBottom, {0, 200}, {320, 100}, 40)
       ->onClick.AddListener(rate, &RateMe::OnClick_Rate);
   ui::ButtonNode(window, "NeverButton", "button_gray", "NEVER", ui::kBottom, {0, 80}, {240, 80}, 30)

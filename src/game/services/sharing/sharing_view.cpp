@@ -15,7 +15,7 @@ using engine::Color;
 
 namespace {
 
-const Color kInk = Color::Rgb(40, 44, 60);
+const Color kInk = Color::White();  // on the dark panel
 
 engine::GameObject* SharingBoxTemplate(engine::Scene& scene) {
   engine::GameObject* t = scene.CreateTemplate("SharingBox");
