@@ -83,6 +83,9 @@ TEST_F(ConsentManagerTest, InsideTheRegionTheFirstLaunchWaitsForTheDialogAndTheA
   EXPECT_FALSE(store.HasKey("UserConsent"));
   EXPECT_EQ(StoredAnswers()["sections"]["Ads"], false);
   EXPECT_EQ(StoredAnswers()["terms_accepted"], true);
+  Seconds(11);  // the banner's first impression
+  ASSERT_FALSE(ads()->impressions().empty());
+  for (const auto& impression : ads()->impressions()) EXPECT_FALSE(impression.personalised);
 }
 
 TEST_F(ConsentManagerTest, InsideTheRegionTheDialogComesBackAtEveryStartWithTheKeptAnswer) {
