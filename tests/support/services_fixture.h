@@ -1,5 +1,6 @@
 #pragma once
-// The real scene past the tutorial, with taps as a finger makes them, for the player services.
+// The real scene past the tutorial, with the board's moves and taps as a finger makes them, for the
+// player services.
 #include <string>
 
 #include "engine/engine.h"
@@ -7,9 +8,9 @@
 #include "engine/game_object.h"
 #include "game/monetisation/max_manager.h"
 #include "platform/ads/local_ad_service.h"
-#include "support/game_fixture.h"
+#include "support/board_fixture.h"
 
-class ServicesFixture : public GameFixture {
+class ServicesFixture : public BoardFixture {
  protected:
   // The top bar, with the settings button, shows 2 s after a start past the tutorial.
   void StartPastTutorial(GameOptions options = DefaultOptions()) {

@@ -5,11 +5,11 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/services/rating/rate_me_box_spawner.h"
-#include "support/board_fixture.h"
+#include "support/services_fixture.h"
 
 namespace {
 
-class RateMeTest : public BoardFixture {
+class RateMeTest : public ServicesFixture {
  protected:
   // Merges two weapons so that the new tier's discovery panel opens, then lets it close by itself.
   void Discover(int lastUnlocked) {
@@ -26,24 +26,6 @@ class RateMeTest : public BoardFixture {
       if (engine::GameObject* item = c ? c->Item() : nullptr; item && item->name().starts_with("RateMeBox"))
         boxes.push_back(item);
     return boxes;
-  }
-  bool TapBox(engine::GameObject* box) {
-    const engine::Vec2 at = engine::CenterOf(box);
-    if (events().Raycast(at) != box) return false;
-    events().Tap(at);
-    Frames(1);
-    return true;
-  }
-  bool Showing(const char* path) {
-    engine::GameObject* o = scene().Find(path);
-    return o && o->activeInHierarchy();
-  }
-  bool TapPath(const char* path) {
-    engine::GameObject* o = scene().Find(path);
-    if (!o || !o->activeInHierarchy()) return false;
-    events().Tap(engine::CenterOf(o));
-    Frames(1);
-    return true;
   }
 };
 
@@ -79,7 +61,7 @@ TEST_F(RateMeTest, TheTappedBoxLeavesItsCellAndRateOpensTheStorePageForGood) {
   Seconds(31);
   ASSERT_EQ(RateBoxes().size(), 1u);
   Cell* cell = RateBoxes()[0]->GetComponentInParent<Cell>();
-  ASSERT_TRUE(TapBox(RateBoxes()[0]));
+  ASSERT_TRUE(Tap(RateBoxes()[0]));
   Settle();
   EXPECT_TRUE(RateBoxes().empty());
   EXPECT_TRUE(cell->IsEmpty);
@@ -87,7 +69,7 @@ TEST_F(RateMeTest, TheTappedBoxLeavesItsCellAndRateOpensTheStorePageForGood) {
   EXPECT_FALSE(Showing("Canvas/Panels/RateMePanel/Window/CloseButton"));
   Seconds(1.1);
   EXPECT_TRUE(Showing("Canvas/Panels/RateMePanel/Window/CloseButton"));
-  ASSERT_TRUE(TapPath("Canvas/Panels/RateMePanel/Window/RateButton"));
+  ASSERT_TRUE(Tap("Canvas/Panels/RateMePanel/Window/RateButton"));
   EXPECT_EQ(store.GetInt("RatePressed", 0), 1);
   EXPECT_EQ(links.opened,
             std::vector<std::string>{"https://apps.vornak.example/store/details?id=com.vornak.idlearmory"});
@@ -98,8 +80,8 @@ TEST_F(RateMeTest, NeverIsKeptAcrossStartsAndTheNextMilestoneDropsNothing) {
   StartBoard();
   Discover(5);
   Seconds(31);
-  ASSERT_TRUE(TapBox(RateBoxes().at(0)));
-  ASSERT_TRUE(TapPath("Canvas/Panels/RateMePanel/Window/NeverButton"));
+  ASSERT_TRUE(Tap(RateBoxes().at(0)));
+  ASSERT_TRUE(Tap("Canvas/Panels/RateMePanel/Window/NeverButton"));
   EXPECT_EQ(store.GetInt("RatePressed", 0), 1);
   EXPECT_TRUE(links.opened.empty());
   Restart();
@@ -115,9 +97,9 @@ TEST_F(RateMeTest, ClosingWithoutAnAnswerAsksAgainAtTheNextMilestone) {
   StartBoard();
   Discover(5);
   Seconds(31);
-  ASSERT_TRUE(TapBox(RateBoxes().at(0)));
+  ASSERT_TRUE(Tap(RateBoxes().at(0)));
   Seconds(1.1);
-  ASSERT_TRUE(TapPath("Canvas/Panels/RateMePanel/Window/CloseButton"));
+  ASSERT_TRUE(Tap("Canvas/Panels/RateMePanel/Window/CloseButton"));
   EXPECT_FALSE(Showing("Canvas/Panels/RateMePanel"));
   EXPECT_FALSE(store.HasKey("RatePressed"));
   RateMe::Instance()->GetComponent<RateMeBoxSpawner>()->AllowToSpawn();

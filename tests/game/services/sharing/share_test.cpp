@@ -11,14 +11,14 @@
 #include "game/services/sharing/share_reward.h"
 #include "game/services/sharing/sharing_box_spawner.h"
 #include "platform/analytics/recording_analytics_service.h"
-#include "support/board_fixture.h"
 #include "support/loopback_server.h"
+#include "support/services_fixture.h"
 
 namespace {
 
 constexpr const char* kProbeVariable = "IDLE_ARMORY_CONNECTIVITY_PROBE_URL";
 
-class ShareTest : public BoardFixture {
+class ShareTest : public ServicesFixture {
  protected:
   ShareTest() { platform::AnalyticsService::Use(&analytics); }
   ~ShareTest() override {
@@ -47,17 +47,6 @@ class ShareTest : public BoardFixture {
   void AwaitBox(double seconds) {
     for (int i = 0; i < seconds * 40 && ShareBoxes().empty(); ++i) session->Frame();
   }
-  bool Showing(const char* path) {
-    engine::GameObject* o = scene().Find(path);
-    return o && o->activeInHierarchy();
-  }
-  bool Tap(engine::GameObject* o) {
-    if (!o || !o->activeInHierarchy() || events().Raycast(engine::CenterOf(o)) == nullptr) return false;
-    events().Tap(engine::CenterOf(o));
-    Frames(1);
-    return true;
-  }
-  bool Tap(const char* path) { return Tap(scene().Find(path)); }
   int Reported(const std::string& name) const {
     int n = 0;
     for (const auto& e : analytics.events) n += e.name == name;
