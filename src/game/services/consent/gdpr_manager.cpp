@@ -45,6 +45,7 @@ std::string GDPRManager::LanguageCode(std::string_view language, std::string_vie
 }
 
 void GDPRManager::ShowPanel() {
+  if (!panel || !panel->activeSelf()) nextButtonWasShown_ = nextButtonInTutorial && nextButtonInTutorial->activeSelf();
   Show(nextButtonInTutorial, false);
   Show(panel, true);
   const platform::LocaleInfo& locale = platform::LocaleInfo::Current();
@@ -61,7 +62,8 @@ void GDPRManager::OnClick_OK() {
   engine::Prefs::SetInt(kAgreedKey, 1);
   Show(panel, false);
   engine::Time::SetTimeScale(1);
-  Show(nextButtonInTutorial, true);
+  // Back as it was: a button the tutorial had hidden stays hidden.
+  Show(nextButtonInTutorial, nextButtonWasShown_);
   Report(analyticsManager, AnalyticsEvent::GDPR_HUD_pressOK);
 }
 

@@ -34,4 +34,7 @@ class GDPRManager : public engine::Behaviour {
 
   // "DE", "FR", "IT", "ES" or "EN" for a language and a region code, German first.
   static std::string LanguageCode(std::string_view language, std::string_view region);
+
+ private:
+  bool nextButtonWasShown_ = false;
 };

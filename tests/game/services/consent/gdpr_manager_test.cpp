@@ -42,6 +42,7 @@ TEST_F(GDPRManagerTest, TheNoticeFromTheSettingsFreezesTheGameUntilOk) {
   StartPastTutorial();
   AcceptConsentDialog();
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
+  gdpr().nextButtonInTutorial->SetActive(false);
   ASSERT_TRUE(Tap("Canvas/Panels/SettingsPanel/Window/PrivacyButton"));
   ASSERT_TRUE(Showing("Canvas/Panels/GDPRPanel"));
   EXPECT_EQ(Text("Title"), "Wichtige Aktualisierungen der Richtlinien");
@@ -54,6 +55,7 @@ TEST_F(GDPRManagerTest, TheNoticeFromTheSettingsFreezesTheGameUntilOk) {
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_EQ(store.GetInt("UserAgreedWithGDPR", 0), 1);
   EXPECT_FALSE(gdpr().ShouldAskConsent());
+  EXPECT_FALSE(gdpr().nextButtonInTutorial->activeSelf()) << "the tutorial had hidden it";
   int opened = 0, ok = 0;
   for (const auto& e : analytics.events) {
     opened += e.name == "GDPR_HUD_open";
