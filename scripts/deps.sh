@@ -5,8 +5,9 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core
   libnotify-bin xdg-utils xdg-user-dirs)
+# One pinned formatter version, so that every machine formats alike.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool libcpp-httplib-dev)
+  packages+=(xvfb xauth xdotool clang-format-14 libcpp-httplib-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

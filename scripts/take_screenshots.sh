@@ -10,33 +10,88 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$OUT"
 
-. scripts/window_driver.sh
-
 # A finished tutorial, a full top row of weapons up to tier 10 and two equal weapons to merge.
 save() {
-  local entries=(TutorialStep:int:9 KeeperSaveExist:int:1 TotalCoins:string:48250 TotalGems:int:35
-    LastUnlockedMinion:int:9 AllMinionsCount:int:11) i=0
+  local dir=$1 q i=0
+  mkdir -p "$dir"
+  q="CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); INSERT INTO prefs VALUES('TutorialStep','int',9),"
+  q+="('KeeperSaveExist','int',1),('TotalCoins','string','48250'),('TotalGems','int',35),('LastUnlockedMinion','int',9),"
+  q+="('AllMinionsCount','int',11)"
   for pair in 0:9 1:9 2:8 3:6 4:7 5:5 6:3 8:4 9:2 11:1 10:8; do
-    entries+=("AllMinionsIndexes$i:int:${pair##*:}" "AllMinionsCellsIndexes$i:int:${pair%%:*}")
+    q+=",('AllMinionsIndexes$i','int',${pair##*:}),('AllMinionsCellsIndexes$i','int',${pair%%:*})"
     i=$((i + 1))
   done
-  save_store "$1" "${entries[@]}"
+  sqlite3 "$dir/prefs.sqlite3" "$q;"
 }
 
 # Canvas centres of named objects, from the UI dump of a short headless run of the same save.
 save "$work/probe"
-"$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
-centre() { centre_in "$work/ui.json" "$1"; }
+"$GAME" --headless --seconds 5 --region US --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
+centre() {
+  python3 - "$work/ui.json" "$1" <<'PY'
+import json, sys
+# Shown objects first; a closed panel's controls sit where the panel will show them.
+rows = [r for r in json.load(open(sys.argv[1])) if r["path"].endswith("/" + sys.argv[2])]
+rows.sort(key=lambda r: not r["active"])
+if rows:
+    x, y, w, h = rows[0]["rect"]
+    print(round(x + w / 2), round(y + h / 2))
+PY
+}
 read -r c0x c0y <<< "$(centre Cell_0)"
 read -r c1x c1y <<< "$(centre Cell_1)"
 read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
+read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
+read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
+read -r boxx boxy <<< "$(centre Game/Box2)"
+read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
 
-start_display
-play() {  # a fresh copy of the save in the window
-  play_window save 14 --region US
+# A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
+# Xvfb picks a free display number itself, so runs side by side do not collide.
+Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+window_points() {  # canvas x y -> screen x y
+  python3 -c "
+s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
+print(int($X+ox+$1*s), int($Y+oy+(1280-$2)*s))"
+}
+press_at() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.1; xdotool mousedown 1; }
+move_to() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.04; }
+tap() { press_at "$1" "$2"; xdotool mouseup 1; }
+drag() {  # from x0 y0 to x1 y1 in steps, a share (of 12) of the way
+  local steps=${5:-12}
+  press_at "$1" "$2"
+  for i in $(seq 1 "$steps"); do move_to $(($1 + ($3 - $1) * i / 12)) $(($2 + ($4 - $2) * i / 12)); done
+}
+pictures() { find "$data" -maxdepth 1 -name 'screenshot-*.png' | wc -l; }
+shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the new one, keep it as $1
+  local before
+  before=$(pictures)
+  xdotool key F12
+  for _ in $(seq 50); do
+    [ "$(pictures)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(pictures)" -gt "$before" ] || { echo "no picture for $1" >&2; exit 1; }
+  sleep 0.3
+  cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
+}
+play() {  # a fresh copy of the save in the window, with optional extra SQL
+  data=$work/data-$1
+  rm -rf "$data"
+  save "$data"
+  [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
+  "$GAME" --seconds 24 --data-dir "$data" --region US > "$work/game.log" 2>&1 &
+  game=$!
+  for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  W=$WIDTH H=$HEIGHT
   sleep 4
 }
 
@@ -61,5 +116,34 @@ sleep 1
 tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
+wait "$game"
+# The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
+play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
+sleep 2  # the button shows once the day's reward is checked
+tap "$dailyx" "$dailyy"
+sleep 1.5
+shot daily_reward.png
+wait "$game"
+
+play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
+tap "$cupsx" "$cupsy"
+sleep 1.5
+shot achievements.png
+wait "$game"
+
+play pick_a_box
+tap "$pickx" "$picky"
+sleep 1.5
+tap "$boxx" "$boxy"
+sleep 2
+shot pick_a_box.png
+wait "$game"
+
+play gift
+tap "$shopx" "$shopy"
+sleep 1.5
+tap "$giftx" "$gifty"
+sleep 1.5
+shot gift.png
 wait "$game"
 echo "Screenshots written to $OUT"

@@ -1,5 +1,5 @@
-# Helpers for driving the game's window on a virtual display with xdotool; sourced by the
-# screenshot scripts. Needs Xvfb, xdotool, sqlite3 and python3. Expects $GAME, $OUT and $work.
+# Helpers for driving the game's window on a virtual display with xdotool; sourced by
+# take_service_screenshots.sh. Needs Xvfb, xdotool, sqlite3 and python3. Expects $GAME, $OUT and $work.
 
 # Writes a store at $1 from "key:kind:value" arguments (kind int or string).
 save_store() {
@@ -27,11 +27,13 @@ if rows:
 PY
 }
 
-# A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
+# A screen tall enough for a window of the canvas' own 720 x 1280 pixels. Xvfb picks a free display
+# number itself, so runs side by side do not collide.
 start_display() {
-  Xvfb ${XDISPLAY:-:97} -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-  sleep 1
-  export DISPLAY=${XDISPLAY:-:97}
+  Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=:$(head -1 "$work/display")
 }
 
 window_points() {  # canvas x y -> screen x y

@@ -5,6 +5,7 @@
 #include "app/app_paths.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/session_config.h"
 #include "platform/locale/locale_info.h"
 #include "platform/notifications/reminder_file_service.h"
 #include "platform/url/recording_link_opener.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     platform::NotificationService::Use(&headlessReminders);
   }
 #ifdef IA_HAVE_DESKTOP
-  if (!options.headless) return desktop::RunWindow(options);
+  if (!options.headless) return desktop::RunWindow(WindowConfigFor(options));
 #endif
   return RunHeadless(options);
 }

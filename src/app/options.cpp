@@ -47,9 +47,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.game.tablet = *v == "tablet";
     } else if (a == "--ads") {
       auto v = value();
-      if (!v || (*v != "normal" && *v != "instant" && *v != "none" && *v != "flaky"))
-        return fail("--ads is normal, instant, none or flaky");
-      o.game.ads = *v;
+      const std::optional<platform::AdMode> mode = v ? platform::ParseAdMode(*v) : std::nullopt;
+      if (!mode || *mode == platform::AdMode::Scripted) return fail("--ads is normal, instant, none or flaky");
+      o.ads = *mode;
     } else if (a == "--region") {
       auto v = value();
       auto region = v ? platform::LocaleInfo::ParseRegion(*v) : std::nullopt;
@@ -63,8 +63,5 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option " + a);
     }
   }
-  o.game.headless = o.headless;
-  // Bots and benchmarks do not sit through countdowns.
-  if (o.game.ads.empty()) o.game.ads = o.headless ? "instant" : "normal";
   return {o, ""};
 }

@@ -12,10 +12,9 @@
 
 class ServicesFixture : public BoardFixture {
  protected:
-  // The top bar, with the settings button, shows 2 s after a start past the tutorial.
-  void StartPastTutorial(GameOptions options = DefaultOptions()) {
-    store.SetInt("TutorialStep", 9);
-    StartGame(options);
+  // Past the tutorial, once the top bar with the settings button has shown (2 s after the start).
+  void StartWithTopBar(GameOptions options = DefaultOptions()) {
+    StartPastTutorial(options);
     Seconds(2.5);
   }
   // Inside the consent region: closes the start-up dialog, then lets the top bar show.

@@ -30,9 +30,9 @@ class AdsFixture : public GameFixture {
       store.SetInt(MaxManager::kFirstStartKey, 1);
       store.SetInt("UserConsent", 1);
     }
-    if (tutorialFinished) store.SetInt("TutorialStep", 9);
+    if (tutorialFinished) MarkTutorialFinished();
     GameOptions options = DefaultOptions();
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     StartGame(options);
     Frames(1);
   }

@@ -16,7 +16,7 @@ class InGameShareSheetTest : public ServicesFixture {
   ~InGameShareSheetTest() override { unsetenv("XDG_PICTURES_DIR"); }
   // The sheet with a picture file, as the share panel hands it over.
   void ShareAPicture() {
-    StartPastTutorial();
+    StartWithTopBar();
     ASSERT_TRUE(engine::WriteFileAtomic(picture, "\x89PNG picture"));
     sheet.Share({picture, "", "Come and play"});
     Frames(1);

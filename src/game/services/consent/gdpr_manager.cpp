@@ -12,9 +12,6 @@
 #include "platform/url/link_opener.h"
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 void Fill(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->text = value;
 }

@@ -43,7 +43,7 @@ TEST_F(ConsentManagerTest, AFirstStartOutsideTheRegionStoresTheStepAndStartsTheA
 
 TEST_F(ConsentManagerTest, OutsideTheRegionTheConsentStepStartsTheAdServiceOnlyOnTheFirstStart) {
   GameOptions options = DefaultOptions();
-  options.ads = "scripted";
+  options.ads = platform::AdMode::Scripted;
   StartGame(options);
   Frames(1);
   auto* scripted = dynamic_cast<platform::ScriptedAdService*>(MaxManager::Instance()->mediation.get());

@@ -26,7 +26,7 @@ TEST_F(GDPRManagerTest, GermanIsChosenBeforeTheOtherLanguages) {
 }
 
 TEST_F(GDPRManagerTest, TheZoneListHoldsBothNamesOfTheUnitedKingdom) {
-  StartPastTutorial();
+  StartWithTopBar();
   for (const char* region : {"GB", "UK", "DE", "CH"}) {
     SetLocale("en", region);
     EXPECT_TRUE(gdpr().ShouldAskConsent()) << region;
@@ -39,7 +39,7 @@ TEST_F(GDPRManagerTest, TheZoneListHoldsBothNamesOfTheUnitedKingdom) {
 
 TEST_F(GDPRManagerTest, TheNoticeFromTheSettingsFreezesTheGameUntilOk) {
   SetLocale("fr", "DE");
-  StartPastTutorial();
+  StartWithTopBar();
   AcceptConsentDialog();
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
   gdpr().nextButtonInTutorial->SetActive(false);
@@ -68,14 +68,14 @@ TEST_F(GDPRManagerTest, TheNoticeFromTheSettingsFreezesTheGameUntilOk) {
 TEST_F(GDPRManagerTest, NothingShowsTheNoticeByItself) {
   SetLocale("de", "DE");
   store.SetInt("UserConsent", 1);
-  StartPastTutorial();
+  StartWithTopBar();
   Seconds(30);
   EXPECT_FALSE(Showing("Canvas/Panels/GDPRPanel"));
 }
 
 TEST_F(GDPRManagerTest, TheAdChoicesEntryIsNotOfferedOutsideTheRegion) {
   SetLocale("en", "US");
-  StartPastTutorial();
+  StartWithTopBar();
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
   EXPECT_TRUE(Showing("Canvas/Panels/SettingsPanel/Window/PrivacyButton"));
   EXPECT_FALSE(Showing("Canvas/Panels/SettingsPanel/Window/AdChoicesButton"));
@@ -83,7 +83,7 @@ TEST_F(GDPRManagerTest, TheAdChoicesEntryIsNotOfferedOutsideTheRegion) {
 
 TEST_F(GDPRManagerTest, TheAdChoicesEntryInsideTheRegionOpensTheAdServicesOwnFlow) {
   SetLocale("it", "IT");
-  StartPastTutorial();
+  StartWithTopBar();
   AcceptConsentDialog();
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
   ASSERT_TRUE(Tap("Canvas/Panels/SettingsPanel/Window/AdChoicesButton"));

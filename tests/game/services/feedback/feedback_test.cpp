@@ -17,7 +17,7 @@ TEST_F(FeedbackTest, SpacesBecomePercentTwentyAndPlusIsEncoded) {
 
 TEST_F(FeedbackTest, TheBodyHasTheLabelsInOrderWithTheTicketCount) {
   store.SetInt("TicketsCount", 3);
-  StartPastTutorial();
+  StartWithTopBar();
   GameManager::Instance()->TotalGold = 12;
   GameManager::Instance()->TotalStars = 1;
   GameManager::Instance()->TotalCoins = 1500;
@@ -33,7 +33,7 @@ TEST_F(FeedbackTest, TheBodyHasTheLabelsInOrderWithTheTicketCount) {
 }
 
 TEST_F(FeedbackTest, TheSettingsEntriesOpenTheirAddressesAndTheMailIsOneEscapedLink) {
-  StartPastTutorial();
+  StartWithTopBar();
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
   ASSERT_TRUE(Tap("Canvas/Panels/SettingsPanel/Window/ContactButton"));
   ASSERT_TRUE(Tap("Canvas/Panels/SettingsPanel/Window/MoreGamesButton"));
@@ -52,7 +52,7 @@ TEST_F(FeedbackTest, TheSettingsEntriesOpenTheirAddressesAndTheMailIsOneEscapedL
 
 TEST_F(FeedbackTest, ASupportAddressThatCouldAddFieldsIsRefused) {
   setenv("IDLE_ARMORY_SUPPORT_EMAIL", "a@b.example?cc=all@x.example", 1);
-  StartPastTutorial();
+  StartWithTopBar();
   unsetenv("IDLE_ARMORY_SUPPORT_EMAIL");
   feedback().SendEmail();
   EXPECT_TRUE(links.opened.empty());

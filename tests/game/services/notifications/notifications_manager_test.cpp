@@ -34,7 +34,7 @@ TEST_F(NotificationsManagerTest, TheChannelIsRegisteredAndTheStartCancelsTwice) 
 }
 
 TEST_F(NotificationsManagerTest, APauseSchedulesFifteenMinutesAndEachHourEntryButTheLast) {
-  StartPastTutorial();
+  StartWithTopBar();
   Pause(true);
   EXPECT_EQ(PendingSeconds(), (std::vector<long>{900, 24 * 3600, 48 * 3600}));
   for (const auto& p : reminders.pending) {
@@ -53,7 +53,7 @@ TEST_F(NotificationsManagerTest, APauseSchedulesFifteenMinutesAndEachHourEntryBu
 }
 
 TEST_F(NotificationsManagerTest, AResumeCancelsAndQuittingSchedulesAgain) {
-  StartPastTutorial();
+  StartWithTopBar();
   Pause(true);
   Pause(false);
   EXPECT_TRUE(reminders.pending.empty());
@@ -62,7 +62,7 @@ TEST_F(NotificationsManagerTest, AResumeCancelsAndQuittingSchedulesAgain) {
 }
 
 TEST_F(NotificationsManagerTest, WithTheSwitchOffLeavingCancelsAndSchedulesNothing) {
-  StartPastTutorial();
+  StartWithTopBar();
   Pause(true);
   Pause(false);
   ASSERT_TRUE(Tap("Canvas/Hud/TopBar/SettingsButton"));
@@ -76,7 +76,7 @@ TEST_F(NotificationsManagerTest, WithTheSwitchOffLeavingCancelsAndSchedulesNothi
 }
 
 TEST_F(NotificationsManagerTest, TheHourListDecidesTheLaterReminders) {
-  StartPastTutorial();
+  StartWithTopBar();
   manager().hoursLst = {6};
   Pause(true);
   EXPECT_EQ(PendingSeconds(), (std::vector<long>{900}));
