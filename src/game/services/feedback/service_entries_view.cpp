@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr ui::Vec2 kWindowSize{560, 1060};
+constexpr ui::Vec2 kWindowSize{560, 860};
+// The switches move up to make room for the entries below them.
+constexpr float kSwitchesRaise = 150;
+constexpr float kRowTop = -100, kRowStep = 100;
 constexpr ui::Vec2 kEntrySize{250, 80};
 constexpr float kLeft = -130, kRight = 130;
 
@@ -24,6 +27,8 @@ void BuildServiceEntries(SceneRoots& roots) {
   engine::GameObject* window = roots.panels->Find("SettingsPanel/Window");
   if (!window) return;
   window->transform().sizeDelta = kWindowSize;
+  for (const char* name : {"MusicButton", "SoundButton", "NotificationsButton"})
+    if (engine::GameObject* button = window->Find(name)) button->transform().anchoredPosition.y += kSwitchesRaise;
 
   auto* feedback = roots.scene.CreateObject("Feedback", roots.managers)->AddComponent<Feedback>();
   feedback->versionText = ui::TextNode(window, "VersionText", "Version " + engine::Application::version, ui::kBottom,
@@ -31,18 +36,18 @@ void BuildServiceEntries(SceneRoots& roots) {
                               ->GetComponent<engine::Text>();
 
   if (auto* gdpr = roots.scene.FindObjectOfType<GDPRManager>())
-    Entry(window, "PrivacyButton", "button_blue", "Privacy", kLeft, -250)
+    Entry(window, "PrivacyButton", "button_blue", "Privacy", kLeft, kRowTop)
         ->onClick.AddListener(gdpr, &GDPRManager::ShowPanel);
-  engine::Button* adChoices = Entry(window, "AdChoicesButton", "button_blue", "Ad choices", kRight, -250);
+  engine::Button* adChoices = Entry(window, "AdChoicesButton", "button_blue", "Ad choices", kRight, kRowTop);
   adChoices->onClick.AddListener(adChoices->gameObject()->AddComponent<ConsentSettings>(),
                                  &ConsentSettings::LoadAndShowCmpFlow);
   if (auto* policy = roots.scene.FindObjectOfType<PrivacyPolicy>())
-    Entry(window, "PrivacyPolicyButton", "button_blue", "Privacy policy", kLeft, -350)
+    Entry(window, "PrivacyPolicyButton", "button_blue", "Privacy policy", kLeft, kRowTop - kRowStep)
         ->onClick.AddListener(policy, &PrivacyPolicy::OnClick_Open);
-  Entry(window, "FeedbackButton", "button_orange", "Feedback", kRight, -350)
+  Entry(window, "FeedbackButton", "button_orange", "Feedback", kRight, kRowTop - kRowStep)
       ->onClick.AddListener(feedback, &Feedback::SendEmail);
-  Entry(window, "ContactButton", "button_orange", "Contact us", kLeft, -450)
+  Entry(window, "ContactButton", "button_orange", "Contact us", kLeft, kRowTop - 2 * kRowStep)
       ->onClick.AddListener(feedback, &Feedback::OpenFeedbackPage);
-  Entry(window, "MoreGamesButton", "button_orange", "More games", kRight, -450)
+  Entry(window, "MoreGamesButton", "button_orange", "More games", kRight, kRowTop - 2 * kRowStep)
       ->onClick.AddListener(feedback, &Feedback::OnClick_MoreGames);
 }
