@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the rewards a returning player meets and a save that cannot be written. Needs Xvfb, xdotool, sqlite3,
-# setpriv (as root) and python3; uses build/idle-armory unless $GAME is set.
+# the rewards a returning player meets, the collection and a save that cannot be written. Needs Xvfb,
+# xdotool, sqlite3, setpriv (as root) and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -50,6 +50,7 @@ read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
 read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
 read -r boxx boxy <<< "$(centre Game/Box2)"
 read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
+read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 # Xvfb picks a free display number itself, so runs side by side do not collide.
@@ -147,6 +148,16 @@ sleep 1.5
 tap "$giftx" "$gifty"
 sleep 1.5
 shot gift.png
+wait "$game"
+
+# The collection, opened on the group of the best tier, with weapon experience to spend.
+play collection "INSERT INTO prefs VALUES('WExp','string','23')"
+tap "$collx" "$colly"
+sleep 1.5
+shot collection.png
+tap 120 860  # the first tile in view, past its scroll
+sleep 1.5
+shot collection_details.png
 wait "$game"
 
 # The store cannot be written (the folder stays writable for the picture): root plays as nobody,

@@ -18,7 +18,7 @@ engine::GameObject* DropBoxIntoCell(const engine::GameObject& box, Cell& cell) {
   copy->SetSiblingIndex(Cell::kContentPosition);
   copy->transform().anchoredPosition = {0, 0};
   cell.IsEmpty = false;
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::DropBox);
+  SoundManager::Play(Sounds::DropBox);
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Drop_Box);
   return copy;
 }

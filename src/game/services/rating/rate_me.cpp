@@ -7,12 +7,6 @@
 #include "game/services/service_links.h"
 #include "platform/url/link_opener.h"
 
-namespace {
-void PlaySound(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-}  // namespace
-
 void RateMe::Awake() {
   if (storePage.empty()) storePage = ServiceLinks::From(SettingsFile::Load()).storePage;
 }
@@ -30,7 +24,7 @@ void RateMe::DisplayPanel() {
 }
 
 void RateMe::StoreAnswer() {
-  PlaySound(Sounds::ButtonClick);
+  SoundManager::Play(Sounds::ButtonClick);
   engine::Prefs::SetInt(kRatePressedKey, 1);
   rateButtonPressed = true;
   if (Panel) Panel->SetActive(false);
@@ -45,6 +39,6 @@ void RateMe::OnClick_Never() { StoreAnswer(); }
 
 void RateMe::OnClick_Close() {
   CancelInvoke("ShowCloseButton");
-  PlaySound(Sounds::ClosePanel);
+  SoundManager::Play(Sounds::ClosePanel);
   if (Panel) Panel->SetActive(false);
 }

@@ -3,9 +3,7 @@
 #include "game/board/sound/sound_manager.h"
 
 void RateMeStars::AnimationExecute() {
-  if (_playSoundCounter % 2 == 0) {
-    if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::OpenRateMe);
-  }
+  if (_playSoundCounter % 2 == 0) SoundManager::Play(Sounds::OpenRateMe);
   ++_playSoundCounter;
   CancelInvoke("StartStar");
   for (const auto& star : starsAnimators)

@@ -18,7 +18,7 @@ void ShareReward::ShowRewardPanel() {
 }
 
 void ShareReward::OnClick_GetReward() {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::AchievementGetReward);
+  SoundManager::Play(Sounds::AchievementGetReward);
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::ShareSuccessful);
   if (rewardCoin) rewardCoin->SetActive(false);
   if (rewardPanel) rewardPanel->SetActive(false);
