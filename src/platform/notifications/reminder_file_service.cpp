@@ -31,7 +31,14 @@ void WriteReminders(const nlohmann::json& reminders) {
 
 void ReminderFileService::RegisterChannel(const NotificationChannel&) {}
 
-void ReminderFileService::CancelAllNotifications() { WriteReminders(nlohmann::json::array()); }
+void ReminderFileService::CancelAllNotifications() {
+  // Every start cancels twice: a file that holds no reminder is left alone, saving a synced write.
+  const std::filesystem::path file = engine::DataFolder::File(kFileName);
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec)) return;
+  if (ReadReminders(file).empty()) return;
+  WriteReminders(nlohmann::json::array());
+}
 
 void ReminderFileService::SendNotification(const LocalNotification& n, const std::string& channelId) {
   const long seconds = n.fireInSeconds.value_or(0);

@@ -82,6 +82,8 @@ class ReminderFileTest : public ::testing::Test {
 };
 
 TEST_F(ReminderFileTest, ScheduledRemindersAreWrittenWithTheirMomentsAndCancelEmptiesTheFile) {
+  service.CancelAllNotifications();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "reminders.json")) << "nothing to cancel, nothing written";
   service.SendNotification(Reminder(900), "channel");
   service.SendNotification(Reminder(86400), "channel");
   const nlohmann::json written = Written();
