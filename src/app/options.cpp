@@ -4,7 +4,8 @@
 #include "platform/locale/locale_info.h"
 
 std::string UsageText() {
-  return "usage: idle-armory [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--device phone|tablet]\n"
+  return "usage: idle-armory [--headless] [--realtime] [--seconds N] [--data-dir DIR] [--seed N] [--device "
+         "phone|tablet]\n"
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
          "                   [--region CC] [--help]\n";
 }
@@ -20,6 +21,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
     } else if (a == "--autoplay") {
       o.game.autoplay = true;
     } else if (a == "--simple") {
