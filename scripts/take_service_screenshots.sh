@@ -63,7 +63,7 @@ LANG=de_DE.UTF-8 play_window past_tutorial 12 --region US
 sleep 4
 tap "$setx" "$sety"
 sleep 1
-shot settings.png
+shot settings_entries.png
 tap "$privx" "$privy"
 sleep 1
 shot privacy_notice.png
