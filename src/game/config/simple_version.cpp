@@ -1,5 +1,7 @@
 #include "game/config/simple_version.h"
 
+#include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
+
 namespace Configuration {
 
 void SimpleVersion::OnAttached() {
@@ -13,6 +15,10 @@ void SimpleVersion::Activate() {
         &profit, &profitDetails}) {
     if (*part) (*part)->SetActive(true);
   }
+  // No offer to extend a booster for a video in this version.
+  Invoke("DisableExtendOffer", kExtendOfferOffDelay, [this] {
+    if (extendBonusForVideo) extendBonusForVideo->FeatureEnabled = false;
+  });
 }
 
 void SimpleVersion::ShowTop() {

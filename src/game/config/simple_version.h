@@ -5,6 +5,10 @@
 #include "engine/game_object.h"
 #include "engine/object.h"
 
+namespace Tickets {
+class ExtendBonusForVideo;
+}
+
 namespace Configuration {
 
 class SimpleVersion : public engine::Behaviour {
@@ -21,6 +25,8 @@ class SimpleVersion : public engine::Behaviour {
   engine::Ref<engine::GameObject> level, topCoins, coinsBoostX2, collection, upgrade, upgradeDetails, settings, speed,
       speedDetails, profit, profitDetails;
   engine::Ref<engine::GameObject> top;
+  engine::Ref<Tickets::ExtendBonusForVideo> extendBonusForVideo;
+  static constexpr float kExtendOfferOffDelay = 3;
 
   void OnAttached() override;
 

@@ -7,6 +7,10 @@
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
+#include "game/boosters/event_boxes/event_boxes_view.h"
+#include "game/boosters/ticket_boosters/ticket_boosters_view.h"
+#include "game/boosters/tickets/tickets_view.h"
+#include "game/boosters/weapon_boxes/weapon_boxes_view.h"
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
@@ -37,6 +41,10 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildAds(roots);
   BuildShop(roots);
   BuildLockedCells(roots);
+  BuildTickets(roots);
+  BuildTicketBoosters(roots);
+  BuildEventBoxes(roots);
+  BuildWeaponBoxes(roots);
   BuildAutoplay(roots);
 }
 
