@@ -74,7 +74,11 @@ void Speed(cairo_t* cr, double s) {
   Circle(cr, s / 2, s / 2, s * 0.44);
   FillVertical(cr, s * 0.06, s * 0.94, Hex(0xfff07a), Hex(0xf09a10));
   Outline(cr, s * 0.045);
-  Polygon(cr, {{s * 0.56, s * 0.14}, {s * 0.3, s * 0.54}, {s * 0.48, s * 0.54}, {s * 0.42, s * 0.86}, {s * 0.72, s * 0.42},
+  Polygon(cr, {{s * 0.56, s * 0.14},
+               {s * 0.3, s * 0.54},
+               {s * 0.48, s * 0.54},
+               {s * 0.42, s * 0.86},
+               {s * 0.72, s * 0.42},
                {s * 0.53, s * 0.42}});
   SetSource(cr, Hex(0xffffff));
   cairo_fill_preserve(cr);
@@ -117,12 +121,24 @@ void Multiplier(cairo_t* cr, double s, int factor, Colour top, Colour bottom) {
 
 void Icon(cairo_t* cr, BoosterIcon icon, double s) {
   switch (icon) {
-    case BoosterIcon::Magnet: Magnet(cr, s); break;
-    case BoosterIcon::Faster: Faster(cr, s); break;
-    case BoosterIcon::FastForward: FastForward(cr, s); break;
-    case BoosterIcon::X2: Multiplier(cr, s, 2, Hex(0x7ee06a), Hex(0x2a8a20)); break;
-    case BoosterIcon::X3: Multiplier(cr, s, 3, Hex(0xffd060), Hex(0xe05a10)); break;
-    case BoosterIcon::Speed: Speed(cr, s); break;
+    case BoosterIcon::Magnet:
+      Magnet(cr, s);
+      break;
+    case BoosterIcon::Faster:
+      Faster(cr, s);
+      break;
+    case BoosterIcon::FastForward:
+      FastForward(cr, s);
+      break;
+    case BoosterIcon::X2:
+      Multiplier(cr, s, 2, Hex(0x7ee06a), Hex(0x2a8a20));
+      break;
+    case BoosterIcon::X3:
+      Multiplier(cr, s, 3, Hex(0xffd060), Hex(0xe05a10));
+      break;
+    case BoosterIcon::Speed:
+      Speed(cr, s);
+      break;
   }
 }
 
@@ -132,24 +148,40 @@ struct BoxColours {
 
 BoxColours ColoursOf(EventBoxLook look) {
   switch (look) {
-    case EventBoxLook::Magnet: return {Hex(0x9a6cff), Hex(0x4a2aa8), Hex(0xffd040)};
-    case EventBoxLook::Coins: return {Hex(0x5ad070), Hex(0x1e7a34), Hex(0xffd040)};
-    case EventBoxLook::Speed: return {Hex(0x5ab8ff), Hex(0x1a52b0), Hex(0xffe070)};
-    case EventBoxLook::Weapons: return {Hex(0x9aa8b8), Hex(0x485464), Hex(0xff6040)};
-    case EventBoxLook::GoldenWeapons: return {Hex(0xffe27a), Hex(0xc07a10), Hex(0xff4040)};
-    case EventBoxLook::Tickets: return {Hex(0xff8ac0), Hex(0xc0306a), Hex(0xffffff)};
+    case EventBoxLook::Magnet:
+      return {Hex(0x9a6cff), Hex(0x4a2aa8), Hex(0xffd040)};
+    case EventBoxLook::Coins:
+      return {Hex(0x5ad070), Hex(0x1e7a34), Hex(0xffd040)};
+    case EventBoxLook::Speed:
+      return {Hex(0x5ab8ff), Hex(0x1a52b0), Hex(0xffe070)};
+    case EventBoxLook::Weapons:
+      return {Hex(0x9aa8b8), Hex(0x485464), Hex(0xff6040)};
+    case EventBoxLook::GoldenWeapons:
+      return {Hex(0xffe27a), Hex(0xc07a10), Hex(0xff4040)};
+    case EventBoxLook::Tickets:
+      return {Hex(0xff8ac0), Hex(0xc0306a), Hex(0xffffff)};
   }
   return {Hex(0xffffff), Hex(0x888888), Hex(0xffffff)};
 }
 
 void Emblem(cairo_t* cr, EventBoxLook look, double size) {
   switch (look) {
-    case EventBoxLook::Magnet: Icon(cr, BoosterIcon::Magnet, size); break;
-    case EventBoxLook::Coins: PaintCurrency(cr, Currency::Coin, size, size); break;
-    case EventBoxLook::Speed: Icon(cr, BoosterIcon::Speed, size); break;
+    case EventBoxLook::Magnet:
+      Icon(cr, BoosterIcon::Magnet, size);
+      break;
+    case EventBoxLook::Coins:
+      PaintCurrency(cr, Currency::Coin, size, size);
+      break;
+    case EventBoxLook::Speed:
+      Icon(cr, BoosterIcon::Speed, size);
+      break;
     case EventBoxLook::Weapons:
-    case EventBoxLook::GoldenWeapons: WeaponPainter::PaintTier(cr, look == EventBoxLook::Weapons ? 4 : 9, size); break;
-    case EventBoxLook::Tickets: PaintCurrency(cr, Currency::Ticket, size, size); break;
+    case EventBoxLook::GoldenWeapons:
+      WeaponPainter::PaintTier(cr, look == EventBoxLook::Weapons ? 4 : 9, size);
+      break;
+    case EventBoxLook::Tickets:
+      PaintCurrency(cr, Currency::Ticket, size, size);
+      break;
   }
 }
 

@@ -48,7 +48,8 @@ void BoosterPlayer::Update() {
   if (engine::Engine::Current().eventSystem().pointerCount() > 0) return;
   // A video or an after-video message is the video habit's to answer.
   if (Shown("RewardedAd") || Shown("InterstitialAd")) return;
-  if (auto* message = Features::VideoWatchedEffect::Instance(); message && message->panel && message->panel->activeSelf())
+  if (auto* message = Features::VideoWatchedEffect::Instance();
+      message && message->panel && message->panel->activeSelf())
     return;
   if (AnswerOpenPanel()) return;
   if (TapBoxOnBoard()) return;
@@ -75,7 +76,8 @@ bool BoosterPlayer::AnswerOpenPanel() {
     Tap(offer->Find(VideoReady() ? "WatchButton" : "CloseButton"));
     return true;
   }
-  if (engine::GameObject* round = Shown("RoundBoosterOffer"); round && VideoReady()) return Tap(round->Find("WatchButton"));
+  if (engine::GameObject* round = Shown("RoundBoosterOffer"); round && VideoReady())
+    return Tap(round->Find("WatchButton"));
   return false;
 }
 

@@ -9,8 +9,8 @@ class BoosterPlayer : public engine::Behaviour {
  public:
   static constexpr int kPointerId = 11;
 
-  float lookEverySeconds = 1;        // real time
-  float ticketsPanelEvery = 45;      // real seconds between visits of the tickets panel
+  float lookEverySeconds = 1;    // real time
+  float ticketsPanelEvery = 45;  // real seconds between visits of the tickets panel
   float ticketVideoEverySeconds = 60;
 
   void Update() override;

@@ -22,7 +22,8 @@ GameSummary Summarize(GameSession& session) {
     s.weapons = static_cast<int>(minions->MinionEntries().size());
     s.highestTier = minions->LastUnlockedMinion;
   }
-  if (const auto* tickets = session.scene().FindObjectOfType<Tickets::Tickets>()) s.tickets = tickets->GetTicketsCount();
+  if (const auto* tickets = session.scene().FindObjectOfType<Tickets::Tickets>())
+    s.tickets = tickets->GetTicketsCount();
   return s;
 }
 

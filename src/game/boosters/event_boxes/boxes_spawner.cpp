@@ -54,8 +54,9 @@ void BoxesSpawner::Init() {
 
 void BoxesSpawner::SimpleVersionInit() {
   if (!Simple()) return;
-  const std::pair<engine::Ref<GameEvent>*, bool> kinds[] = {
-      {&coinsBox, CoinsRoundBoosterEnable}, {&magnetBox, MagnetRoundBoosterEnable}, {&speedBoostBox, SpeedRoundBoosterEnable}};
+  const std::pair<engine::Ref<GameEvent>*, bool> kinds[] = {{&coinsBox, CoinsRoundBoosterEnable},
+                                                            {&magnetBox, MagnetRoundBoosterEnable},
+                                                            {&speedBoostBox, SpeedRoundBoosterEnable}};
   for (const auto& [box, enabled] : kinds)
     if (*box && enabled && !Contains((*box)->EventType)) boxPrefabs.push_back(*box);
 }
@@ -188,7 +189,8 @@ void BoxesSpawner::ShowRoundBooster(const GameEvent& box) {
       manager->ShowBooster(BoosterType::SpeedUp, kRoundBoosterVideoWait, duration, "SPEED X2", call(&H::StartSpeedUp),
                            call(&H::StopSpeedUp), restart);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -65,12 +65,14 @@ void BuildBoxPanel(SceneRoots& roots, GameEvents::GameEvents& events) {
   ui::TextNode(tickets->gameObject(), "Text", "OPEN FOR 2", ui::kCenter, {35, 0}, {300, 60}, 30);
   tickets->onClick.AddListener(&events, &GameEvents::GameEvents::OnClick_GetForTickets);
   engine::Button* destroy = ui::ButtonNode(video, "DestroyButton", "button_gray", "", ui::kBottom, {0, 40}, {300, 70});
-  events.destroyButtonText = TextOf(ui::TextNode(destroy->gameObject(), "Text", "", ui::kCenter, {0, 0}, {280, 56}, 26));
+  events.destroyButtonText =
+      TextOf(ui::TextNode(destroy->gameObject(), "Text", "", ui::kCenter, {0, 0}, {280, 56}, 26));
   destroy->onClick.AddListener(&events, &GameEvents::GameEvents::OnClick_Close);
   events.videoPart = video;
 
   GameObject* free = ui::Node(window, "FreePart", ui::kBottom, {0, 120}, {580, 200});
-  engine::Button* take = ui::ButtonNode(free, "FreeButton", "button_green", "FREE!", ui::kCenter, {0, 0}, {400, 110}, 44);
+  engine::Button* take =
+      ui::ButtonNode(free, "FreeButton", "button_green", "FREE!", ui::kCenter, {0, 0}, {400, 110}, 44);
   take->onClick.AddListener(&events, &GameEvents::GameEvents::OnClick_GetForFree);
   events.freePart = free;
 
@@ -93,8 +95,8 @@ void BuildRoundBoosterOffer(SceneRoots& roots, RoundBooster::RoundBoosterManager
   manager.boosterNameText = TextOf(ui::TextNode(offer, "BoosterName", "", ui::kCenter, {0, -40}, {190, 40}, 26));
   engine::Button* watch = ui::ButtonNode(offer, "WatchButton", "button_green", "", ui::kBottom, {0, 42}, {170, 70});
   Icon(watch->gameObject(), "VideoIcon", "icon_video", {0, 0.5f}, {36, 0}, {50, 50});
-  manager.iconImage2 = Icon(watch->gameObject(), "Icon2", "icon_magnet", {1, 0.5f}, {-40, 0}, {50, 50})
-                           ->GetComponent<engine::Image>();
+  manager.iconImage2 =
+      Icon(watch->gameObject(), "Icon2", "icon_magnet", {1, 0.5f}, {-40, 0}, {50, 50})->GetComponent<engine::Image>();
   auto* pulse = watch->gameObject()->AddComponent<engine::Animator>();
   pulse->controller = kRoundController;
   manager.pulseAnimator = pulse;

@@ -31,8 +31,7 @@ void RestartSpawnerOf(EventType kind) {
     case EventType::TicketsBox:
       // The tickets box has a spawner of its own, restarted here so a box tapped without a video
       // does not end the drops.
-      if (auto* spawner = engine::ActiveScene().FindObjectOfType<TwoInOne::TwoInOneBoxSpawner>())
-        spawner->StartTimer();
+      if (auto* spawner = engine::ActiveScene().FindObjectOfType<TwoInOne::TwoInOneBoxSpawner>()) spawner->StartTimer();
       break;
     case EventType::BoogieBomb:
       // The disco bomb's spawner restarts itself once it is in the game.

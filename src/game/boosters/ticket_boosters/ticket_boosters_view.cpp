@@ -46,8 +46,8 @@ Row BoosterRow(GameObject* window, int index, const char* name, const std::strin
   row->GetComponent<engine::Image>()->raycastTarget = false;
   Icon(row, "Icon", icon, {0, 0.5f}, {64, 0}, {96, 96});
   ui::TextNode(row, "Title", title, {0, 0.5f}, {250, 22}, {260, 44}, 30);
-  GameObject* status = ui::TextNode(row, "Status", detail, {0, 0.5f}, {250, -24}, {260, 36}, 22,
-                                    Color::Rgb(190, 230, 255));
+  GameObject* status =
+      ui::TextNode(row, "Status", detail, {0, 0.5f}, {250, -24}, {260, 36}, 22, Color::Rgb(190, 230, 255));
   engine::Button* buy = ui::ButtonNode(row, "BuyButton", "button_green", "", {1, 0.5f}, {-90, 0}, {150, 84});
   Icon(buy->gameObject(), "Ticket", "ticket", {0, 0.5f}, {38, 0}, {52, 52});
   GameObject* cost = ui::TextNode(buy->gameObject(), "CostText", "1", {1, 0.5f}, {-40, 0}, {70, 60}, 36);
@@ -79,8 +79,8 @@ GameObject* BuildEventsBar(SceneRoots& roots, Tickets::MagnetMerge& magnet, Tick
   indicator->SetActive(false);
   magnet.magnetTimerIndicator = indicator;
 
-  GameObject* display = ui::ImageNode(bar, "TicketActivated", "bar_bg", ui::kCenter, {175, 0}, {260, 64},
-                                      Color{0, 0, 0, 0.55f});
+  GameObject* display =
+      ui::ImageNode(bar, "TicketActivated", "bar_bg", ui::kCenter, {175, 0}, {260, 64}, Color{0, 0, 0, 0.55f});
   display->GetComponent<engine::Image>()->raycastTarget = false;
   active.iconImage = Icon(display, "Icon", "icon_x3", {0, 0.5f}, {32, 0}, {56, 56})->GetComponent<engine::Image>();
   active.nameText = TextOf(ui::TextNode(display, "NameText", "", {0, 0.5f}, {150, 14}, {190, 30}, 18));
@@ -95,8 +95,8 @@ GameObject* BuildResultPanel(SceneRoots& roots, Tickets::FastForwardTime& fastFo
   GameObject* panel = ui::Panel(roots.panels, "FastForwardResultPanel", {560, 560}, "FAST FORWARD");
   GameObject* window = panel->Find("Window");
   Icon(window, "Icon", "coin", ui::kCenter, {0, 70}, {180, 180});
-  fastForward.resultAmountText = TextOf(ui::TextNode(window, "ResultAmountText", "", ui::kCenter, {0, -70}, {460, 80},
-                                                     56, Color::Rgb(255, 226, 90)));
+  fastForward.resultAmountText = TextOf(
+      ui::TextNode(window, "ResultAmountText", "", ui::kCenter, {0, -70}, {460, 80}, 56, Color::Rgb(255, 226, 90)));
   engine::Button* ok = ui::ButtonNode(window, "OkButton", "button_green", "NICE", ui::kBottom, {0, 75}, {260, 96});
   OnClick(ok, &fastForward, &Tickets::FastForwardTime::OnClick_CloseResult);
   fastForward.resultPanel = panel;
@@ -104,8 +104,9 @@ GameObject* BuildResultPanel(SceneRoots& roots, Tickets::FastForwardTime& fastFo
 }
 
 void BuildExtendOffer(SceneRoots& roots, Tickets::ExtendBonusForVideo& offer) {
-  engine::Animator::RegisterClip(kOfferController, "Appear",
-                                 [](GameObject& o) { engine::DOPunchScale(&o, {0.12f, 0.12f}, 0.4f); });
+  engine::Animator::RegisterClip(kOfferController, "Appear", [](GameObject& o) {
+    engine::DOPunchScale(&o, {0.12f, 0.12f}, 0.4f);
+  });
   GameObject* panel = ui::ImageNode(roots.panels, "ExtendBonusPanel", "panel", ui::kBottom, {0, 330}, {640, 190});
   auto* animator = panel->AddComponent<engine::Animator>();
   animator->controller = kOfferController;
@@ -152,7 +153,8 @@ void BuildTicketBoosters(SceneRoots& roots) {
     if (self) self->SetActive(false);
   });
   Icon(window, "TicketIcon", "ticket", ui::kTop, {-50, -118}, {60, 60});
-  tickets->ticketsCountText3 = TextOf(ui::TextNode(window, "TicketsCountText3", "0", ui::kTop, {30, -118}, {120, 60}, 40));
+  tickets->ticketsCountText3 =
+      TextOf(ui::TextNode(window, "TicketsCountText3", "0", ui::kTop, {30, -118}, {120, 60}, 40));
 
   Row m = BoosterRow(window, 0, "MagnetRow", "icon_magnet", "MAGNET", "merges pairs for 5 min");
   OnClick(m.buy, magnet, &Tickets::MagnetMerge::OnClick_Activate);
@@ -178,8 +180,8 @@ void BuildTicketBoosters(SceneRoots& roots) {
 
   // The tickets panel's way into this one.
   if (GameObject* ticketsWindow = roots.panels->Find("TicketsPanel/Window")) {
-    engine::Button* use =
-        ui::ButtonNode(ticketsWindow, "UseTicketsButton", "button_orange", "USE TICKETS", ui::kBottom, {0, 75}, {360, 100});
+    engine::Button* use = ui::ButtonNode(ticketsWindow, "UseTicketsButton", "button_orange", "USE TICKETS", ui::kBottom,
+                                         {0, 75}, {360, 100});
     engine::Ref<GameObject> ticketsPanel(ticketsWindow->parent());
     engine::Ref<Tickets::FastForwardTime> ffRef(fastForward);
     engine::Ref<Tickets::DropWeaponBox> dropRef(dropBox);

@@ -28,8 +28,8 @@ void ClaimTicketsEffect::Activate(int count) {
   if (iconAnimator) iconAnimator->SetTrigger("Appear");
   if (ticketsCountAnimator) ticketsCountAnimator->SetTrigger("Appear");
   // A second grant before the button joins the first.
-  ticketsToAdd = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(ticketsToAdd) + count,
-                                                        std::numeric_limits<int32_t>::max()));
+  ticketsToAdd = static_cast<int32_t>(
+      std::min<int64_t>(static_cast<int64_t>(ticketsToAdd) + count, std::numeric_limits<int32_t>::max()));
   if (ticketsCountText) ticketsCountText->text = "+" + std::to_string(ticketsToAdd);
   StorePending();
 }

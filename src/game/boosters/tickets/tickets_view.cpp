@@ -20,9 +20,8 @@ constexpr const char* kTicketsController = "Tickets";
 void RegisterTicketClips() {
   auto punch = [](GameObject& o) { engine::DOPunchScale(&o, {0.25f, 0.25f}, 0.4f); };
   engine::Animator::RegisterClip(kTicketsController, "Appear", punch);
-  engine::Animator::RegisterClip(kTicketsController, "MoveToTop", [](GameObject& o) {
-    engine::DOScale(&o, 0.6f, 0.4f);
-  });
+  engine::Animator::RegisterClip(kTicketsController, "MoveToTop",
+                                 [](GameObject& o) { engine::DOScale(&o, 0.6f, 0.4f); });
   engine::Animator::RegisterClip(kTicketsController, "StopRotate", [](GameObject& o) { engine::DOKill(&o); });
 }
 
@@ -59,8 +58,8 @@ GameObject* CloseButton(GameObject* window, GameObject* panel) {
 }
 
 void BuildTopCounter(SceneRoots& roots, Tickets::Tickets& tickets) {
-  GameObject* plate = ui::ImageNode(roots.hud, "TicketsCounter", "bar_bg", ui::kTop, {0, -152}, {150, 64},
-                                    Color{0, 0, 0, 0.55f});
+  GameObject* plate =
+      ui::ImageNode(roots.hud, "TicketsCounter", "bar_bg", ui::kTop, {0, -152}, {150, 64}, Color{0, 0, 0, 0.55f});
   Icon(plate, "Icon", "ticket", {0, 0.5f}, {30, 0}, {56, 56});
   tickets.ticketsCountText1 = TextOf(ui::TextNode(plate, "TicketsCountText1", "0", {0, 0.5f}, {95, 0}, {90, 56}, 32));
 }
@@ -133,8 +132,8 @@ void BuildClaimEffect(SceneRoots& roots, Tickets::ClaimTicketsEffect& effect) {
   GameObject* window = panel->Find("Window");
   GameObject* icon = Icon(window, "Icon", "ticket", ui::kCenter, {0, 70}, {220, 220});
   effect.iconAnimator = Animated(icon);
-  GameObject* count = ui::TextNode(window, "TicketsCountText", "", ui::kCenter, {0, -95}, {400, 90}, 70,
-                                   Color::Rgb(255, 226, 90));
+  GameObject* count =
+      ui::TextNode(window, "TicketsCountText", "", ui::kCenter, {0, -95}, {400, 90}, 70, Color::Rgb(255, 226, 90));
   effect.ticketsCountText = TextOf(count);
   effect.ticketsCountAnimator = Animated(count);
   engine::Button* nice = ui::ButtonNode(window, "NiceButton", "button_green", "NICE", ui::kBottom, {0, 80}, {280, 100});

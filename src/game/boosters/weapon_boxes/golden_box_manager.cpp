@@ -24,8 +24,7 @@ void Report(AnalyticsEvent e) {
 void GoldenBoxManager::Awake() {
   if (auto* ads = AdsManager::Instance())
     ads->SetReceiver(VideoType::GoldenWeaponsBox, this, &GoldenBoxManager::OnVideoWatched);
-  normalWeaponsDroppedCount =
-      ReadStoredIntInRange(kStoredKey, 0, std::numeric_limits<int32_t>::max()).value_or(0);
+  normalWeaponsDroppedCount = ReadStoredIntInRange(kStoredKey, 0, std::numeric_limits<int32_t>::max()).value_or(0);
 }
 
 int32_t GoldenBoxManager::WeaponsToSpawn() const {

@@ -16,7 +16,8 @@ namespace GameEvents::WeaponBox {
 
 void WeaponBoxManager::Awake() {
   if (auto* ads = AdsManager::Instance())
-    ads->SetReceiver(VideoType::WeaponBox, this, static_cast<void (WeaponBoxManager::*)()>(&WeaponBoxManager::OnVideoWatched));
+    ads->SetReceiver(VideoType::WeaponBox, this,
+                     static_cast<void (WeaponBoxManager::*)()>(&WeaponBoxManager::OnVideoWatched));
   BindCloseCallback();
 }
 
@@ -50,7 +51,8 @@ void WeaponBoxManager::OnVideoWatched(bool forFree) {
 
 void WeaponBoxManager::ShowEffect() {
   // The counter is not reset here: a delivery still running keeps the weapons it owes.
-  if (auto* effect = Features::VideoWatchedEffect::Instance()) effect->ShowEffect(Message(), rewardSprite, onVideoEffectClose);
+  if (auto* effect = Features::VideoWatchedEffect::Instance())
+    effect->ShowEffect(Message(), rewardSprite, onVideoEffectClose);
 }
 
 void WeaponBoxManager::OnVideoEffectClosed() {

@@ -1,5 +1,6 @@
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 
+#include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
@@ -8,7 +9,6 @@
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/map_settings.h"
-#include "engine/animator.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"

@@ -195,7 +195,8 @@ TEST_P(RestoredCount, IsReadBackAtStartAndShown) {
   EXPECT_EQ(tickets().GetTicketsCount(), c.restored);
   EXPECT_EQ(Top(), std::to_string(c.restored));
   EXPECT_EQ(Shown(tickets().notificationIcon), c.restored > 0);
-  if (c.restored == 0) EXPECT_TRUE(log.Contains("Tickets: the stored count is not a count of tickets; starting from 0"));
+  if (c.restored == 0)
+    EXPECT_TRUE(log.Contains("Tickets: the stored count is not a count of tickets; starting from 0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RestoredCount,
