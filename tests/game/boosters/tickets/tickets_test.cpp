@@ -75,9 +75,12 @@ TEST_P(FreeClaimAtStart, FollowsTheStoredMomentCappedAtTwelveHours) {
   StartPlayer();
   Frames(2);
   EXPECT_EQ(claimTimer().IsActivated(), c.waiting);
-  if (c.waiting) EXPECT_LE((claimTimer().timeToGiveTicket - Now()).TotalHours(), 12.0);
-  if (std::isnan(c.secondsAway))
+  if (c.waiting) {
+    EXPECT_LE((claimTimer().timeToGiveTicket - Now()).TotalHours(), 12.0);
+  }
+  if (std::isnan(c.secondsAway)) {
     EXPECT_TRUE(log.Contains("Stored moment \"TimeToNextTicket\" = \"not a moment\" is unreadable; no wait"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, FreeClaimAtStart,
@@ -195,8 +198,9 @@ TEST_P(RestoredCount, IsReadBackAtStartAndShown) {
   EXPECT_EQ(tickets().GetTicketsCount(), c.restored);
   EXPECT_EQ(Top(), std::to_string(c.restored));
   EXPECT_EQ(Shown(tickets().notificationIcon), c.restored > 0);
-  if (c.restored == 0)
+  if (c.restored == 0) {
     EXPECT_TRUE(log.Contains("Tickets: the stored count is not a count of tickets; starting from 0"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RestoredCount,
