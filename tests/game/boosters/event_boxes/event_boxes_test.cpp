@@ -14,7 +14,7 @@ class EventBoxesTest : public BoosterFixture {
   // A returning player at tier index 5 with the given weapons; the drop timer is off so the board
   // fills only as the test says.
   void StartWith(const std::vector<std::pair<int, int>>& weapons = {}, GameOptions options = DefaultOptions()) {
-    StoreBoard(weapons, 5, 100);
+    StoreBoard(weapons, 30, 100);
     store.SetInt("WeaponBoxUsedBefore", 1);
     StartPlayer(options);
     Clicker::Instance()->StopTimer();
@@ -149,6 +149,7 @@ TEST_F(EventBoxesTest, ADueDropOnAFullBoardWaitsForAFreeCellAndNeverTakesABusyOn
   for (int i = 0; i < Map::kCellCount; ++i) full.push_back({i < 2 ? 2 : i + 10, i});
   StartWith(full);
   Seconds(3.1);
+  ASSERT_EQ(WeaponsOnBoard(), Map::kCellCount);
   // A cell that says it is free but holds a weapon is not a place for a box.
   cell(7).IsEmpty = true;
   boxes().timer = 0;

@@ -12,7 +12,7 @@ namespace {
 class TicketBoostersTest : public BoosterFixture {
  protected:
   // A player holding `held` tickets with the given weapons (tier, cell) on the board.
-  void StartWith(int held, const std::vector<std::pair<int, int>>& weapons = {}, int lastUnlocked = 5) {
+  void StartWith(int held, const std::vector<std::pair<int, int>>& weapons = {}, int lastUnlocked = 10) {
     store.SetInt("TicketsCount", held);
     StoreBoard(weapons, lastUnlocked, 100);
     StartPlayer();
@@ -87,6 +87,7 @@ class FastForwardPay : public TicketBoostersTest, public ::testing::WithParamInt
 
 TEST_P(FastForwardPay, PaysTheBoardsLastProductionTimes22200) {
   StartWith(5, GetParam().weapons);
+  ASSERT_EQ(WeaponsOnBoard(), static_cast<int>(GetParam().weapons.size()));
   Seconds(2.5);  // every weapon has produced once
   double perTick = 0;
   for (const Minion* m : Weapons()) perTick += m->GetProduceCoinsValue();
