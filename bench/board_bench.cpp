@@ -27,7 +27,7 @@ struct FullBoard {
     c.prefs = &store;
     c.seed = 1;
     c.options.headless = true;
-    c.options.ads = "none";
+    c.options.ads = platform::AdMode::None;
     session = std::make_unique<GameSession>(c);
     session->Frame();
     Clicker::Instance()->StopTimer();
@@ -63,3 +63,13 @@ static void BM_BoardFrame(benchmark::State& state) {
   state.counters["weapons"] = static_cast<double>(MinionsManager::Instance()->MinionEntries().size());
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
+
+// An hour of play on a full board at the window's frame rate; the rate counter reads as how many
+// times faster than real time the hour runs.
+static void BM_BoardSimulatedHour(benchmark::State& state) {
+  constexpr double kHour = 3600;
+  FullBoard board;
+  for (auto _ : state) board.session->RunSeconds(kHour);
+  state.counters["x_real_time"] = benchmark::Counter(kHour, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_BoardSimulatedHour)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

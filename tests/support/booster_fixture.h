@@ -31,18 +31,18 @@ class BoosterFixture : public FirstSessionFixture {
  protected:
   // Tier index 5 reached, every locked cell open, the ad service started with a video ready.
   void StartPlayer(GameOptions options = DefaultOptions(), int lastUnlocked = 5) {
-    store.SetInt("TutorialStep", 9);
+    MarkTutorialFinished();
     store.SetInt(MaxManager::kFirstStartKey, 1);
     if (!store.HasKey("LastUnlockedMinion")) store.SetInt("LastUnlockedMinion", lastUnlocked);
     store.SetInt("KeeperSaveExist", 1);
     if (!store.HasKey("TotalCoins")) store.SetString("TotalCoins", "100");
     for (int i = 0; i < 4; ++i) store.SetInt("LockedCell_" + std::to_string(i) + "_Videos", 50);
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     StartGame(options);
     ReadyAds();
   }
   void RestartPlayer(GameOptions options = DefaultOptions()) {
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     Restart(options);
     ReadyAds();
   }

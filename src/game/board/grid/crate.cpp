@@ -38,6 +38,6 @@ void Crate::SpawnMinion() {
     engine::GameObject* effect = engine::Instantiate(*crates->FusionPrefab, node);
     effect->transform().anchoredPosition = kEffectPosition;
   }
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::BoxOpen);
+  SoundManager::Play(Sounds::BoxOpen);
   engine::Destroy(gameObject());
 }

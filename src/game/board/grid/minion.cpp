@@ -40,7 +40,7 @@ void Minion::BeginDrag() {
   itemBeingDragged = this;
   Lift();
   if (Map* map = Map::Instance()) map->HighlightSelectedCells(GetCell(), Index);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::StartDragMinion);
+  SoundManager::Play(Sounds::StartDragMinion);
 }
 
 void Minion::StartDragFromTutorial() { Lift(); }

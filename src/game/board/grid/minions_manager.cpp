@@ -21,10 +21,6 @@
 
 namespace {
 
-void PlaySound(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
 double Production(int32_t tier) { return GameMath::GetCoinsAmountMinionProduce(tier); }
 
 constexpr engine::Vec2 kSpawnStart{0, 60};
@@ -66,9 +62,11 @@ void MinionsManager::OnMinionMerged(Minion* m) {
       tutorial->DisplayShopMessage();
   }
   if (Cell* c = m->GetCell()) c->DisplayNumber(i + 1);
-  PlaySound(Sounds::MinionMerge);
+  SoundManager::Play(Sounds::MinionMerge);
   m->Bounce();
   TrySpawnRandomGem(m);
+  // The first of a drag merge's three payments, at the old tier; the cell pays the new tier twice after
+  // this. Not a double count: the burst is the reward for merging.
   m->ProduceCoins();
   m->gameObject()->SetSiblingIndex(Cell::kContentPosition);
 }

@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/coroutine.h"
 #include "engine/object.h"
+#include "engine/wiring_check.h"
 #include "game/board/grid/board_entry.h"
 #include "game/board/grid/cell.h"
 
@@ -23,7 +24,8 @@ class MinionsManager : public engine::Behaviour {
   static constexpr int32_t kHighestMergeableTier = 503;
   static constexpr int32_t kFirstBoxesTier = 3;
 
-  static MinionsManager* Instance() { return instance_.get(); }
+  static MinionsManager* Instance() { return engine::wiring::Expect<MinionsManager>(instance_); }
+  static MinionsManager* Existing() { return instance_.get(); }
 
   engine::Ref<engine::GameObject> MinionPrefab;
   // Every weapon spawned since start; removed ones stay as empty entries and are skipped.

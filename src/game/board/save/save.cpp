@@ -18,7 +18,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/ui_manager.h"
-#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/older_save_file.h"
 #include "game/board/save/stored_value.h"
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"

@@ -12,9 +12,6 @@
 #include "game/board/tutorial/tutorial_manager.h"
 
 namespace {
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
 
 bool TutorialAtUseYourCoins() {
   auto* tutorial = TutorialManager::Instance();
@@ -54,7 +51,7 @@ void MinionItem::OnClick_Buy() {
     if (TutorialAtUseYourCoins())
       TutorialManager::Instance()->OnMinionBuy();
     else
-      Play(Sounds::NotEnough);
+      SoundManager::Play(Sounds::NotEnough);
     return;
   }
   if (price == 0) UpdatePriceFromShop();
@@ -66,7 +63,7 @@ void MinionItem::OnClick_Buy() {
   if (auto* crates = CratesManager::Instance()) crates->SpawnCrate(Index, true);
   if (TutorialAtUseYourCoins()) TutorialManager::Instance()->OnMinionBuy();
 
-  Play(Sounds::OnMinionBuy);
+  SoundManager::Play(Sounds::OnMinionBuy);
   HowManyBought += 1;
   UpdatePriceFromShop();
   if (Animator) Animator->SetTrigger("Start");

@@ -200,7 +200,7 @@ bool BoxesSpawner::DoSpawn(const GameEvent& box) {
   if (!cell || !cell->IsReallyEmpty()) return false;
   cell->IsEmpty = false;
   engine::GameObject* copy = engine::Instantiate(*box.gameObject(), cell->gameObject());
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::DropEventBox);
+  SoundManager::Play(Sounds::DropEventBox);
   SetBoxPosition(copy);
   copy->SetSiblingIndex(Cell::kContentPosition);
   if (auto* slider = copy->GetComponent<DestroyBoxSlider>()) slider->StartTimer();

@@ -12,10 +12,6 @@
 namespace GameEvents {
 namespace {
 
-void Play(Sounds s) {
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(s);
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->text = value;
 }
@@ -31,7 +27,7 @@ void GameEvents::ShowPanel(const GameEvent& gameEvent, bool forVideo) {
   SetText(description, gameEvent.Description);
   SetText(watchButtonText, gameEvent.WatchButtonText);
   SetText(destroyButtonText, gameEvent.DestroyButtonText);
-  Play(Sounds::OpenGiftPanel);
+  SoundManager::Play(Sounds::OpenGiftPanel);
   if (videoPart) videoPart->SetActive(forVideo);
   if (freePart) freePart->SetActive(!forVideo);
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::OnOpenWeaponboxHUD);
@@ -75,7 +71,7 @@ void GameEvents::OnClick_GetForTickets() {
   if (tickets->GetTicketsCount() < kTicketsPrice || !tickets->DecreaseTicketsCount(kTicketsPrice)) return;
   if (auto* manager = WeaponBox::WeaponBoxManager::Instance()) manager->ShowEffect();
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::WeaponBox_SpendTickets);
-  Play(Sounds::BoxOpen);
+  SoundManager::Play(Sounds::BoxOpen);
   HidePanel();
 }
 

@@ -11,10 +11,6 @@ namespace RoundBooster {
 namespace {
 bool Simple() { return Configuration::SimpleVersion::IsEnabled(); }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 // Counts a round booster down; true when it ran out in this step.
 bool CountDown(float& t, const engine::Ref<engine::Text>& text) {
   t -= engine::Time::unscaledDeltaTime();
@@ -51,7 +47,7 @@ void RoundBoosterHandler::StopMagnet() {
 void RoundBoosterHandler::StartSpeedUp() {
   engine::Time::SetTimeScale(kSpeedUpScale);
   if (!Simple()) return;
-  Show(speedUpTimerIndicator, true);
+  engine::Show(speedUpTimerIndicator, true);
   speedUpActivated = true;
   speedUpTimer = Duration();
 }
@@ -59,20 +55,20 @@ void RoundBoosterHandler::StartSpeedUp() {
 void RoundBoosterHandler::StopSpeedUp() {
   engine::Time::SetTimeScale(1);
   if (!Simple()) return;
-  Show(speedUpTimerIndicator, false);
+  engine::Show(speedUpTimerIndicator, false);
   speedUpActivated = false;
 }
 
 void RoundBoosterHandler::StartCoins() {
   CoinsBoosterActivated = true;
   if (!Simple()) return;
-  Show(coinsTimerIndicator, true);
+  engine::Show(coinsTimerIndicator, true);
   coinsTimer = Duration();
 }
 
 void RoundBoosterHandler::StopCoins() {
   CoinsBoosterActivated = false;
-  if (Simple()) Show(coinsTimerIndicator, false);
+  if (Simple()) engine::Show(coinsTimerIndicator, false);
 }
 
 void RoundBoosterHandler::Update() {

@@ -4,6 +4,7 @@
 
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "game/board/sound/sound_manager.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
 #include "game/boosters/tickets/ticket_activated.h"
 #include "game/boosters/tickets/tickets.h"
@@ -25,7 +26,7 @@ void BoostedProduction::OnClick_Activate() {
   if (!tickets || !tickets->DecreaseTicketsCount(kTicketsCost)) return;
   // A purchase while it runs adds its time.
   Run(isActivated ? timer + duration : duration);
-  BoosterKit::Play(Sounds::GotGift);
+  SoundManager::Play(Sounds::GotGift);
 }
 
 void BoostedProduction::Run(float seconds) {

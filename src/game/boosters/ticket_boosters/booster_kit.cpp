@@ -8,7 +8,6 @@
 #include "game/board/grid/cell.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
-#include "game/board/sound/sound_manager.h"
 #include "game/services/analytics_manager.h"
 
 namespace Tickets::BoosterKit {
@@ -39,10 +38,6 @@ double BoardProduction() {
     for (const auto& ref : mm->Minions)
       if (const Minion* m = ref.get(); m && m->GetCell()) sum += m->GetProduceCoinsValue();
   return sum;
-}
-
-void Play(Sounds s) {
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(s);
 }
 
 void Report(AnalyticsEvent e) {

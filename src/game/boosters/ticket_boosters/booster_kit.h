@@ -4,7 +4,6 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "game/board/sound/sounds.h"
 #include "game/services/analytics_event.h"
 
 namespace Tickets {
@@ -21,7 +20,6 @@ void SetMusicPitch(float pitch);
 float MusicPitch();
 // The sum of every weapon's last production on the board.
 double BoardProduction();
-void Play(Sounds s);
 void Report(AnalyticsEvent e);
 // Countdown step of the timed boosters: the speed effects raise the time scale, so they count half
 // of the scaled frame time then, keeping their length in real seconds.

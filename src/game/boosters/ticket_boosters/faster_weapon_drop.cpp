@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "game/board/grid/clicker.h"
+#include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/event_boxes/round_booster_handler.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
@@ -32,7 +33,7 @@ void FasterWeaponDrop::OnClick_Activate() {
     timer += duration;
   else
     StartEffect(duration);
-  BoosterKit::Play(Sounds::GotGift);
+  SoundManager::Play(Sounds::GotGift);
   BoosterKit::Report(AnalyticsEvent::Tickets_Used_FastWeaponDrop);
 }
 

@@ -1,6 +1,7 @@
 #include "game/boosters/ticket_boosters/instant_boosters.h"
 
 #include "engine/game_object.h"
+#include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
@@ -28,7 +29,7 @@ bool TicketPurchase::Pay() {
   auto* tickets = GetComponent<Tickets>();
   if (!tickets || tickets->GetTicketsCount() < ticketsCost_) return false;
   if (!tickets->DecreaseTicketsCount(ticketsCost_)) return false;
-  BoosterKit::Play(Sounds::GotGift);
+  SoundManager::Play(Sounds::GotGift);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
@@ -46,7 +47,7 @@ void MagnetMerge::OnClick_Activate() {
     timer += duration;
   else
     StartEffect(duration);
-  BoosterKit::Play(Sounds::GotGift);
+  SoundManager::Play(Sounds::GotGift);
   BoosterKit::Report(AnalyticsEvent::Tickets_Used_Magnet);
 }
 

@@ -37,7 +37,7 @@ void ClaimTicketsEffect::Activate(int count) {
 void ClaimTicketsEffect::OnClick_Nice() {
   if (!canReceiveTickets) return;
   canReceiveTickets = false;
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::GotGift);
+  SoundManager::Play(Sounds::GotGift);
   if (iconAnimator) iconAnimator->SetTrigger("MoveToTop");
   Invoke("HideWatchedPanel", kConfirmSeconds, [this] { HideWatchedPanel(); });
   const int32_t n = ticketsToAdd;

@@ -62,7 +62,7 @@ void TicketForVideo::OnVideoWatched() {
     social->TrackEvent("rewarded_shown_1_ticket");
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Video_FreeTicket);
   if (availableTickets > 0) --availableTickets;
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::OpenGiftPanel);
+  SoundManager::Play(Sounds::OpenGiftPanel);
   if (availableTickets == 0) LockWatchVideo();
 }
 

@@ -14,17 +14,6 @@
 #include "game/services/analytics_manager.h"
 
 namespace Tickets {
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
-void Play(Sounds s) {
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(s);
-}
-
-}  // namespace
 
 void Tickets::Start() {
   RestoreCount();
@@ -48,7 +37,7 @@ void Tickets::DisplayCount(int32_t shown) {
     if (*counter) (*counter)->text = text;
 }
 
-void Tickets::RefreshBadge() { Show(notificationIcon, ticketsCount > 0); }
+void Tickets::RefreshBadge() { engine::Show(notificationIcon, ticketsCount > 0); }
 
 void Tickets::AddTickets(int count) {
   if (count <= 0) return;
@@ -81,10 +70,10 @@ void Tickets::OnClaimTicket() {
   DisplayCount(ticketsCount);
   if (ClaimTicketsText) ClaimTicketsText->text = "";
   StoreCount();
-  Show(exclamation, false);
+  engine::Show(exclamation, false);
   if (claimButtonAnimator) claimButtonAnimator->SetTrigger("StopRotate");
-  Show(claimTicketIcon, false);
-  Play(Sounds::ButtonClick);
+  engine::Show(claimTicketIcon, false);
+  SoundManager::Play(Sounds::ButtonClick);
 }
 
 void Tickets::OnTimerEnded() {
@@ -96,8 +85,8 @@ void Tickets::DisplayTicketsButtonIfAvailable() {
   const MinionsManager* mm = MinionsManager::Instance();
   const bool reached = mm && mm->LastUnlockedMinion > kButtonFromTier;
   if (!reached && !engine::Prefs::HasKey(MinionsManager::kHighestReachedKey)) return;
-  Show(eventsUI, true);
-  Show(ticketsButton, true);
+  engine::Show(eventsUI, true);
+  engine::Show(ticketsButton, true);
 }
 
 void Tickets::OnSpentTicketPanelOpen() {

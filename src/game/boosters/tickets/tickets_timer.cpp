@@ -53,7 +53,7 @@ void Timer::OnClick_Claim() {
   if (auto* tickets = GetComponent<Tickets>()) tickets->OnClaimTicket();
   StartTimer();
   SetButtonSprite(claimTicketGraySpr);
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::ButtonClick);
+  SoundManager::Play(Sounds::ButtonClick);
   if (exclamation) exclamation->SetActive(false);
   isActivated = true;
 }

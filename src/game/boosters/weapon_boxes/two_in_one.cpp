@@ -80,7 +80,7 @@ engine::Routine TwoInOneBoxSpawner::DropBox() {
     co_return;
   }
   engine::GameObject* box = engine::Instantiate(*weaponBoxPrefab->gameObject(), cell->gameObject());
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::DropBox);
+  SoundManager::Play(Sounds::DropBox);
   box->transform().anchoredPosition = {65, -65};
   box->transform().localScale = {1, 1};
   box->SetSiblingIndex(Cell::kContentPosition);

@@ -81,7 +81,7 @@ bool WeaponsBoxSpawner::Drop(const GameEvent& box) {
   if (!cell || !cell->IsReallyEmpty()) return false;
   cell->IsEmpty = false;
   engine::GameObject* copy = engine::Instantiate(*box.gameObject(), cell->gameObject());
-  if (auto* sound = SoundManager::Instance()) sound->PlaySound(Sounds::DropEventBox);
+  SoundManager::Play(Sounds::DropEventBox);
   engine::RectTransform& rt = copy->transform();
   const MapSettings* settings = MapSettings::Instance();
   const bool tablet =

@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         Resume{4, 4, false, true, false, false, false, false}, Resume{5, 4, false, true, false, false, false, false},
         Resume{6, 9, false, false, true, true, true, false}, Resume{7, 9, false, false, true, true, true, false},
         Resume{8, 9, false, false, true, true, true, false}, Resume{9, 9, false, false, false, true, true, false},
-        Resume{10, 10, false, false, false, true, true, true}));
+        Resume{10, 10, false, false, false, true, true, true}),
+    [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
 
 TEST_F(TutorialTest, AStepThreeSaveWithAMergedWeaponSkipsToThePanel) {
   store.SetInt("TutorialStep", 3);
@@ -317,8 +318,7 @@ TEST_F(TutorialTest, TheShopMessageComesOnceForSeveralMerges) {
 }
 
 TEST_F(TutorialTest, TheIdleFingerHintAppearsAfterFiveQuietSecondsAndHidesAtATouch) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   FingerHelper& helper = *FingerHelper::Instance();
   RunUntil(4.9);
@@ -347,7 +347,7 @@ TEST_F(TutorialTest, NoFingerHintDuringTheTutorialOrWithAPanelOpen) {
   RunUntil(8);
   EXPECT_FALSE(Shown(helper.FingerGO));
 
-  store.SetInt("TutorialStep", 9);
+  MarkTutorialFinished();
   Restart();
   Frames(1);
   Shop::Instance()->OnClick_Shop();
