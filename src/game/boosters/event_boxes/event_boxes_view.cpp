@@ -77,13 +77,17 @@ void BuildBoxPanel(SceneRoots& roots, GameEvents::GameEvents& events) {
   events.freePart = free;
 
   engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+
+  close->gameObject()->AddComponent<engine::CloseControl>();
   close->onClick.AddListener(&events, &GameEvents::GameEvents::OnClick_Close);
   events.panel = panel;
 }
 
 void BuildRoundBoosterOffer(SceneRoots& roots, RoundBooster::RoundBoosterManager& manager,
                             RoundBooster::RoundBoosterHandler& handler) {
-  GameObject* offer = ui::ImageNode(roots.hud, "RoundBoosterOffer", "panel", {0, 0.5f}, {110, 120}, {200, 250});
+  // Below the board, left of centre, clear of the bottom bar.
+  GameObject* offer = ui::ImageNode(roots.hud, "RoundBoosterOffer", "panel", {0, 0.5f}, {100, -300}, {200, 250});
+  offer->transform().localScale = {0.8f, 0.8f};
   auto* slide = offer->AddComponent<engine::Animator>();
   slide->controller = kRoundController;
   manager.parentAnimator = slide;
@@ -92,7 +96,7 @@ void BuildRoundBoosterOffer(SceneRoots& roots, RoundBooster::RoundBoosterManager
   ringImage->fillMethod = engine::Image::FillMethod::Radial360;
   manager.videoWaitingProgressbar = ringImage;
   manager.iconImage1 = Icon(ring, "Icon1", "icon_magnet", ui::kCenter, {0, 0}, {84, 84})->GetComponent<engine::Image>();
-  manager.boosterNameText = TextOf(ui::TextNode(offer, "BoosterName", "", ui::kCenter, {0, -40}, {190, 40}, 26));
+  manager.boosterNameText = TextOf(ui::TextNode(offer, "BoosterName", "", ui::kCenter, {0, -28}, {190, 40}, 26));
   engine::Button* watch = ui::ButtonNode(offer, "WatchButton", "button_green", "", ui::kBottom, {0, 42}, {170, 70});
   Icon(watch->gameObject(), "VideoIcon", "icon_video", {0, 0.5f}, {36, 0}, {50, 50});
   manager.iconImage2 =

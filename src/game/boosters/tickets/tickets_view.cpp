@@ -50,6 +50,7 @@ GameObject* Badge(GameObject* parent, const char* name, const char* text) {
 
 GameObject* CloseButton(GameObject* window, GameObject* panel) {
   engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  close->gameObject()->AddComponent<engine::CloseControl>();
   engine::Ref<GameObject> target(panel);
   close->onClick.AddListener([target] {
     if (target) target->SetActive(false);
@@ -108,7 +109,7 @@ void BuildVideoTicket(GameObject* window, Tickets::TicketForVideo& video) {
   watch->onClick.AddListener(&video, &Tickets::TicketForVideo::OnClick_Watch);
   video.watchButtonImg = watch->GetComponent<engine::Image>();
   Icon(watch->gameObject(), "VideoIcon", "icon_video", {0, 0.5f}, {70, 0}, {84, 84});
-  ui::TextNode(watch->gameObject(), "Caption", "WATCH FOR A TICKET", ui::kCenter, {40, 0}, {300, 44}, 28);
+  ui::TextNode(watch->gameObject(), "Caption", "WATCH A VIDEO", ui::kCenter, {22, 0}, {230, 44}, 28);
   video.icon = Icon(watch->gameObject(), "TicketIcon", "ticket", {1, 0.5f}, {-40, 0}, {56, 56});
   video.ticketsCount = Badge(watch->gameObject(), "TicketsCount", "+1");
   video.timerText = TextOf(ui::TextNode(window, "VideoTimerText", "", ui::kCenter, {0, -195}, {400, 40}, 26));
@@ -137,6 +138,7 @@ void BuildClaimEffect(SceneRoots& roots, Tickets::ClaimTicketsEffect& effect) {
   effect.ticketsCountText = TextOf(count);
   effect.ticketsCountAnimator = Animated(count);
   engine::Button* nice = ui::ButtonNode(window, "NiceButton", "button_green", "NICE", ui::kBottom, {0, 80}, {280, 100});
+  nice->gameObject()->AddComponent<engine::CloseControl>();
   nice->onClick.AddListener(&effect, &Tickets::ClaimTicketsEffect::OnClick_Nice);
   effect.watchedPanelResult = panel;
 }
