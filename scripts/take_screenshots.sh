@@ -1,29 +1,29 @@
 #!/usr/bin/env bash
 # Plays prepared mid-game saves in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the tickets panels, the magnet with its offer, the event boxes and their panels, the round booster.
-# Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set. $SHOTS picks
-# the plays (default: all of them), for example SHOTS="tickets boxes".
+# the rewards, the tickets panels, the magnet with its offer, the event boxes and their panels and the
+# round booster. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# $SHOTS picks the plays (default: all of them), for example SHOTS="tickets boxes".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
 OUT=${OUT:-docs/screenshots}
-SHOTS=${SHOTS:-board shop tickets boxes golden round}
+SHOTS=${SHOTS:-board shop daily_reward achievements pick_a_box gift tickets boxes golden round}
 want() { [[ " $SHOTS " == *" $1 "* ]]; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$OUT"
 
 # A finished tutorial, a full top row of weapons up to tier 10 and two equal weapons to merge.
-# $BOARD (cell:tier pairs) replaces the weapons, $EXTRA adds rows to the store.
+# $BOARD (cell:tier pairs) replaces the weapons, $LAST the highest tier reached.
 DEFAULT_BOARD="0:9 1:9 2:8 3:6 4:7 5:5 6:3 8:4 9:2 11:1 10:8"
-BOARD=$DEFAULT_BOARD EXTRA="" LAST=9
+BOARD=$DEFAULT_BOARD LAST=9
 save() {
   local dir=$1 q i=0 pair
   mkdir -p "$dir"
   q="CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); INSERT INTO prefs VALUES('TutorialStep','int',9),"
   q+="('KeeperSaveExist','int',1),('TotalCoins','string','48250'),('TotalGems','int',35),('LastUnlockedMinion','int',$LAST),"
-  q+="('AllMinionsCount','int',$(wc -w <<< "$BOARD"))$EXTRA"
+  q+="('AllMinionsCount','int',$(wc -w <<< "$BOARD"))"
   for pair in $BOARD; do
     q+=",('AllMinionsIndexes$i','int',${pair##*:}),('AllMinionsCellsIndexes$i','int',${pair%%:*})"
     i=$((i + 1))
@@ -34,14 +34,15 @@ save() {
 # Canvas centres of named objects, from the UI dump of a short headless run of the same save.
 save "$work/probe"
 "$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
-centre() {  # name [any]: "any" also takes an object that is hidden in the probe
-  python3 - "$work/ui.json" "$1" "${2:-}" <<'PY'
+centre() {
+  python3 - "$work/ui.json" "$1" <<'PY'
 import json, sys
-for row in json.load(open(sys.argv[1])):
-    if row["path"].endswith("/" + sys.argv[2]) and (row["active"] or sys.argv[3] == "any"):
-        x, y, w, h = row["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        break
+# Shown objects first; a closed panel's controls sit where the panel will show them.
+rows = [r for r in json.load(open(sys.argv[1])) if r["path"].endswith("/" + sys.argv[2])]
+rows.sort(key=lambda r: not r["active"])
+if rows:
+    x, y, w, h = rows[0]["rect"]
+    print(round(x + w / 2), round(y + h / 2))
 PY
 }
 read -r c0x c0y <<< "$(centre Cell_0)"
@@ -50,18 +51,24 @@ read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
+read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
+read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
+read -r boxx boxy <<< "$(centre Game/Box2)"
+read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
 read -r ticketsx ticketsy <<< "$(centre BottomElements/TicketsButton)"
-read -r claimx claimy <<< "$(centre TicketsPanel/Window/ClaimTicketButton any)"
-read -r usex usey <<< "$(centre TicketsPanel/Window/UseTicketsButton any)"
-read -r nicex nicey <<< "$(centre WatchedPanelResult/Window/NiceButton any)"
+read -r claimx claimy <<< "$(centre TicketsPanel/Window/ClaimTicketButton)"
+read -r usex usey <<< "$(centre TicketsPanel/Window/UseTicketsButton)"
+read -r nicex nicey <<< "$(centre WatchedPanelResult/Window/NiceButton)"
 read -r c7x c7y <<< "$(centre Cell_7)"
 read -r c8x c8y <<< "$(centre Cell_8)"
-read -r roundx roundy <<< "$(centre RoundBoosterOffer/WatchButton any)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
-Xvfb :97 -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-sleep 1
-export DISPLAY=:97
+# Xvfb picks a free display number itself, so runs side by side do not collide.
+Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
 window_points() {  # canvas x y -> screen x y
   python3 -c "
 s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
@@ -75,17 +82,26 @@ drag() {  # from x0 y0 to x1 y1 in steps, a share (of 12) of the way
   press_at "$1" "$2"
   for i in $(seq 1 "$steps"); do move_to $(($1 + ($3 - $1) * i / 12)) $(($2 + ($4 - $2) * i / 12)); done
 }
-shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the newest as $1
+pictures() { find "$data" -maxdepth 1 -name 'screenshot-*.png' | wc -l; }
+shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the new one, keep it as $1
+  local before
+  before=$(pictures)
   xdotool key F12
-  sleep 0.5
+  for _ in $(seq 50); do
+    [ "$(pictures)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(pictures)" -gt "$before" ] || { echo "no picture for $1" >&2; exit 1; }
+  sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # name [seconds [options]]: a fresh copy of the save in the window
+play() {  # name [extra SQL [seconds [options]]]: a fresh copy of the save in the window
   data=$work/data-$1
   rm -rf "$data"
   save "$data"
+  [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
   # shellcheck disable=SC2086
-  "$GAME" --seconds "${2:-14}" --data-dir "$data" ${3:-} > "$work/game.log" 2>&1 &
+  "$GAME" --seconds "${3:-24}" --data-dir "$data" ${4:-} > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -119,13 +135,49 @@ sleep 2
 shot rewarded_video.png
 wait "$game"
 fi
+# The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
+if want daily_reward; then
+play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
+sleep 2  # the button shows once the day's reward is checked
+tap "$dailyx" "$dailyy"
+sleep 1.5
+shot daily_reward.png
+wait "$game"
+fi
 
+if want achievements; then
+play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
+tap "$cupsx" "$cupsy"
+sleep 1.5
+shot achievements.png
+wait "$game"
+fi
+
+if want pick_a_box; then
+play pick_a_box
+tap "$pickx" "$picky"
+sleep 1.5
+tap "$boxx" "$boxy"
+sleep 2
+shot pick_a_box.png
+wait "$game"
+fi
+
+if want gift; then
+play gift
+tap "$shopx" "$shopy"
+sleep 1.5
+tap "$giftx" "$gifty"
+sleep 1.5
+shot gift.png
+wait "$game"
+fi
 # The tickets panel, the panel that counts a grant in, the boosters panel; then a saved magnet at
 # work on pairs, with the offer to extend it as it nears its end.
 LAST=20  # every tier below is known: no discovery panel in the pictures that follow
 if want tickets; then
-BOARD="0:9 1:9 2:8 3:8 4:7 5:5 6:3 8:4 9:2 11:1 10:7" EXTRA=",('TicketsCount','int',3),('MagnetTimer','float',44)"
-play tickets 30
+BOARD="0:9 1:9 2:8 3:8 4:7 5:5 6:3 8:4 9:2 11:1 10:7"
+play tickets "INSERT INTO prefs VALUES('TicketsCount','int',3),('MagnetTimer','float',44)" 30
 tap "$ticketsx" "$ticketsy"
 sleep 1
 shot tickets_panel.png
@@ -147,10 +199,10 @@ fi
 
 # A full board: the drop timer fills the last cell, and the merge that frees cell 7 makes room for the
 # weapon box that is due; the free first box, then a golden one.
-FULL_BOARD="0:9 1:10 2:8 3:6 4:11 5:5 6:3 7:4 8:4 9:2 10:12 11:1 12:13 13:14 14:15"
+BOARD="0:9 1:10 2:8 3:6 4:11 5:5 6:3 7:4 8:4 9:2 10:12 11:1 12:13 13:14 14:15"
+OPEN_CELLS="('LockedCell_0_Videos','int',50),('LockedCell_1_Videos','int',50),('LockedCell_2_Videos','int',50),('LockedCell_3_Videos','int',50)"
 if want boxes; then
-BOARD=$FULL_BOARD EXTRA=",('LockedCell_0_Videos','int',50),('LockedCell_1_Videos','int',50),('LockedCell_2_Videos','int',50),('LockedCell_3_Videos','int',50)"
-play boxes 45
+play boxes "INSERT INTO prefs VALUES$OPEN_CELLS" 45
 sleep 28
 drag "$c7x" "$c7y" "$c8x" "$c8y"
 xdotool mouseup 1
@@ -163,8 +215,7 @@ wait "$game"
 fi
 
 if want golden; then
-BOARD=$FULL_BOARD EXTRA=",('LockedCell_0_Videos','int',50),('LockedCell_1_Videos','int',50),('LockedCell_2_Videos','int',50),('LockedCell_3_Videos','int',50),('WeaponBoxUsedBefore','int',1),('NormalWeaponsDroppedCount','int',2)"
-play golden 45
+play golden "INSERT INTO prefs VALUES$OPEN_CELLS,('WeaponBoxUsedBefore','int',1),('NormalWeaponsDroppedCount','int',2)" 45
 sleep 28
 drag "$c7x" "$c7y" "$c8x" "$c8y"
 xdotool mouseup 1
@@ -177,8 +228,8 @@ fi
 
 # The simplified version's first round booster offer, 40 s after its spawner starts.
 if want round; then
-BOARD=$DEFAULT_BOARD EXTRA=""
-play round 50 --simple
+BOARD=$DEFAULT_BOARD
+play round "" 50 --simple
 sleep 41
 shot round_booster.png
 wait "$game"

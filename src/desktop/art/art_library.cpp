@@ -20,6 +20,7 @@
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
+#include "desktop/art/reward_painter.h"
 #include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
 
@@ -100,13 +101,27 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["ring_magnet"] = ring(BoosterIcon::Magnet);
     p["ring_speed"] = ring(BoosterIcon::Speed);
     p["ring_coins"] = ring(BoosterIcon::X3);
-    auto box = [](EventBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintEventBox(cr, l, w, h); }; };
-    p["box_magnet"] = box(EventBoxLook::Magnet);
-    p["box_coins"] = box(EventBoxLook::Coins);
-    p["box_speed"] = box(EventBoxLook::Speed);
-    p["box_weapons"] = box(EventBoxLook::Weapons);
-    p["box_weapons_golden"] = box(EventBoxLook::GoldenWeapons);
-    p["box_tickets"] = box(EventBoxLook::Tickets);
+    auto eventBox = [](EventBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintEventBox(cr, l, w, h); }; };
+    p["box_magnet"] = eventBox(EventBoxLook::Magnet);
+    p["box_coins_event"] = eventBox(EventBoxLook::Coins);
+    p["box_speed"] = eventBox(EventBoxLook::Speed);
+    p["box_weapons"] = eventBox(EventBoxLook::Weapons);
+    p["box_weapons_golden"] = eventBox(EventBoxLook::GoldenWeapons);
+    p["box_tickets"] = eventBox(EventBoxLook::Tickets);
+    auto box = [](RewardBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintRewardBox(cr, l, w, h); }; };
+    p["box_gift"] = box(RewardBoxLook::Gift);
+    p["icon_gift"] = box(RewardBoxLook::Gift);
+    p["box_mystery"] = box(RewardBoxLook::Mystery);
+    p["box_coins"] = box(RewardBoxLook::Coins);
+    p["box_pick"] = box(RewardBoxLook::Pick);
+    auto cup = [](CupLook l) { return [l](cairo_t* cr, double w, double h) { PaintCup(cr, l, w, h); }; };
+    p["cup_bronze"] = cup(CupLook::Bronze);
+    p["cup_silver"] = cup(CupLook::Silver);
+    p["cup_gold"] = cup(CupLook::Gold);
+    p["icon_cup"] = cup(CupLook::Gold);
+    p["star"] = PaintGoldStar;
+    p["icon_daily"] = PaintCalendar;
+    p["coin_glow"] = PaintGlowingCoin;
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
     return p;

@@ -12,6 +12,7 @@
 #include "game/boosters/event_boxes/round_booster_handler.h"
 #include "game/boosters/ticket_boosters/boosted_production.h"
 #include "game/config/rescins_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ void Minion::ProduceCoins() {
                    RoundBooster::RoundBoosterHandler::ProductionFactor();
   produceCoins = a;
   gm->AddCoins(a);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();
 }

@@ -18,6 +18,7 @@
 #include "game/board/state/game_math.h"
 #include "game/board/state/upgrade_seam.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void MinionsManager::OnMinionMerged(Minion* m) {
   }
   const int32_t i = m->Index;
   if (i >= LastUnlockedMinion) NewMinionDiscovered(m);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::NoviceMerger);
   if (GameManager* gm = GameManager::Instance()) {
     gm->CoinsSec -= Production(i) * 0.5;
     gm->CoinsSec -= Production(i) * 0.5;

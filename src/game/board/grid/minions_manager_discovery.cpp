@@ -13,6 +13,7 @@
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
+#include "game/progression/achievements/achievements.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
 
@@ -34,6 +35,7 @@ int32_t HighestEverReached() { return engine::Prefs::GetInt(MinionsManager::kHig
 
 void MinionsManager::NewMinionDiscovered(Minion* m) {
   LastUnlockedMinion = m->Index + 1;
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::MergeExplorer);
   if (TutorialManager* tutorial = TutorialManager::Instance()) {
     if (engine::GameObject* mergeHint = tutorial->stepsGO[3].get()) mergeHint->SetActive(false);
   }

@@ -10,6 +10,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void MinionItem::OnClick_Buy() {
 
   SoundManager::Play(Sounds::OnMinionBuy);
   HowManyBought += 1;
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::TinySpender);
   UpdatePriceFromShop();
   if (Animator) Animator->SetTrigger("Start");
 }

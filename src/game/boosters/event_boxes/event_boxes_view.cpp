@@ -166,7 +166,7 @@ void BuildEventBoxes(SceneRoots& roots) {
   using GameEvents::EventType;
   GameEvents::GameEvent* magnet = BoxTemplate(roots, "MagnetBox", EventType::MagnetBox, "box_magnet", true);
   Describe(*magnet, "MAGNET BOX", "The magnet merges your weapons for 3 minutes!", "WATCH");
-  GameEvents::GameEvent* coins = BoxTemplate(roots, "CoinsBox", EventType::CoinsBox, "box_coins", true);
+  GameEvents::GameEvent* coins = BoxTemplate(roots, "CoinsBox", EventType::CoinsBox, "box_coins_event", true);
   Describe(*coins, "COINS BOX", "A pile of coins: 120 times your production!", "WATCH");
   GameEvents::GameEvent* speed = BoxTemplate(roots, "SpeedBoostBox", EventType::SpeedBoostBox, "box_speed", true);
   Describe(*speed, "SPEED BOX", "Everything runs twice as fast!", "WATCH");

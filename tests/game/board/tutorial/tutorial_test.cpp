@@ -291,12 +291,15 @@ TEST_F(TutorialTest, TheShopStepsLeadToTheFirstPurchase) {
   ASSERT_FALSE(item->Locked);
   ASSERT_LE(item->price, gm().TotalCoins);
   const int crates = CratesOnBoard();
+  EXPECT_FALSE(Shown(scene().FindDeep("AchievementsButton")));
   ASSERT_TRUE(Tap(item->BuyBtnGO.get()));
   EXPECT_TRUE(tutorial().IsFinished());
   EXPECT_EQ(StoredStep(), 9);
   EXPECT_EQ(Reported("Tutorial_8_Finished"), 1);
   EXPECT_FALSE(Shown(tutorial().stepsGO[6]));
   EXPECT_EQ(CratesOnBoard(), crates + 1);
+  Frames(1);
+  EXPECT_TRUE(Shown(scene().FindDeep("AchievementsButton"))) << "a new player meets the cups at once";
 }
 
 TEST_F(TutorialTest, TheShopMessageComesOnceForSeveralMerges) {
