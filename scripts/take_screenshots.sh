@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Plays prepared mid-game saves in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the rewards, the tickets panels, the magnet with its offer, the event boxes and their panels and the
-# round booster. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
-# $SHOTS picks the plays (default: all of them), for example SHOTS="tickets boxes".
+# the rewards a returning player meets, a save that cannot be written, the tickets panels, the magnet
+# with its offer, the event boxes and their panels and the round booster. Needs Xvfb, xdotool, sqlite3,
+# setpriv (as root) and python3; uses build/idle-armory unless $GAME is set. $SHOTS picks the plays
+# (default: all of them), for example SHOTS="tickets boxes".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
 OUT=${OUT:-docs/screenshots}
-SHOTS=${SHOTS:-board shop daily_reward achievements pick_a_box gift tickets boxes golden round}
+SHOTS=${SHOTS:-board shop daily_reward achievements pick_a_box gift read_only tickets boxes golden round}
 want() { [[ " $SHOTS " == *" $1 "* ]]; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -95,13 +96,14 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the ne
   sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # name [extra SQL [seconds [options]]]: a fresh copy of the save in the window
+play() {  # name [extra SQL [seconds [options]]]: a fresh copy of the save in the window; a launcher may come before the game
   data=$work/data-$1
   rm -rf "$data"
   save "$data"
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
+  [ -n "${prepare:-}" ] && $prepare "$data"
   # shellcheck disable=SC2086
-  "$GAME" --seconds "${3:-24}" --data-dir "$data" ${4:-} > "$work/game.log" 2>&1 &
+  ${launcher:-} "$GAME" --seconds "${3:-24}" --data-dir "$data" ${4:-} > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -172,6 +174,22 @@ sleep 1.5
 shot gift.png
 wait "$game"
 fi
+
+# The store cannot be written (the folder stays writable for the picture): root plays as nobody,
+# whom the permissions bind.
+read_only() {
+  chmod 444 "$1/prefs.sqlite3"
+  if [ "$(id -u)" -eq 0 ]; then chmod 755 "$work" && chmod 777 "$1"; fi
+}
+if want read_only; then
+prepare=read_only
+if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+play read_only
+shot read_only.png
+wait "$game"
+prepare="" launcher=""
+fi
+
 # The tickets panel, the panel that counts a grant in, the boosters panel; then a saved magnet at
 # work on pairs, with the offer to extend it as it nears its end.
 LAST=20  # every tier below is known: no discovery panel in the pictures that follow

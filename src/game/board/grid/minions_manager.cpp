@@ -36,6 +36,7 @@ void MinionsManager::OnAttached() {
 
 void MinionsManager::Start() {
   InvokeRepeating("ProduceCoins", kProductionPeriod, kProductionPeriod, [this] { ProduceCoins(); });
+  InvokeRepeating("PlaceKeptSavedMinions", kProductionPeriod, kProductionPeriod, [this] { PlaceKeptSavedMinions(); });
 }
 
 void MinionsManager::ProduceCoins() {
@@ -163,27 +164,27 @@ void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, con
     engine::Log::Warning("Saved weapons: " + std::to_string(indexes.size()) + " tiers for " +
                          std::to_string(cellsIndexes.size()) + " cells");
   const size_t count = std::min(indexes.size(), cellsIndexes.size());
+  savedCells_.assign(cellsIndexes.begin(), cellsIndexes.begin() + static_cast<std::ptrdiff_t>(count));
   for (size_t i = 0; i < count; ++i) {
     const int32_t tier = indexes[i];
     const int32_t cellIndex = cellsIndexes[i];
     if (cellIndex >= Map::kFirstLateCell) {
       StartCoroutine(LoadMinionOnStartWithDelay(tier, cellIndex, 1));
-    } else if (Cell* c = RestoreTarget(tier, cellIndex)) {
-      SpawnMinionExecute(c, c->gameObject(), tier, 0, true);
+    } else {
+      RestoreSavedMinion(tier, cellIndex);
     }
   }
 }
 
 engine::Routine MinionsManager::LoadMinionOnStartWithDelay(int32_t index, int32_t cellIndex, float delay) {
   co_await engine::Wait(delay);
-  if (Cell* c = RestoreTarget(index, cellIndex)) SpawnMinionExecute(c, c->gameObject(), index, 0, true);
+  RestoreSavedMinion(index, cellIndex);
 }
 
 Cell* MinionsManager::RestoreTarget(int32_t tier, int32_t cellIndex) const {
   Map* map = Map::Instance();
   Cell* c = map ? map->CellAt(cellIndex) : nullptr;
-  // A hidden cell (the last one on a tablet) is off the board: a weapon there could never be seen or moved.
-  if (!IsTier(tier) || !c || !c->gameObject()->activeSelf()) {
+  if (!IsTier(tier) || !c) {
     engine::Log::Warning("Skipped a saved weapon: tier " + std::to_string(tier) + ", cell " +
                          std::to_string(cellIndex));
     return nullptr;
