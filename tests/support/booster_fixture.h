@@ -23,6 +23,7 @@
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/max_manager.h"
+#include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "platform/ads/scripted_ad_service.h"
 #include "support/first_session_fixture.h"

@@ -18,6 +18,7 @@
 #include "game/board/state/game_math.h"
 #include "game/board/state/upgrade_seam.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/progression/achievements/achievements.h"
 
 namespace {
@@ -155,8 +156,9 @@ engine::Routine MinionsManager::SpawnSecondMinionIfAvailable(int32_t minionIndex
     co_return;
   Cell* free = map->GetRndFreeCellTransform();
   if (!free) co_return;
-  // The weapon boxes will count this second weapon once they are in the game.
   StartCoroutine(SpawnMinion(free, free->gameObject(), minionIndex, delay, false));
+  if (auto* delivery = GameEvents::WeaponBox::WeaponBoxManager::Instance())
+    delivery->IncreaseSpawnedWeaponCounterFromDoubleBox();
 }
 
 void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, const std::vector<int32_t>& cellsIndexes) {

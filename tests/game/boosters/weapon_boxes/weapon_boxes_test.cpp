@@ -303,3 +303,43 @@ TEST_F(WeaponBoxesTest, TicketsBoxDropsForAPlayerWithoutTicketsAndItsVideoPaysTw
 }
 
 }  // namespace
+
+namespace {
+
+struct AfterGoldenVideoCase {
+  const char* name;
+  bool nextVideoReady;
+  const char* sprite;
+};
+
+class ButtonsAfterGoldenVideo : public WeaponBoxesTest, public ::testing::WithParamInterface<AfterGoldenVideoCase> {};
+
+TEST_P(ButtonsAfterGoldenVideo, LookAvailableOnlyWhenAVideoIsReady) {
+  store.SetInt("NormalWeaponsDroppedCount", 2);
+  StartWith();
+  auto& buttons = *Ads::VideoButtonsState::Instance();
+  engine::GameObject* watch = golden().panel->Find("Window/WatchButton");
+  buttons.Buttons.push_back({watch->GetComponent<engine::Image>(),
+                             {},
+                             watch->GetComponent<engine::Button>(),
+                             {},
+                             "button_green",
+                             "button_gray"});
+  GameEvents::GameEventObject* box = DropWeaponBoxNow();
+  ASSERT_TRUE(box && box->IsGolden());
+  ASSERT_TRUE(Tap(box->gameObject()));
+  ASSERT_TRUE(Tap(watch));
+  WatchVideo();
+  buttons.OnVideoWatched();  // the ad layer greys the buttons after a video
+  if (!GetParam().nextVideoReady) ads().ready[MaxManager::Instance()->rewardedAdUnitId] = false;
+  Seconds(1.2);
+  EXPECT_EQ(watch->GetComponent<engine::Image>()->sprite, GetParam().sprite);
+  EXPECT_EQ(watch->GetComponent<engine::Button>()->interactable, GetParam().nextVideoReady);
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, ButtonsAfterGoldenVideo,
+                         ::testing::Values(AfterGoldenVideoCase{"NextVideoReady", true, "button_green"},
+                                           AfterGoldenVideoCase{"NoVideoReady", false, "button_gray"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
