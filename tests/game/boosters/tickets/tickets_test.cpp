@@ -132,6 +132,18 @@ TEST_F(TicketsTest, FiveVideosLockForThreeHoursAcrossARestart) {
   EXPECT_EQ(videoTickets().watchButtonImg->sprite, videoTickets().greenSpr);
 }
 
+TEST_F(TicketsTest, AClockMovedBackNeverLengthensTheVideoLockPastThreeHours) {
+  const DateTime start = DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc).ToLocalTime();
+  store.SetString("TimeToAllowUserWatchVideoForTicket", (start + TimeSpan::FromHours(30)).ToStoredText());
+  StartPlayer();
+  Seconds(1);
+  EXPECT_EQ(videoTickets().availableTickets, 0);
+  EXPECT_LE((videoTickets().timeToAllowUserWatchVideoForTicket - Now()).TotalHours(), 3.0);
+  session->manualClock()->Advance(3 * 3600 + 1);
+  Frames(2);
+  EXPECT_EQ(videoTickets().availableTickets, 5);
+}
+
 TEST_F(TicketsTest, RestartAfterTwoVideosOpensAFreshWindowOfFive) {
   StartPlayer();
   Seconds(1);

@@ -343,3 +343,28 @@ INSTANTIATE_TEST_SUITE_P(Videos, ButtonsAfterGoldenVideo,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(WeaponBoxesTest, ADueTicketsBoxWaitsForRoomInsteadOfStopping) {
+  std::vector<std::pair<int, int>> full;
+  for (int i = 0; i < Map::kCellCount; ++i) full.push_back({i < 2 ? 2 : i + 10, i});
+  StartWith(full);
+  auto& twoInOne = One<GameEvents::TwoInOne::TwoInOneBoxSpawner>();
+  twoInOne.featureEnable = true;
+  Seconds(3.1);
+  ASSERT_EQ(WeaponsOnBoard(), Map::kCellCount);
+  cell(9).IsEmpty = true;  // says free, holds a weapon
+  twoInOne.timer = 0.1f;
+  Seconds(10);
+  EXPECT_TRUE(BoxesOnBoard().empty());
+  EXPECT_TRUE(twoInOne.allowedDropBox) << "the drop is still due";
+  EXPECT_NE(WeaponIn(9), nullptr);
+  DragWeapon(0, 1);
+  Seconds(3);
+  ASSERT_EQ(BoxesOnBoard().size(), 1u);
+  EXPECT_EQ(BoxesOnBoard()[0]->Event()->EventType, EventType::TicketsBox);
+  EXPECT_EQ(BoxesOnBoard()[0]->ParentCell(), &cell(0));
+}
+
+}  // namespace
