@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Plays prepared mid-game saves in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the rewards a returning player meets, a save that cannot be written, the tickets panels, the magnet
-# with its offer, the event boxes and their panels and the round booster. Needs Xvfb, xdotool, sqlite3,
-# setpriv (as root) and python3; uses build/idle-armory unless $GAME is set. $SHOTS picks the plays
-# (default: all of them), for example SHOTS="tickets boxes".
+# the rewards a returning player meets, the collection, a save that cannot be written, the tickets
+# panels, the magnet with its offer, the event boxes and their panels and the round booster. Needs Xvfb,
+# xdotool, sqlite3, setpriv (as root) and python3; uses build/idle-armory unless $GAME is set. $SHOTS
+# picks the plays (default: all of them), for example SHOTS="tickets boxes".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
 OUT=${OUT:-docs/screenshots}
-SHOTS=${SHOTS:-board shop daily_reward achievements pick_a_box gift read_only tickets boxes golden round}
+SHOTS=${SHOTS:-board shop daily_reward achievements pick_a_box gift collection read_only tickets boxes golden round}
 want() { [[ " $SHOTS " == *" $1 "* ]]; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -63,6 +63,7 @@ read -r usex usey <<< "$(centre TicketsPanel/Window/UseTicketsButton)"
 read -r nicex nicey <<< "$(centre WatchedPanelResult/Window/NiceButton)"
 read -r c7x c7y <<< "$(centre Cell_7)"
 read -r c8x c8y <<< "$(centre Cell_8)"
+read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 # Xvfb picks a free display number itself, so runs side by side do not collide.
@@ -172,6 +173,18 @@ sleep 1.5
 tap "$giftx" "$gifty"
 sleep 1.5
 shot gift.png
+wait "$game"
+fi
+
+# The collection, opened on the group of the best tier, with weapon experience to spend.
+if want collection; then
+play collection "INSERT INTO prefs VALUES('WExp','string','23')"
+tap "$collx" "$colly"
+sleep 1.5
+shot collection.png
+tap 120 860  # the first tile in view, past its scroll
+sleep 1.5
+shot collection_details.png
 wait "$game"
 fi
 

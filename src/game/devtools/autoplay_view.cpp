@@ -2,6 +2,7 @@
 
 #include "game/devtools/autoplay_bot.h"
 #include "game/devtools/booster_player.h"
+#include "game/devtools/collection_player.h"
 #include "game/devtools/rewards_player.h"
 #include "game/devtools/shop_player.h"
 #include "game/devtools/tutorial_player.h"
@@ -15,4 +16,5 @@ void BuildAutoplay(SceneRoots& roots) {
   roots.scene.CreateObject("AutoplayBot", roots.managers)->AddComponent<AutoplayBot>();
   roots.scene.CreateObject("BoosterPlayer", roots.managers)->AddComponent<BoosterPlayer>();
   roots.scene.CreateObject("RewardsPlayer", roots.managers)->AddComponent<RewardsPlayer>();
+  roots.scene.CreateObject("CollectionPlayer", roots.managers)->AddComponent<CollectionPlayer>();
 }

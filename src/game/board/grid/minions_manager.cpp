@@ -20,6 +20,7 @@
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/collection/items_collection.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ void MinionsManager::OnMinionMerged(Minion* m) {
   const int32_t i = m->Index;
   if (i >= LastUnlockedMinion) NewMinionDiscovered(m);
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::NoviceMerger);
+  // Every merge past the tutorial may earn weapon experience for the collection.
+  if (auto* collection = MinionsCollection::ItemsCollection::Instance()) collection->TrySpawnWExp(*m);
   if (GameManager* gm = GameManager::Instance()) {
     gm->CoinsSec -= Production(i) * 0.5;
     gm->CoinsSec -= Production(i) * 0.5;
