@@ -21,8 +21,6 @@ void WeaponBoxManager::Awake() {
   BindCloseCallback();
 }
 
-void WeaponBoxManager::Start() {}
-
 void WeaponBoxManager::BindCloseCallback() {
   engine::Ref<WeaponBoxManager> self(this);
   onVideoEffectClose = [self] {

@@ -19,7 +19,6 @@ class WeaponBoxManager : public engine::SingletonBehaviour<WeaponBoxManager> {
   std::function<void()> onVideoEffectClose;
 
   void Awake() override;
-  void Start() override;
 
   void OnVideoWatched() { OnVideoWatched(false); }
   void OnVideoWatched(bool forFree);
