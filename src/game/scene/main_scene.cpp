@@ -14,6 +14,7 @@
 #include "game/boosters/tickets/tickets_view.h"
 #include "game/boosters/weapon_boxes/weapon_boxes_view.h"
 #include "game/config/variant_view.h"
+#include "game/crosspromo/crosspromo_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
 #include "game/progression/achievements/achievements_view.h"
@@ -56,6 +57,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildPickABox(roots);
   BuildCollection(roots);
   BuildAutoplay(roots);
+  BuildCrossPromo(roots);
 }
 
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {
