@@ -13,6 +13,7 @@
 #include "game/boosters/ticket_boosters/ticket_boosters_view.h"
 #include "game/boosters/tickets/tickets_view.h"
 #include "game/boosters/weapon_boxes/weapon_boxes_view.h"
+#include "game/config/config_view.h"
 #include "game/config/variant_view.h"
 #include "game/crosspromo/crosspromo_view.h"
 #include "game/devtools/autoplay_view.h"
@@ -38,6 +39,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
 
   BuildHud(roots);
   BuildVariant(roots);
+  BuildConfiguration(roots);
   BuildSound(roots);
   BuildAnalytics(roots);
   BuildTutorial(roots);
