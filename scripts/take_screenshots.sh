@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Plays prepared mid-game saves in the real window on a virtual display and writes the pictures of
+# Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the rewards a returning player meets, the collection, a save that cannot be written, against the
-# local promotion server the "More games" cards, the promotion video and picture, and the tickets panels,
-# the magnet with its offer, the event boxes and their panels and the round booster. Needs Xvfb, xdotool,
-# sqlite3, setpriv (as root) and python3; uses build/idle-armory and build/idle-armory-promo-server
-# unless $GAME and $SERVER are set. $SHOTS picks the plays (default: all of them), for example
-# SHOTS="tickets boxes".
+# the upgrades, the coins-for-a-video offer, the simplified version, a level-up, the question when it
+# is closed early and the opened cell it pays for, the sell slot's question, the settings, the
+# tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
+# panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
+# cannot be written, and against the local promotion server the "More games" cards, the promotion
+# video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
+# build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
 set -euo pipefail
+# $SHOTS picks plays of the tickets and boxes part by name (default: all), for example SHOTS="tickets boxes".
+want() { [[ -z "${SHOTS:-}" || " $SHOTS " == *" $1 "* ]]; }
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
 SERVER=${SERVER:-build/idle-armory-promo-server}
 OUT=${OUT:-docs/screenshots}
-SHOTS=${SHOTS:-board shop daily_reward achievements pick_a_box gift more_games promo_picture collection read_only tickets boxes golden round}
-want() { [[ " $SHOTS " == *" $1 "* ]]; }
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$OUT"
@@ -55,18 +56,23 @@ read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
+read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
+read -r doublex doubley <<< "$(centre CoinsUpgradesView/Row_3/BuyButton)"
+read -r sellx selly <<< "$(centre BottomElements/SellSlot)"
+read -r setx sety <<< "$(centre SettingsButton)"
 read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
 read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
 read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
 read -r boxx boxy <<< "$(centre Game/Box2)"
 read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
+read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
 read -r ticketsx ticketsy <<< "$(centre BottomElements/TicketsButton)"
 read -r claimx claimy <<< "$(centre TicketsPanel/Window/ClaimTicketButton)"
 read -r usex usey <<< "$(centre TicketsPanel/Window/UseTicketsButton)"
 read -r nicex nicey <<< "$(centre WatchedPanelResult/Window/NiceButton)"
 read -r c7x c7y <<< "$(centre Cell_7)"
 read -r c8x c8y <<< "$(centre Cell_8)"
-read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
 
 # The promotion server, and the settings panel's "More games" entry it brings.
 promo_server() {  # starts it with the given options; sets $promo_base
@@ -94,9 +100,10 @@ Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$wor
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
+CW=720  # the canvas width: 720 on a phone, 960 on a tablet
 window_points() {  # canvas x y -> screen x y
   python3 -c "
-s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
+s=min($W/$CW,$H/1280); ox=($W-$CW*s)/2; oy=($H-1280*s)/2
 print(int($X+ox+$1*s), int($Y+oy+(1280-$2)*s))"
 }
 press_at() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.1; xdotool mousedown 1; }
@@ -120,14 +127,19 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the ne
   sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # name [extra SQL [seconds [options]]]: a fresh copy of the save in the window; a launcher may come before the game
+done_with_game() {  # the pictures are taken: the game need not run out its time
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+}
+GAME_ARGS=()  # more arguments for the game, such as the device
+play() {  # a fresh copy of the save (none for the tutorial) in the window, with optional extra SQL; a
+  # launcher may come before the game
   data=$work/data-$1
   rm -rf "$data"
-  save "$data"
+  if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
   [ -n "${prepare:-}" ] && $prepare "$data"
-  # shellcheck disable=SC2086
-  ${launcher:-} "$GAME" --seconds "${3:-24}" --data-dir "$data" ${4:-} > "$work/game.log" 2>&1 &
+  ${launcher:-} "$GAME" --seconds "${RUN_SECONDS:-40}" --data-dir "$data" "${GAME_ARGS[@]}" "${@:3}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -135,21 +147,22 @@ play() {  # name [extra SQL [seconds [options]]]: a fresh copy of the save in th
   sleep 4
 }
 
-if want board; then
 play board
 drag "$c2x" "$c2y" "$c10x" "$c10y" 8
 sleep 0.4
 shot board.png
 move_to "$c2x" "$c2y"  # back where it came from: no merge in this picture
 xdotool mouseup 1
+wait "$game"
+
+# The discovery in a game of its own: right after the drag above, the window missed keys now and then.
+play discovery
 drag "$c0x" "$c0y" "$c1x" "$c1y"
 xdotool mouseup 1
 sleep 2.5
 shot discovery.png
-wait "$game"
-fi
+done_with_game
 
-if want shop; then
 play shop
 tap "$shopx" "$shopy"
 sleep 1.5
@@ -159,48 +172,103 @@ sleep 1
 tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
-wait "$game"
-fi
+tap $((CW - 70)) 1210
+sleep 0.5
+shot forfeit.png
+tap $((CW / 2 - 135)) 530  # keep watching to the end
+sleep 5
+tap $((CW - 70)) 1210
+sleep 1.2
+shot unlocked.png
+done_with_game
+
+play sell
+sleep 4  # the banner is up and has raised the bottom row by 90
+drag "$c0x" "$c0y" "$sellx" $((selly + 90))
+xdotool mouseup 1
+sleep 0.8
+shot sell.png
+done_with_game
+
+play settings
+tap "$setx" "$sety"
+sleep 1
+shot settings.png
+done_with_game
+
+play tutorial
+tap 360 460  # the welcome's NEXT
+sleep 2.2
+shot tutorial.png
+done_with_game
+
+play upgrades
+tap "$upgx" "$upgy"
+sleep 1.5
+shot upgrades.png
+done_with_game
+
+# The double drop bought up to a price far past the coins: a tap on it brings the coins-for-a-video offer.
+play out_of_money "INSERT INTO prefs VALUES('UpgradeDoubledBoxesLevel','int',10)"
+tap "$upgx" "$upgy"
+sleep 1
+tap "$doublex" "$doubley"
+sleep 1.5
+shot out_of_money.png
+done_with_game
+
+play simplified "INSERT INTO prefs VALUES('StartedBefore','int',1)" --simple
+sleep 1
+shot simplified.png
+done_with_game
+
+# One coin short of level 2: the first production fills the bar.
+play level_up "INSERT INTO prefs VALUES('CurrLevel','int',1),('CurrLevelPoints','string','22499')"
+tap "$levelx" "$levely"
+sleep 1.5
+shot level_up.png
+done_with_game
+
 # The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
-if want daily_reward; then
 play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
 sleep 2  # the button shows once the day's reward is checked
 tap "$dailyx" "$dailyy"
 sleep 1.5
 shot daily_reward.png
-wait "$game"
-fi
+done_with_game
 
-if want achievements; then
 play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
 tap "$cupsx" "$cupsy"
 sleep 1.5
 shot achievements.png
-wait "$game"
-fi
+done_with_game
 
-if want pick_a_box; then
 play pick_a_box
 tap "$pickx" "$picky"
 sleep 1.5
 tap "$boxx" "$boxy"
 sleep 2
 shot pick_a_box.png
-wait "$game"
-fi
+done_with_game
 
-if want gift; then
 play gift
 tap "$shopx" "$shopy"
 sleep 1.5
 tap "$giftx" "$gifty"
 sleep 1.5
 shot gift.png
-wait "$game"
-fi
+done_with_game
+
+CW=960
+GAME_ARGS=(--device tablet)
+play tablet
+sleep 7  # the banner is up
+shot tablet.png
+done_with_game
+CW=720
+GAME_ARGS=()
 
 # The publisher's other games behind "More games": the cards, the video over them, a picture.
-if want more_games; then
 promo_server
 play more_games
 tap "$setx" "$sety"
@@ -212,9 +280,7 @@ sleep 2.5
 shot more_games.png
 wait "$game"
 kill "$promo"; wait "$promo" 2>/dev/null || true
-fi
 
-if want promo_picture; then
 promo_server --picture
 play promo_picture
 tap "$setx" "$sety"
@@ -224,11 +290,9 @@ sleep 1
 shot promo_picture.png
 wait "$game"
 kill "$promo"; wait "$promo" 2>/dev/null || true
-fi
 unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STORE_PAGE_URL
 
 # The collection, opened on the group of the best tier, with weapon experience to spend.
-if want collection; then
 play collection "INSERT INTO prefs VALUES('WExp','string','23')"
 tap "$collx" "$colly"
 sleep 1.5
@@ -236,30 +300,14 @@ shot collection.png
 tap 120 860  # the first tile in view, past its scroll
 sleep 1.5
 shot collection_details.png
-wait "$game"
-fi
-
-# The store cannot be written (the folder stays writable for the picture): root plays as nobody,
-# whom the permissions bind.
-read_only() {
-  chmod 444 "$1/prefs.sqlite3"
-  if [ "$(id -u)" -eq 0 ]; then chmod 755 "$work" && chmod 777 "$1"; fi
-}
-if want read_only; then
-prepare=read_only
-if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
-play read_only
-shot read_only.png
-wait "$game"
-prepare="" launcher=""
-fi
+done_with_game
 
 # The tickets panel, the panel that counts a grant in, the boosters panel; then a saved magnet at
 # work on pairs, with the offer to extend it as it nears its end.
 LAST=20  # every tier below is known: no discovery panel in the pictures that follow
 if want tickets; then
 BOARD="0:9 1:9 2:8 3:8 4:7 5:5 6:3 8:4 9:2 11:1 10:7"
-play tickets "INSERT INTO prefs VALUES('TicketsCount','int',3),('MagnetTimer','float',44)" 30
+play tickets "INSERT INTO prefs VALUES('TicketsCount','int',3),('MagnetTimer','float',44)"
 tap "$ticketsx" "$ticketsy"
 sleep 1
 shot tickets_panel.png
@@ -276,7 +324,7 @@ shot ticket_boosters.png
 xdotool key Escape
 sleep 12
 shot magnet_offer.png
-wait "$game"
+done_with_game
 fi
 
 # A full board: the drop timer fills the last cell, and the merge that frees cell 7 makes room for the
@@ -284,7 +332,7 @@ fi
 BOARD="0:9 1:10 2:8 3:6 4:11 5:5 6:3 7:4 8:4 9:2 10:12 11:1 12:13 13:14 14:15"
 OPEN_CELLS="('LockedCell_0_Videos','int',50),('LockedCell_1_Videos','int',50),('LockedCell_2_Videos','int',50),('LockedCell_3_Videos','int',50)"
 if want boxes; then
-play boxes "INSERT INTO prefs VALUES$OPEN_CELLS" 45
+RUN_SECONDS=45 play boxes "INSERT INTO prefs VALUES$OPEN_CELLS"
 sleep 28
 drag "$c7x" "$c7y" "$c8x" "$c8y"
 xdotool mouseup 1
@@ -293,11 +341,11 @@ shot event_box.png
 tap "$c7x" "$c7y"
 sleep 1.2
 shot weapon_box_panel.png
-wait "$game"
+done_with_game
 fi
 
 if want golden; then
-play golden "INSERT INTO prefs VALUES$OPEN_CELLS,('WeaponBoxUsedBefore','int',1),('NormalWeaponsDroppedCount','int',2)" 45
+RUN_SECONDS=45 play golden "INSERT INTO prefs VALUES$OPEN_CELLS,('WeaponBoxUsedBefore','int',1),('NormalWeaponsDroppedCount','int',2)"
 sleep 28
 drag "$c7x" "$c7y" "$c8x" "$c8y"
 xdotool mouseup 1
@@ -305,15 +353,26 @@ sleep 3
 tap "$c7x" "$c7y"
 sleep 1.2
 shot golden_box_panel.png
-wait "$game"
+done_with_game
 fi
 
 # The simplified version's first round booster offer, 40 s after its spawner starts.
 if want round; then
 BOARD=$DEFAULT_BOARD
-play round "" 50 --simple
+RUN_SECONDS=50 play round "" --simple
 sleep 41
 shot round_booster.png
-wait "$game"
+done_with_game
 fi
+# The store cannot be written (the folder stays writable for the picture): root plays as nobody,
+# whom the permissions bind.
+read_only() {
+  chmod 444 "$1/prefs.sqlite3"
+  if [ "$(id -u)" -eq 0 ]; then chmod 755 "$work" && chmod 777 "$1"; fi
+}
+prepare=read_only
+if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+play read_only
+shot read_only.png
+done_with_game
 echo "Screenshots written to $OUT"

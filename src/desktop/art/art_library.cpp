@@ -21,6 +21,7 @@
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
+#include "desktop/art/progression_painter.h"
 #include "desktop/art/reward_painter.h"
 #include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
@@ -74,12 +75,16 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["button_gray"] = button(ButtonLook::Gray);
     p["button_red"] = button(ButtonLook::Red);
     p["button_round"] = button(ButtonLook::Round);
+    p["switch_on"] = [](cairo_t* cr, double w, double h) { PaintSwitch(cr, true, w, h); };
+    p["switch_off"] = [](cairo_t* cr, double w, double h) { PaintSwitch(cr, false, w, h); };
     auto icon = [](Icon i) { return [i](cairo_t* cr, double w, double h) { PaintIcon(cr, i, w, h); }; };
     p["icon_video"] = icon(Icon::Video);
     p["icon_close"] = icon(Icon::Close);
     p["icon_shop"] = icon(Icon::Shop);
     p["icon_upgrade"] = icon(Icon::Upgrade);
     p["icon_lock"] = icon(Icon::Lock);
+    p["icon_unlock"] = icon(Icon::Unlock);
+    p["icon_sell"] = icon(Icon::Sell);
     p["finger"] = icon(Icon::Finger);
     auto panel = [](PanelLook l) { return [l](cairo_t* cr, double w, double h) { PaintPanel(cr, l, w, h); }; };
     p["panel"] = panel(PanelLook::Panel);
@@ -109,6 +114,21 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["box_weapons"] = eventBox(EventBoxLook::Weapons);
     p["box_weapons_golden"] = eventBox(EventBoxLook::GoldenWeapons);
     p["box_tickets"] = eventBox(EventBoxLook::Tickets);
+    auto progression = [](ProgressionIcon i) {
+      return [i](cairo_t* cr, double w, double h) { PaintProgressionIcon(cr, i, w, h); };
+    };
+    p["icon_clock"] = progression(ProgressionIcon::Clock);
+    p["icon_star"] = progression(ProgressionIcon::Star);
+    p["icon_double"] = progression(ProgressionIcon::Double);
+    p["icon_arrow_up"] = progression(ProgressionIcon::ArrowUp);
+    p["icon_moon"] = progression(ProgressionIcon::Moon);
+    p["icon_storm"] = progression(ProgressionIcon::Storm);
+    auto pressed = [](PressedButton b) {
+      return [b](cairo_t* cr, double w, double h) { PaintPressedButton(cr, b, w, h); };
+    };
+    p["button_green_dark"] = pressed(PressedButton::Green);
+    p["button_blue_dark"] = pressed(PressedButton::Blue);
+    p["button_gray_dark"] = pressed(PressedButton::Gray);
     auto box = [](RewardBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintRewardBox(cr, l, w, h); }; };
     p["box_gift"] = box(RewardBoxLook::Gift);
     p["icon_gift"] = box(RewardBoxLook::Gift);

@@ -1,6 +1,7 @@
 #include "game/config/simple_version.h"
 
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace Configuration {
 
@@ -19,6 +20,7 @@ void SimpleVersion::Activate() {
   Invoke("DisableExtendOffer", kExtendOfferOffDelay, [this] {
     if (extendBonusForVideo) extendBonusForVideo->FeatureEnabled = false;
   });
+  if (auto* levels = Levels::LevelsManager::Instance()) levels->EnableLevels();
 }
 
 void SimpleVersion::ShowTop() {

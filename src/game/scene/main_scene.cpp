@@ -4,6 +4,7 @@
 #include "game/board/locks/unlock_cell_for_video_view.h"
 #include "game/board/save/save_view.h"
 #include "game/board/save/settings_view.h"
+#include "game/board/sell/sell_slot_view.h"
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
@@ -21,11 +22,15 @@
 #include "game/progression/achievements/achievements_view.h"
 #include "game/progression/collection/collection_view.h"
 #include "game/progression/daily_reward/daily_reward_view.h"
+#include "game/progression/levels/levels_view.h"
+#include "game/progression/upgrades/upgrades_view.h"
+#include "game/scene/device_profile.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
+  ApplyDeviceProfile(options);
   engine::GameObject* managers = scene.CreateObject("Managers");
   engine::GameObject* canvas = scene.CreateObject("Canvas");
   canvas->transform().Stretch();
@@ -48,6 +53,9 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildSave(roots);
   BuildAds(roots);
   BuildShop(roots);
+  BuildUpgrades(roots);
+  BuildLevels(roots);
+  BuildSellSlot(roots);
   BuildLockedCells(roots);
   BuildTickets(roots);
   BuildTicketBoosters(roots);

@@ -13,6 +13,7 @@
 #include "game/boosters/ticket_boosters/boosted_production.h"
 #include "game/config/rescins_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ void Minion::ProduceCoins() {
                    RoundBooster::RoundBoosterHandler::ProductionFactor();
   produceCoins = a;
   gm->AddCoins(a);
+  if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();

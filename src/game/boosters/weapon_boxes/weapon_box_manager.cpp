@@ -5,12 +5,12 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "game/board/grid/minions_manager.h"
-#include "game/board/state/upgrade_seam.h"
 #include "game/boosters/weapon_boxes/golden_box_manager.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 
 namespace GameEvents::WeaponBox {
 
@@ -35,7 +35,8 @@ std::string WeaponBoxManager::Message() const {
 int32_t WeaponBoxManager::DeliveryTier() {
   const MinionsManager* mm = MinionsManager::Instance();
   const int32_t last = mm ? std::max(0, mm->TierCount() - 1) : 0;
-  return std::clamp(UpgradeSeam::BetterBoxesLevel(), 0, last);
+  // The better-boxes upgrade, second in the list, sets the tier a delivery drops.
+  return std::clamp(UpgradesManager::LevelAt(1), 0, last);
 }
 
 void WeaponBoxManager::OnVideoWatched(bool forFree) {

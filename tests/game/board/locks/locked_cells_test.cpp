@@ -236,6 +236,23 @@ TEST_F(LockedCellsTest, NothingLandsInALockedCell) {
   EXPECT_FALSE(map().IsFreeCellAvailable()) << "the open cells filled up";
 }
 
+TEST_F(LockedCellsTest, ACellOpenedByAVideoRestartsTheStoppedDropTimer) {
+  StartLocked();
+  Clicker& clicker = *Clicker::Instance();
+  clicker.StartTimer();
+  Seconds(120);
+  ASSERT_FALSE(map().IsFreeCellAvailable());
+  ASSERT_FALSE(clicker.isActivated) << "the board is full, so the timer stopped";
+
+  WatchOtherVideo();
+  ASSERT_TRUE(locks().IsOpen(0));
+  EXPECT_TRUE(clicker.isActivated);
+  EXPECT_NEAR(clicker.currTimer, clicker.destinationSeconds, 0.1) << "a full interval from the opening";
+  Seconds(clicker.destinationSeconds + 1.5);
+  EXPECT_NE(cell(kFirstLockable).Item(), nullptr) << "the next drop lands in the opened cell";
+  EXPECT_FALSE(map().IsFreeCellAvailable());
+}
+
 TEST_F(LockedCellsTest, TheSimpleVersionShowsItsCoversOnceTheTutorialIsOver) {
   GameOptions options = DefaultOptions();
   options.simple = true;
@@ -273,10 +290,11 @@ class RemovableBoxTest : public FirstSessionFixture {
 };
 
 TEST_F(RemovableBoxTest, ATappedBoxFreesItsCellAndRestartsAStoppedDropTimer) {
+  // The box first: every cell is taken before a second-weapon roll could pick the box's cell.
+  engine::Ref<engine::GameObject> box = DropBox(15);
   for (int i = 0; i < Map::kCellCount - 1; ++i)
     minions().SpawnMinionExecute(&cell(i), cell(i).gameObject(), 0, 0, false);
   Frames(30);
-  engine::Ref<engine::GameObject> box = DropBox(15);
   ASSERT_FALSE(map().IsFreeCellAvailable());
   Clicker& clicker = *Clicker::Instance();
   clicker.StartTimer();
