@@ -8,6 +8,7 @@
 #include "game/boosters/tickets/ticket_for_video.h"
 #include "game/boosters/tickets/tickets.h"
 #include "game/boosters/tickets/tickets_timer.h"
+#include "game/scene/side_buttons.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -66,13 +67,9 @@ void BuildTopCounter(SceneRoots& roots, Tickets::Tickets& tickets) {
 }
 
 void BuildTicketsButton(SceneRoots& roots, Tickets::Tickets& tickets, GameObject* panel) {
-  GameObject* bar = roots.hud->Find("BottomElements");
-  if (!bar) {
-    bar = ui::Node(roots.hud, "BottomElements", ui::kBottom, {0, 0}, {720, 180});
-    bar->transform().pivot = {0.5f, 0};
-  }
-  engine::Button* button = ui::ButtonNode(bar, "TicketsButton", "button_round", "", {0, 0.5f}, {85, 0}, {130, 130});
-  Icon(button->gameObject(), "Icon", "ticket", ui::kCenter, {0, 0}, {92, 92});
+  // In the feature row above the board: the bottom row keeps its width for the drop bar.
+  engine::Button* button = SideButton(roots, "TicketsButton", "ticket", SideSlot::Tickets);
+  button->gameObject()->Find("Caption")->GetComponent<engine::Text>()->text = "TICKETS";
   engine::Ref<GameObject> target(panel);
   button->onClick.AddListener([target] {
     if (target) target->SetActive(true);
@@ -81,7 +78,6 @@ void BuildTicketsButton(SceneRoots& roots, Tickets::Tickets& tickets, GameObject
   badge->SetActive(false);
   tickets.notificationIcon = badge;
   tickets.ticketsButton = button->gameObject();
-  button->gameObject()->SetActive(false);
 }
 
 void BuildClaim(GameObject* window, Tickets::Tickets& tickets, Tickets::Timer& timer) {

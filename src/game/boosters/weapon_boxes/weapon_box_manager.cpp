@@ -8,9 +8,9 @@
 #include "game/boosters/weapon_boxes/golden_box_manager.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_watched_effect.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
-#include "game/progression/upgrades/upgrades_manager.h"
 
 namespace GameEvents::WeaponBox {
 

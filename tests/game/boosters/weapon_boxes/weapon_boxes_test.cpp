@@ -129,7 +129,8 @@ TEST_F(WeaponBoxesTest, DeliveryDropsEighteenOneEveryPointFourSecondsAndWaitsOnA
   Seconds(8);
   EXPECT_EQ(WeaponsOnBoard(), Map::kCellCount);
   EXPECT_EQ(delivery().spawnedWeaponCounter(), Map::kCellCount);
-  EXPECT_EQ(WeaponsOfTier(0), Map::kCellCount) << "the better-boxes tier";
+  EXPECT_EQ(WeaponsOfTier(0) + WeaponsOfTier(1), Map::kCellCount)
+      << "the better-boxes tier, or one above when the skip-a-tier roll wins";
   Seconds(5);
   EXPECT_EQ(delivery().spawnedWeaponCounter(), Map::kCellCount) << "paused";
 
