@@ -8,8 +8,12 @@
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
+#include "game/boosters/event_boxes/event_boxes_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
+#include "game/boosters/ticket_boosters/ticket_boosters_view.h"
+#include "game/boosters/tickets/tickets_view.h"
+#include "game/boosters/weapon_boxes/weapon_boxes_view.h"
 #include "game/config/config_view.h"
 #include "game/config/variant_view.h"
 #include "game/crosspromo/crosspromo_view.h"
@@ -18,6 +22,8 @@
 #include "game/progression/achievements/achievements_view.h"
 #include "game/progression/collection/collection_view.h"
 #include "game/progression/daily_reward/daily_reward_view.h"
+#include "game/progression/levels/levels_view.h"
+#include "game/progression/upgrades/upgrades_view.h"
 #include "game/scene/device_profile.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
@@ -52,8 +58,14 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildSave(roots);
   BuildAds(roots);
   BuildShop(roots);
+  BuildUpgrades(roots);
+  BuildLevels(roots);
   BuildSellSlot(roots);
   BuildLockedCells(roots);
+  BuildTickets(roots);
+  BuildTicketBoosters(roots);
+  BuildEventBoxes(roots);
+  BuildWeaponBoxes(roots);
   BuildDailyReward(roots);
   BuildAchievements(roots);
   BuildRewardBoxes(roots);
