@@ -59,5 +59,5 @@ bool EventsPlayer::TakeAnOffer() {
   for (StickyFinger::BoxButton* box : engine::ActiveScene().FindObjectsOfType<StickyFinger::BoxButton>())
     if (BotFinger::Tap(box->gameObject(), kPointerId)) return true;
   const auto free = engine::ActiveScene().FindObjectsOfType<Features::FreeCoinsWithTimer::FreeCoinsWithTimer>();
-  return !free.empty() && free.front()->isAvailable && TapShown("Canvas/Hud/FeatureButtons/FreeCoinsButton");
+  return !free.empty() && free.front()->isAvailable && TapShown("Canvas/Hud/FreeCoinsButton");
 }

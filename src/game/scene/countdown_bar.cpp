@@ -4,9 +4,9 @@
 
 namespace {
 constexpr float kRowY = 340;  // from the bottom edge
-constexpr float kLeftX = 188;
-constexpr float kSlotStep = 344;
-constexpr ui::Vec2 kBarSize{330, 34};
+constexpr float kLeftX = 165;
+constexpr float kSlotStep = 296;
+constexpr ui::Vec2 kBarSize{284, 34};
 }  // namespace
 
 CountdownBar BuildCountdownBar(SceneRoots& roots, std::string name, CountdownSlot slot, engine::Color fillColor) {

@@ -8,11 +8,15 @@
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
+#include "game/boosters/event_boxes/event_boxes_view.h"
 #include "game/boosters/freebies/freebies_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
 #include "game/boosters/pinata/pinata_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
 #include "game/boosters/storm/storm_view.h"
+#include "game/boosters/ticket_boosters/ticket_boosters_view.h"
+#include "game/boosters/tickets/tickets_view.h"
+#include "game/boosters/weapon_boxes/weapon_boxes_view.h"
 #include "game/config/config_view.h"
 #include "game/config/variant_view.h"
 #include "game/crosspromo/crosspromo_view.h"
@@ -27,6 +31,11 @@
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
+#include "game/services/consent/consent_view.h"
+#include "game/services/feedback/service_entries_view.h"
+#include "game/services/notifications/notifications_view.h"
+#include "game/services/rating/rating_view.h"
+#include "game/services/sharing/sharing_view.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
   ApplyDeviceProfile(options);
@@ -56,6 +65,10 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildLevels(roots);
   BuildSellSlot(roots);
   BuildLockedCells(roots);
+  BuildTickets(roots);
+  BuildTicketBoosters(roots);
+  BuildEventBoxes(roots);
+  BuildWeaponBoxes(roots);
   BuildDailyReward(roots);
   BuildAchievements(roots);
   BuildRewardBoxes(roots);
@@ -66,6 +79,11 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildPinata(roots);
   // After the pinata: the falling X-coins stay tappable over it.
   BuildStorm(roots);
+  BuildConsent(roots);
+  BuildNotifications(roots);
+  BuildRating(roots);
+  BuildSharing(roots);
+  BuildServiceEntries(roots);
   BuildAutoplay(roots);
   BuildCrossPromo(roots);
 }

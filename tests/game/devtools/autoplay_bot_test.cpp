@@ -1,5 +1,6 @@
 #include "game/devtools/autoplay_bot.h"
 
+#include "game/board/grid/crate.h"
 #include "game/devtools/upgrades_player.h"
 #include "support/board_fixture.h"
 
@@ -21,8 +22,13 @@ TEST_F(AutoplayBotTest, TheBotMergesDropsAndOpensCrates) {
   StartBoard(options);
   ASSERT_NE(scene().FindObjectOfType<AutoplayBot>(), nullptr);
   CratesManager::Instance()->SpawnCrate(2, true);
+  Frames(1);
+  const auto crates = scene().FindObjectsOfType<Crate>();
+  ASSERT_EQ(crates.size(), 1u);
+  // Other features drop crates of their own while the bot plays; this one must be opened.
+  const engine::Ref<Crate> crate(crates[0]);
   Seconds(180);
-  EXPECT_TRUE(CratesManager::Instance()->CrateEntries().empty()) << "the crate was tapped open";
+  EXPECT_FALSE(crate) << "the crate was tapped open";
   EXPECT_GE(minions().LastUnlockedMinion, 3) << "merges discovered tiers";
   EXPECT_FALSE(minions().MinionEntries().empty());
   EXPECT_GT(gm().TotalCoins, 0);

@@ -10,7 +10,6 @@
 #include "game/boosters/freebies/flying_item_timer.h"
 #include "game/boosters/freebies/free_coins_timer.h"
 #include "game/boosters/freebies/free_coins_with_timer.h"
-#include "game/scene/side_buttons.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -61,7 +60,14 @@ void BuildFreeCoins(SceneRoots& roots) {
   free->panel = panel;
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
 
-  engine::Button* button = SideButton(roots, "FreeCoinsButton", "icon_free_coins", SideSlot::FreeCoins);
+  // Beside the level bar: the feature row above the board is full.
+  engine::Button* button =
+      ui::ButtonNode(roots.hud, "FreeCoinsButton", "button_round", "", ui::kBottomRight, {-62, 300}, {84, 84});
+  ui::ImageNode(button->gameObject(), "Icon", "icon_free_coins", ui::kCenter, {0, 4}, {60, 60})
+      ->GetComponent<engine::Image>()
+      ->raycastTarget = false;
+  ui::TextNode(button->gameObject(), "Caption", "", ui::kBottom, {0, -8}, {130, 26}, 17);
+  button->gameObject()->SetActive(false);
   button->onClick.AddListener(free, &Free::FreeCoinsWithTimer::OnClick_OpenPanel);
   free->button = button->gameObject();
   timer->timer1Text = button->gameObject()->Find("Caption")->GetComponent<engine::Text>();

@@ -31,7 +31,7 @@ class FreeCoinsTest : public BoardFixture {
   }
   Free::FreeCoinsWithTimer& free() { return *scene().FindObjectOfType<Free::FreeCoinsWithTimer>(); }
   Free::Timer& timer() { return *scene().FindObjectOfType<Free::Timer>(); }
-  engine::GameObject* Button() { return scene().Find("Canvas/Hud/FeatureButtons/FreeCoinsButton"); }
+  engine::GameObject* Button() { return scene().Find("Canvas/Hud/FreeCoinsButton"); }
   engine::GameObject* Window() { return scene().Find("Canvas/Panels/FreeCoinsPanel/Window"); }
   std::string TextOf(engine::GameObject* o) { return o->GetComponent<engine::Text>()->text; }
   float SliderFill() { return Window()->Find("TimerSlider/Fill")->GetComponent<engine::Image>()->fillAmount; }
