@@ -135,11 +135,11 @@ TEST_F(GoldenFingerTest, WhileItRunsTheFingerOpensTheCratesOnTheBoard) {
   EXPECT_TRUE(scene().FindObjectsOfType<Crate>().empty());
 }
 
-TEST_F(GoldenFingerTest, ANewTierPastSevenDropsTheStickyFingerBoxWhichOffersTheFinger) {
-  minions().LastUnlockedMinion = 6;
+TEST_F(GoldenFingerTest, ANewTierPastEightDropsTheStickyFingerBoxWhichOffersTheFinger) {
+  minions().LastUnlockedMinion = 7;
   Seconds(1);
   EXPECT_TRUE(scene().FindObjectsOfType<StickyFinger::BoxButton>().empty());
-  minions().LastUnlockedMinion = 7;
+  minions().LastUnlockedMinion = 8;
   Seconds(1);
   const auto boxes = scene().FindObjectsOfType<StickyFinger::BoxButton>();
   ASSERT_EQ(boxes.size(), 1u);
