@@ -66,10 +66,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string* error) {
   w->fonts_ = FontSet::Open(&fontError);
   if (!w->fonts_) return fail(fontError);
   w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->fonts_);
+  w->backBuffer_ = std::make_unique<BackBuffer>(w->renderer_);
   return w;
 }
 
 GameWindow::~GameWindow() {
+  backBuffer_.reset();
   scene_.reset();
   fonts_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -92,13 +94,26 @@ ScreenMapping GameWindow::Mapping() const {
 }
 
 void GameWindow::Present(const engine::Scene& scene, double now) {
-  scene_->Draw(scene, Mapping().box, now);
-  SDL_RenderPresent(renderer_);
+  const bool changed = scene_->Update(scene, Mapping().box, now);
+  backBuffer_->Note(scene_->compositor().changed());
+  if (!changed && !exposed_) return;
+  if (exposed_) backBuffer_->Forget();
+  exposed_ = false;
+  SDL_Texture* picture = scene_->compositor().picture();
+  if (!picture) {
+    SDL_RenderPresent(renderer_);  // drawn straight to the output
+    return;
+  }
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  backBuffer_->Present(picture, width, height);
 }
 
 bool GameWindow::Capture(const engine::Scene& scene, double now, const std::filesystem::path& file) {
   const Letterbox box = Mapping().box;
-  scene_->Draw(scene, box, now);
+  scene_->Update(scene, box, now);
+  backBuffer_->Note(scene_->compositor().changed());
+  scene_->Show();
   return WriteCanvasPng(renderer_, box, file);
 }
 

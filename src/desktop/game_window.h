@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/back_buffer.h"
 #include "desktop/font_set.h"
 #include "desktop/input_router.h"
 #include "desktop/scene_renderer.h"
@@ -27,8 +28,10 @@ class GameWindow {
 
   // Where window points land on the canvas now (the window may have been resized).
   ScreenMapping Mapping() const;
-  // Draws the scene and shows it.
+  // Draws what changed in the scene and shows it; a frame where nothing changed shows nothing new.
   void Present(const engine::Scene& scene, double now);
+  // The window lost its pixels (uncovered, resized): the next Present shows the picture again.
+  void Expose() { exposed_ = true; }
   // Draws the scene and writes it as PNG without showing it.
   bool Capture(const engine::Scene& scene, double now, const std::filesystem::path& file);
   bool minimized() const;
@@ -36,6 +39,7 @@ class GameWindow {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   SceneRenderer& scene() { return *scene_; }
+  const BackBuffer& backBuffer() const { return *backBuffer_; }
 
  private:
   GameWindow() = default;
@@ -43,6 +47,8 @@ class GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<BackBuffer> backBuffer_;
+  bool exposed_ = true;
 };
 
 }  // namespace desktop

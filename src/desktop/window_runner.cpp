@@ -125,6 +125,10 @@ class WindowLoop {
       case SDL_WINDOWEVENT_CLOSE:
         done_ = true;
         break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window_.Expose();
+        break;
       default:
         break;
     }
