@@ -111,7 +111,8 @@ void BM_FrameFullBoard(benchmark::State& state) {
     game.session->Frame(1.0 / kFrameRate);
     window->Present(game.session->scene(), now += 1.0 / kFrameRate);
     const auto& drawn = window->scene().lastUpdate();
-    pixels += drawn.pixels, areas += drawn.areas, draws += drawn.draws, layerItems += static_cast<long long>(drawn.layerItems), ++frames;
+    pixels += drawn.pixels, areas += drawn.areas, draws += drawn.draws,
+        layerItems += static_cast<long long>(drawn.layerItems), ++frames;
   }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(window->renderer(), &w, &h);

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "desktop/back_buffer.h"
 
 #include <algorithm>
@@ -13,7 +12,9 @@ Uint32 ProbeColour(int probe) { return (static_cast<Uint32>(probe) * 0x3B5D27u +
 
 }  // namespace
 
-void BackBuffer::Note(const std::vector<SDL_Rect>& areas) { pending_.insert(pending_.end(), areas.begin(), areas.end()); }
+void BackBuffer::Note(const std::vector<SDL_Rect>& areas) {
+  pending_.insert(pending_.end(), areas.begin(), areas.end());
+}
 
 void BackBuffer::Forget() { wholeCopies_ = kMostAge; }
 
@@ -32,7 +33,7 @@ void BackBuffer::Present(SDL_Texture* picture, int width, int height) {
     std::vector<SDL_Rect> areas = pending_;
     for (int i = 0; i + 1 < age_ && i < static_cast<int>(history_.size()); ++i)
       areas.insert(areas.end(), history_[static_cast<size_t>(i)].begin(), history_[static_cast<size_t>(i)].end());
-    if (!getenv("IA_X_NOCOPY")) for (const SDL_Rect& a : areas) {
+    for (const SDL_Rect& a : areas) {
       SDL_RenderSetClipRect(renderer_, &a);
       SDL_RenderCopy(renderer_, picture, &a, &a);
     }
