@@ -1,6 +1,7 @@
 #include "desktop/frame_compositor.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "desktop/damage.h"
 
@@ -30,6 +31,12 @@ bool Touches(const SDL_Rect& r, const std::vector<SDL_Rect>& rects) {
 }
 
 }  // namespace
+
+FrameCompositor::Clipping FrameCompositor::ClippingOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return Clipping::Loose;
+  return std::string_view(info.name) == "software" ? Clipping::Loose : Clipping::Exact;
+}
 
 FrameCompositor::~FrameCompositor() {
   DropLayer();
@@ -91,7 +98,7 @@ void FrameCompositor::Show() {
 
 std::vector<SDL_Rect> FrameCompositor::Areas(std::vector<SDL_Rect> changed) const {
   const SDL_Rect screen{0, 0, width_, height_};
-  if (whole_) return {screen};
+  if (whole_ || (clipping_ == Clipping::Loose && !changed.empty())) return {screen};
   std::vector<SDL_Rect> areas = Gather(std::move(changed), kMostAreas);
   long long pixels = 0;
   for (SDL_Rect& a : areas) {
@@ -129,6 +136,7 @@ std::vector<bool> FrameCompositor::UpdateLayer(const DrawList& items, const std:
     areas.push_back({0, 0, width_, height_});
   } else {
     areas = Gather(Compare(layered_, layered).changed, kMostAreas);
+    if (clipping_ == Clipping::Loose && !areas.empty()) areas.assign(1, {0, 0, width_, height_});
   }
   if (!areas.empty()) {
     SDL_SetRenderTarget(renderer_, layer_);

@@ -16,7 +16,13 @@ namespace desktop {
 
 class FrameCompositor {
  public:
-  explicit FrameCompositor(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Whether a clip rectangle leaves the pixels inside it exactly as an unclipped drawing makes them.
+  // SDL's software renderer shifts the sampling of a scaled copy to the clip, so it only gets whole
+  // redraws.
+  enum class Clipping { Exact, Loose };
+  static Clipping ClippingOf(SDL_Renderer* renderer);
+
+  FrameCompositor(SDL_Renderer* renderer, Clipping clipping) : renderer_(renderer), clipping_(clipping) {}
   ~FrameCompositor();
   FrameCompositor(const FrameCompositor&) = delete;
   FrameCompositor& operator=(const FrameCompositor&) = delete;
@@ -51,6 +57,7 @@ class FrameCompositor {
   std::vector<SDL_Rect> Areas(std::vector<SDL_Rect> changed) const;
 
   SDL_Renderer* renderer_;
+  Clipping clipping_;
   SDL_Texture* picture_ = nullptr;
   SDL_Texture* layer_ = nullptr;
   int width_ = 0, height_ = 0;

@@ -44,7 +44,10 @@ SDL_FPoint SquareBorder(double turn) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer, fonts), compositor_(renderer) {}
+    : renderer_(renderer),
+      sprites_(renderer),
+      texts_(renderer, fonts),
+      compositor_(renderer, FrameCompositor::ClippingOf(renderer)) {}
 
 bool SceneRenderer::Update(const engine::Scene& scene, const Letterbox& box, double now) {
   box_ = box;

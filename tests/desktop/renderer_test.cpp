@@ -4,10 +4,8 @@
 #include <set>
 #include <string>
 
-#include "desktop/font_set.h"
+#include "desktop/drawn_scene.h"
 #include "desktop/scene_renderer.h"
-#include "desktop/surface_target.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 
 namespace desktop {
@@ -20,64 +18,6 @@ using engine::Image;
 constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
-
-// A rectangle of the canvas given by its bottom-left corner, inside its parent.
-GameObject* Box(engine::Scene& s, const std::string& name, float x, float y, float w, float h,
-                GameObject* parent = nullptr) {
-  GameObject* o = s.CreateObject(name, parent);
-  auto& t = o->transform();
-  t.SetAnchor({0, 0});
-  t.pivot = {0, 0};
-  t.anchoredPosition = {x, y};
-  t.sizeDelta = {w, h};
-  return o;
-}
-
-Image* Paint(GameObject* o, Color c) {
-  auto* image = o->AddComponent<Image>();
-  image->color = c;
-  return image;
-}
-
-std::unique_ptr<FontSet> OpenFonts() {
-  std::string error;
-  auto fonts = FontSet::Open(&error);
-  EXPECT_TRUE(fonts) << error;
-  return fonts;
-}
-
-// A scene built by `build`, drawn into a surface of the given size.
-class Drawn {
- public:
-  Drawn(std::function<void(engine::Scene&)> build, int width = 360, int height = 640)
-      : target_(width, height), fonts_(OpenFonts()) {
-    engine_.RegisterScene("T", std::move(build));
-    engine_.LoadScene("T");
-    renderer_ = std::make_unique<SceneRenderer>(target_.renderer(), *fonts_);
-  }
-  const SurfaceTarget& Draw(double now = 0) {
-    renderer_->Draw(engine_.scene(), Letterbox(target_.width(), target_.height()), now);
-    return target_;
-  }
-  // The canvas point as a pixel of the surface.
-  Rgba AtCanvas(float x, float y) {
-    const engine::Vec2 p = Letterbox(target_.width(), target_.height()).ToScreen(engine::Vec2{x, y});
-    return target_.At(static_cast<int>(p.x), static_cast<int>(p.y));
-  }
-  bool NearAtCanvas(float x, float y, Rgba want, int tolerance = 12) {
-    const engine::Vec2 p = Letterbox(target_.width(), target_.height()).ToScreen(engine::Vec2{x, y});
-    return target_.Near(static_cast<int>(p.x), static_cast<int>(p.y), want, tolerance);
-  }
-  engine::Scene& scene() { return engine_.scene(); }
-  SceneRenderer& renderer() { return *renderer_; }
-  const SurfaceTarget& target() const { return target_; }
-
- private:
-  SurfaceTarget target_;
-  std::unique_ptr<FontSet> fonts_;
-  engine::Engine engine_;
-  std::unique_ptr<SceneRenderer> renderer_;
-};
 
 TEST(SceneRenderer, DrawsAnImageAtItsRectangleWithTheCanvasYUp) {
   Drawn d([](engine::Scene& s) { Paint(Box(s, "Red", 100, 100, 200, 100), Color{1, 0, 0, 1}); });
