@@ -106,16 +106,19 @@ void BM_FrameFullBoard(benchmark::State& state) {
     game.session->Frame(1.0 / kFrameRate);
     window->Present(game.session->scene(), now += 1.0 / kFrameRate);
   }
-  long long pixels = 0, areas = 0, layerItems = 0, draws = 0, frames = 0;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window->renderer(), &w, &h);
+  long long pixels = 0, areas = 0, layerItems = 0, layerPixels = 0, draws = 0, frames = 0, whole = 0;
   for (auto _ : state) {
     game.session->Frame(1.0 / kFrameRate);
     window->Present(game.session->scene(), now += 1.0 / kFrameRate);
     const auto& drawn = window->scene().lastUpdate();
-    pixels += drawn.pixels, areas += drawn.areas, draws += drawn.draws,
+    pixels += drawn.pixels, areas += drawn.areas, draws += drawn.draws, layerPixels += drawn.layerPixels,
         layerItems += static_cast<long long>(drawn.layerItems), ++frames;
+    if (drawn.pixels >= static_cast<long long>(w) * h) ++whole;
   }
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(window->renderer(), &w, &h);
+  state.counters["whole_pct"] = frames ? 100.0 * static_cast<double>(whole) / frames : 0;
+  state.counters["layer_redrawn_pct"] = frames ? 100.0 * static_cast<double>(layerPixels) / frames / (w * h) : 0;
   state.counters["redrawn_pct"] = frames ? 100.0 * static_cast<double>(pixels) / frames / (w * h) : 0;
   state.counters["areas"] = frames ? static_cast<double>(areas) / frames : 0;
   state.counters["draws"] = frames ? static_cast<double>(draws) / frames : 0;

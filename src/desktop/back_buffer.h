@@ -25,6 +25,8 @@ class BackBuffer {
 
   // How many presents ago the back buffer's pixels were drawn; 0 while unknown or not kept.
   int age() const { return age_; }
+  // The back buffer keeps its pixels from one present to the next and holds the whole picture.
+  bool holdsPicture() const { return probes_ >= kProbes && age_ == 1 && wholeCopies_ == 0; }
 
   static constexpr int kProbes = 8;
   static constexpr int kMostAge = 3;

@@ -15,7 +15,9 @@ constexpr double kWholeShare = 0.6;
 
 SDL_Texture* MakeTarget(SDL_Renderer* renderer, int width, int height) {
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // copied pixel for pixel: one tap is enough
   return t;
 }
 
@@ -45,14 +47,23 @@ FrameCompositor::~FrameCompositor() {
 
 bool FrameCompositor::Fit(int width, int height) {
   if (direct_) return false;
-  if (picture_ && width == width_ && height == height_) return true;
+  if ((picture_ || intoOutput_) && width == width_ && height == height_) return true;
   DropLayer();
   if (picture_) SDL_DestroyTexture(picture_);
-  picture_ = SDL_RenderTargetSupported(renderer_) ? MakeTarget(renderer_, width, height) : nullptr;
-  direct_ = picture_ == nullptr;
+  picture_ = nullptr;
   width_ = width, height_ = height;
   whole_ = true;
+  if (intoOutput_) return true;
+  picture_ = SDL_RenderTargetSupported(renderer_) ? MakeTarget(renderer_, width, height) : nullptr;
+  direct_ = picture_ == nullptr;
   return !direct_;
+}
+
+void FrameCompositor::DrawIntoOutput() {
+  if (direct_ || intoOutput_) return;
+  intoOutput_ = true;
+  if (picture_) SDL_DestroyTexture(picture_);
+  picture_ = nullptr;
 }
 
 bool FrameCompositor::Update(DrawList items, int width, int height) {
@@ -75,7 +86,7 @@ bool FrameCompositor::Update(DrawList items, int width, int height) {
   const std::vector<bool> inLayer = UpdateLayer(items, steady);
   changed_ = Areas(std::move(c.changed));
   if (!changed_.empty()) {
-    SDL_SetRenderTarget(renderer_, picture_);
+    SDL_SetRenderTarget(renderer_, picture_);  // null when drawing into the output
     for (const SDL_Rect& area : changed_) Redraw(items, inLayer, area);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -90,7 +101,7 @@ bool FrameCompositor::Update(DrawList items, int width, int height) {
 }
 
 void FrameCompositor::Show() {
-  if (direct_) return;
+  if (!picture_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
@@ -141,6 +152,7 @@ std::vector<bool> FrameCompositor::UpdateLayer(const DrawList& items, const std:
   if (!areas.empty()) {
     SDL_SetRenderTarget(renderer_, layer_);
     for (const SDL_Rect& area : areas) {
+      stats_.layerPixels += static_cast<long long>(area.w) * area.h;
       FillBlack(renderer_, area);
       for (const DrawItem& item : layered)
         if (SDL_HasIntersection(&item.bounds, &area)) item.Replay(renderer_, area);

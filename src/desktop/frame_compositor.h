@@ -31,20 +31,25 @@ class FrameCompositor {
   bool Update(DrawList items, int width, int height);
   // Copies the kept picture to the renderer's output.
   void Show();
+  // From now on the picture is kept in the renderer's output itself, which must hold it now and
+  // keep its pixels from one present to the next.
+  void DrawIntoOutput();
+  bool drawsIntoOutput() const { return intoOutput_; }
   // The next update draws everything anew.
   void Invalidate() { whole_ = true; }
 
   struct Stats {
-    int areas = 0;          // rectangles drawn again
-    long long pixels = 0;   // their pixels
-    int draws = 0;          // items drawn into them
-    size_t layerItems = 0;  // items kept in the layer
+    int areas = 0;              // rectangles drawn again
+    long long pixels = 0;       // their pixels
+    int draws = 0;              // items drawn into them
+    size_t layerItems = 0;      // items kept in the layer
+    long long layerPixels = 0;  // pixels of the layer drawn again
   };
   const Stats& lastUpdate() const { return stats_; }
-  // The areas the last update drew again, and the picture they were drawn into (null when every
-  // frame goes straight to the output).
+  // The areas the last update drew again, and the picture they were drawn into (null when they
+  // were drawn straight into the output).
   const std::vector<SDL_Rect>& changed() const { return changed_; }
-  SDL_Texture* picture() const { return direct_ ? nullptr : picture_; }
+  SDL_Texture* picture() const { return picture_; }
 
   // Frames an item must stay alike before it goes into the layer.
   static constexpr int kSteadyFrames = 20;
@@ -67,6 +72,7 @@ class FrameCompositor {
   std::vector<SDL_Rect> changed_;
   bool whole_ = true;
   bool direct_ = false;  // no target textures: every frame is drawn straight to the output
+  bool intoOutput_ = false;
   Stats stats_;
 };
 

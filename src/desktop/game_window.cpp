@@ -94,26 +94,30 @@ ScreenMapping GameWindow::Mapping() const {
 }
 
 void GameWindow::Present(const engine::Scene& scene, double now) {
+  if (exposed_ && scene_->compositor().drawsIntoOutput()) scene_->Invalidate();
   const bool changed = scene_->Update(scene, Mapping().box, now);
-  backBuffer_->Note(scene_->compositor().changed());
   if (!changed && !exposed_) return;
-  if (exposed_) backBuffer_->Forget();
-  exposed_ = false;
   SDL_Texture* picture = scene_->compositor().picture();
   if (!picture) {
-    SDL_RenderPresent(renderer_);  // drawn straight to the output
+    SDL_RenderPresent(renderer_);  // drawn straight into the output
+    exposed_ = false;
     return;
   }
+  if (exposed_) backBuffer_->Forget();
+  exposed_ = false;
+  backBuffer_->Note(scene_->compositor().changed());
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   backBuffer_->Present(picture, width, height);
+  // Drawing into a back buffer that keeps its pixels saves a copy of every changed area.
+  if (backBuffer_->holdsPicture()) scene_->DrawIntoOutput();
 }
 
 bool GameWindow::Capture(const engine::Scene& scene, double now, const std::filesystem::path& file) {
   const Letterbox box = Mapping().box;
   scene_->Update(scene, box, now);
   backBuffer_->Note(scene_->compositor().changed());
-  scene_->Show();
+  scene_->Show();  // nothing to copy when the picture is kept in the output
   return WriteCanvasPng(renderer_, box, file);
 }
 

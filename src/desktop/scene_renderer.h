@@ -32,6 +32,8 @@ class SceneRenderer {
   void Draw(const engine::Scene& scene, const Letterbox& box, double now);
   // The next update draws every pixel anew.
   void Invalidate() { compositor_.Invalidate(); }
+  // Keeps the picture in the output from now on (see FrameCompositor::DrawIntoOutput).
+  void DrawIntoOutput() { compositor_.DrawIntoOutput(); }
 
   struct Stats {
     int images = 0;

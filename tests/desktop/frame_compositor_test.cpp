@@ -226,6 +226,8 @@ class Lists {
     return "";
   }
   const FrameCompositor::Stats& drawn() const { return compositor_.lastUpdate(); }
+  // The output holds the picture now; from here on it is drawn into directly.
+  void DrawIntoOutput() { compositor_.DrawIntoOutput(); }
 
  private:
   // A texture with a gradient and a soft alpha edge, so a wrong blend or a shifted copy shows.
@@ -313,11 +315,14 @@ TEST(FrameCompositor, EveryFrameLooksAsIfDrawnWhole) {
          return DrawList{l.Quad(2, 10, 10), l.Quad(0, 20 + x, 30), l.Quad(1, 100, 100)};
        }},
   };
-  for (const Script& script : scripts) {
-    Lists lists;
-    for (int f = 0; f < kChangeAt + FrameCompositor::kSteadyFrames + 10; ++f) {
-      const std::string difference = lists.Show(script.frame(lists, f));
-      ASSERT_EQ(difference, "") << script.name << ", frame " << f;
+  for (const bool intoOutput : {false, true}) {
+    for (const Script& script : scripts) {
+      Lists lists;
+      for (int f = 0; f < kChangeAt + FrameCompositor::kSteadyFrames + 10; ++f) {
+        if (intoOutput && f == 3) lists.DrawIntoOutput();
+        const std::string difference = lists.Show(script.frame(lists, f));
+        ASSERT_EQ(difference, "") << script.name << ", frame " << f << (intoOutput ? ", into the output" : "");
+      }
     }
   }
 }
@@ -373,6 +378,7 @@ TEST(BackBuffer, AnOutputThatKeepsItsPixelsGetsOnlyTheChangedAreas) {
   };
   for (int i = 0; i < BackBuffer::kProbes + BackBuffer::kMostAge + 2; ++i) present();
   EXPECT_EQ(back.age(), 1);
+  EXPECT_TRUE(back.holdsPicture());
   for (int i = 0; i < 10; ++i) {
     board.weapons[2]->transform().anchoredPosition = {10.f + 5 * i, 10};
     board.label->text = "Coins " + std::to_string(i);
