@@ -123,6 +123,7 @@ void BM_FrameFullBoard(benchmark::State& state) {
   state.counters["areas"] = frames ? static_cast<double>(areas) / frames : 0;
   state.counters["draws"] = frames ? static_cast<double>(draws) / frames : 0;
   state.counters["layer_items"] = frames ? static_cast<double>(layerItems) / frames : 0;
+  state.counters["sprite_MB"] = static_cast<double>(window->scene().sprites().textureBytes()) / (1 << 20);
   state.counters["images"] = window->scene().lastFrame().images;
   state.counters["texts"] = window->scene().lastFrame().texts;
   state.counters["peak_MB"] = PeakMegabytes();

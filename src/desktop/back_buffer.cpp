@@ -18,13 +18,25 @@ void BackBuffer::Note(const std::vector<SDL_Rect>& areas) {
 
 void BackBuffer::Forget() { wholeCopies_ = kMostAge; }
 
+void BackBuffer::BeforeDrawing() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (probing()) Probe();
+}
+
+void BackBuffer::PresentDrawn() {
+  if (probing()) Mark();
+  SDL_RenderPresent(renderer_);
+  pending_.clear();
+  if (wholeCopies_ > 0) --wholeCopies_;
+}
+
 void BackBuffer::Present(SDL_Texture* picture, int width, int height) {
   if (width != width_ || height != height_) {
     width_ = width, height_ = height;
     Forget();
   }
   SDL_SetRenderTarget(renderer_, nullptr);
-  const bool probing = probes_ < kProbes;
+  const bool probing = this->probing();
   if (probing) Probe();
   if (probing || age_ == 0 || wholeCopies_ > 0) {
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -20,13 +20,16 @@ class BackBuffer {
   void Note(const std::vector<SDL_Rect>& areas);
   // Copies what the back buffer lacks of `picture` (width x height) and presents it.
   void Present(SDL_Texture* picture, int width, int height);
+  // For a frame drawn whole straight into the back buffer: before it is drawn, and to present it.
+  void BeforeDrawing();
+  void PresentDrawn();
   // The window's pixels are no longer known (uncovered, resized): the next presents copy it all.
   void Forget();
 
+  // Whether the first presents are still finding out what the back buffer keeps.
+  bool probing() const { return probes_ < kProbes; }
   // How many presents ago the back buffer's pixels were drawn; 0 while unknown or not kept.
   int age() const { return age_; }
-  // The back buffer keeps its pixels from one present to the next and holds the whole picture.
-  bool holdsPicture() const { return probes_ >= kProbes && age_ == 1 && wholeCopies_ == 0; }
 
   static constexpr int kProbes = 8;
   static constexpr int kMostAge = 3;

@@ -59,6 +59,13 @@ bool FrameCompositor::Fit(int width, int height) {
   return !direct_;
 }
 
+void FrameCompositor::DrawIntoPicture() {
+  if (!intoOutput_) return;
+  intoOutput_ = false;
+  whole_ = true;
+  width_ = height_ = 0;  // the next update makes the picture
+}
+
 void FrameCompositor::DrawIntoOutput() {
   if (direct_ || intoOutput_) return;
   intoOutput_ = true;

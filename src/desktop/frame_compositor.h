@@ -35,6 +35,8 @@ class FrameCompositor {
   // keep its pixels from one present to the next.
   void DrawIntoOutput();
   bool drawsIntoOutput() const { return intoOutput_; }
+  // Back to a picture of its own, drawn whole by the next update.
+  void DrawIntoPicture();
   // The next update draws everything anew.
   void Invalidate() { whole_ = true; }
 

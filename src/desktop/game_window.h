@@ -43,6 +43,7 @@ class GameWindow {
 
  private:
   GameWindow() = default;
+  void PresentWhileProbing(const engine::Scene& scene, double now);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontSet> fonts_;

@@ -34,6 +34,7 @@ class SceneRenderer {
   void Invalidate() { compositor_.Invalidate(); }
   // Keeps the picture in the output from now on (see FrameCompositor::DrawIntoOutput).
   void DrawIntoOutput() { compositor_.DrawIntoOutput(); }
+  void DrawIntoPicture() { compositor_.DrawIntoPicture(); }
 
   struct Stats {
     int images = 0;

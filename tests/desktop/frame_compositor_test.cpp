@@ -378,7 +378,6 @@ TEST(BackBuffer, AnOutputThatKeepsItsPixelsGetsOnlyTheChangedAreas) {
   };
   for (int i = 0; i < BackBuffer::kProbes + BackBuffer::kMostAge + 2; ++i) present();
   EXPECT_EQ(back.age(), 1);
-  EXPECT_TRUE(back.holdsPicture());
   for (int i = 0; i < 10; ++i) {
     board.weapons[2]->transform().anchoredPosition = {10.f + 5 * i, 10};
     board.label->text = "Coins " + std::to_string(i);

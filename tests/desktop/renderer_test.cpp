@@ -325,6 +325,37 @@ TEST(SpriteCache, FreesTexturesThatAreNoLongerDrawn) {
   EXPECT_EQ(cache.textureCount(), 1u);
 }
 
+TEST(SpriteCache, PastItsBoundTheTexturesUnusedLongestGo) {
+  SurfaceTarget target(64, 64);
+  SpriteCache cache(target.renderer());
+  cache.SetMostBytes(3 * 64 * 64 * 4);
+  const std::string weapons[] = {"weapon_1", "weapon_2", "weapon_3", "weapon_4", "weapon_5"};
+  for (int frame = 0; frame < 5; ++frame) {
+    cache.BeginFrame(frame, -1);
+    ASSERT_NE(cache.Get(weapons[frame], 64, 64), nullptr);
+    if (frame == 3) ASSERT_NE(cache.Get(weapons[1], 64, 64), nullptr);  // used again: stays
+  }
+  EXPECT_EQ(cache.textureCount(), 3u);
+  EXPECT_EQ(cache.textureBytes(), 3u * 64 * 64 * 4);
+  const size_t paints = cache.paintCount();
+  cache.BeginFrame(5, -1);
+  for (const int kept : {1, 3, 4}) ASSERT_NE(cache.Get(weapons[kept], 64, 64), nullptr);
+  EXPECT_EQ(cache.paintCount(), paints) << "the three used last were painted again";
+}
+
+TEST(SpriteCache, OneFrameKeepsAllItDrawsEvenPastTheBound) {
+  SurfaceTarget target(64, 64);
+  SpriteCache cache(target.renderer());
+  cache.SetMostBytes(64 * 64 * 4);
+  cache.BeginFrame(0, -1);
+  for (const char* sprite : {"coin", "crate", "weapon_9"}) ASSERT_NE(cache.Get(sprite, 64, 64), nullptr);
+  EXPECT_EQ(cache.textureCount(), 3u);
+  cache.BeginFrame(1, -1);
+  ASSERT_NE(cache.Get("coin", 64, 64), nullptr);
+  ASSERT_NE(cache.Get("weapon_10", 64, 64), nullptr);
+  EXPECT_EQ(cache.textureCount(), 2u);
+}
+
 TEST(SpriteCache, OverItsBudgetAFrameWaitsForNewArt) {
   SurfaceTarget target(64, 64);
   SpriteCache cache(target.renderer());
