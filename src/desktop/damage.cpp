@@ -38,29 +38,28 @@ bool Joinable(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-Comparison Compare(const DrawList& before, const DrawList& after) {
-  Comparison c;
-  c.previous.assign(after.size(), -1);
+std::vector<SDL_Rect> Compare(const DrawList& before, const DrawList& after) {
+  std::vector<SDL_Rect> changed;
   size_t i = 0, j = 0;
   while (i < before.size() && j < after.size()) {
     if (Same(before[i], after[j])) {
-      c.previous[j++] = static_cast<int>(i++);
+      ++i, ++j;
       continue;
     }
     const std::optional<size_t> removed = Ahead(before, i + 1, after[j]);
     const std::optional<size_t> added = Ahead(after, j + 1, before[i]);
     if (removed && (!added || *removed <= *added)) {
-      for (size_t k = 0; k < *removed; ++k) c.changed.push_back(before[i++].bounds);
+      for (size_t k = 0; k < *removed; ++k) changed.push_back(before[i++].bounds);
     } else if (added) {
-      for (size_t k = 0; k < *added; ++k) c.changed.push_back(after[j++].bounds);
+      for (size_t k = 0; k < *added; ++k) changed.push_back(after[j++].bounds);
     } else {
-      c.changed.push_back(before[i++].bounds);
-      c.changed.push_back(after[j++].bounds);
+      changed.push_back(before[i++].bounds);
+      changed.push_back(after[j++].bounds);
     }
   }
-  for (; i < before.size(); ++i) c.changed.push_back(before[i].bounds);
-  for (; j < after.size(); ++j) c.changed.push_back(after[j].bounds);
-  return c;
+  for (; i < before.size(); ++i) changed.push_back(before[i].bounds);
+  for (; j < after.size(); ++j) changed.push_back(after[j].bounds);
+  return changed;
 }
 
 std::vector<SDL_Rect> Gather(std::vector<SDL_Rect> rects, size_t most) {

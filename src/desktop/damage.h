@@ -11,13 +11,8 @@
 
 namespace desktop {
 
-struct Comparison {
-  std::vector<SDL_Rect> changed;  // the bounds of every item not matched, in either frame
-  std::vector<int> previous;      // for each item of `after`, its match in `before`, or -1
-};
-
-// How the screen changes from `before` to `after`.
-Comparison Compare(const DrawList& before, const DrawList& after);
+// How the screen changes from `before` to `after`: the bounds of every item not matched, in either.
+std::vector<SDL_Rect> Compare(const DrawList& before, const DrawList& after);
 
 // Joins rectangles that overlap or lie close, so a frame redraws a few areas and no pixel twice;
 // more than `most` areas become their common bounding box.

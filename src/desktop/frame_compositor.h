@@ -1,8 +1,6 @@
-// Keeps the picture on screen in a texture of its own and brings it up to each new frame by
-// drawing again only the areas that changed. Items that have stayed alike for a while and lie
-// under nothing that moves (the background, the board's frames and cells) are kept drawn in a
-// layer below, so a changed area is restored from that layer with one copy and only what moves
-// is drawn over it.
+// Keeps the picture on screen, in a texture of its own or in an output that keeps its pixels, and
+// brings it up to each new frame by drawing again only the areas that changed, each with just the
+// items that touch it. A frame where nothing changed draws nothing.
 #pragma once
 
 #include <SDL.h>
@@ -41,11 +39,9 @@ class FrameCompositor {
   void Invalidate() { whole_ = true; }
 
   struct Stats {
-    int areas = 0;              // rectangles drawn again
-    long long pixels = 0;       // their pixels
-    int draws = 0;              // items drawn into them
-    size_t layerItems = 0;      // items kept in the layer
-    long long layerPixels = 0;  // pixels of the layer drawn again
+    int areas = 0;         // rectangles drawn again
+    long long pixels = 0;  // their pixels
+    int draws = 0;         // items drawn into them
   };
   const Stats& lastUpdate() const { return stats_; }
   // The areas the last update drew again, and the picture they were drawn into (null when they
@@ -53,24 +49,16 @@ class FrameCompositor {
   const std::vector<SDL_Rect>& changed() const { return changed_; }
   SDL_Texture* picture() const { return picture_; }
 
-  // Frames an item must stay alike before it goes into the layer.
-  static constexpr int kSteadyFrames = 20;
-
  private:
   bool Fit(int width, int height);
-  std::vector<bool> UpdateLayer(const DrawList& items, const std::vector<int>& steady);
-  void Redraw(const DrawList& items, const std::vector<bool>& inLayer, const SDL_Rect& area);
-  void DropLayer();
+  void Redraw(const DrawList& items, const SDL_Rect& area);
   std::vector<SDL_Rect> Areas(std::vector<SDL_Rect> changed) const;
 
   SDL_Renderer* renderer_;
   Clipping clipping_;
   SDL_Texture* picture_ = nullptr;
-  SDL_Texture* layer_ = nullptr;
   int width_ = 0, height_ = 0;
   DrawList shown_;
-  std::vector<int> steady_;  // frames each shown item has stayed alike
-  DrawList layered_;         // the items drawn in the layer
   std::vector<SDL_Rect> changed_;
   bool whole_ = true;
   bool direct_ = false;  // no target textures: every frame is drawn straight to the output

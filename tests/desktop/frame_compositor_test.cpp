@@ -23,8 +23,8 @@ using engine::Image;
 
 constexpr int kW = 360, kH = 640;
 constexpr double kFrame = 0.025;
-// Enough frames for steady items to settle into the layer.
-constexpr int kSettle = FrameCompositor::kSteadyFrames + 5;
+// Frames of a steady scene before a change.
+constexpr int kSettle = 25;
 
 // A small board: a background, a row of cells with weapons on them, a masked bar, a label and a pie.
 struct Board {
@@ -118,7 +118,6 @@ TEST(KeptPicture, MatchesAFreshDrawingAfterEachChangeOfTheScene) {
     Drawn d([&board](engine::Scene& s) { board.Build(s); }, kW, kH);
     double now = 0;
     for (int i = 0; i < kSettle; ++i) d.Draw(now += kFrame);
-    ASSERT_GT(d.renderer().lastUpdate().layerItems, 0u) << "nothing settled into the layer";
     change.apply(board, d.scene());
     d.Draw(now += kFrame);
     EXPECT_EQ(Difference(d), "") << change.name << ", the frame it happens";
@@ -318,7 +317,7 @@ TEST(FrameCompositor, EveryFrameLooksAsIfDrawnWhole) {
   for (const bool intoOutput : {false, true}) {
     for (const Script& script : scripts) {
       Lists lists;
-      for (int f = 0; f < kChangeAt + FrameCompositor::kSteadyFrames + 10; ++f) {
+      for (int f = 0; f < kChangeAt + 30; ++f) {
         if (intoOutput && f == 3) lists.DrawIntoOutput();
         const std::string difference = lists.Show(script.frame(lists, f));
         ASSERT_EQ(difference, "") << script.name << ", frame " << f << (intoOutput ? ", into the output" : "");
@@ -334,7 +333,7 @@ TEST(FrameCompositor, AMovedItemRedrawsOnlyAroundWhereItWasAndIs) {
   lists.Show({lists.Quad(2, 10, 10), lists.Quad(0, 104, 100)});  // 40 x 30, four pixels along
   EXPECT_EQ(lists.drawn().areas, 1);
   EXPECT_EQ(lists.drawn().pixels, (40 + 4 + 2) * (30 + 2));
-  EXPECT_EQ(lists.drawn().draws, 1) << "the steady item comes from the layer";
+  EXPECT_EQ(lists.drawn().draws, 1) << "the item it does not touch is left alone";
 }
 
 struct GatherCase {
