@@ -53,7 +53,7 @@ std::unique_ptr<GameSession> StartOnFullBoard(engine::PrefsStore& store, const s
   c.dataDir = folder;
   c.seed = 1;
   c.options.headless = true;
-  c.options.ads = "instant";
+  c.options.ads = platform::AdMode::Instant;
   auto session = std::make_unique<GameSession>(c);
   // Past the restore delay and the first seconds in which saves are skipped.
   session->RunSeconds(4);

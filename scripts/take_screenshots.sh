@@ -30,11 +30,12 @@ save "$work/probe"
 centre() {
   python3 - "$work/ui.json" "$1" <<'PY'
 import json, sys
-for row in json.load(open(sys.argv[1])):
-    if row["path"].endswith("/" + sys.argv[2]) and row["active"]:
-        x, y, w, h = row["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        break
+# Shown objects first; a closed panel's controls sit where the panel will show them.
+rows = [r for r in json.load(open(sys.argv[1])) if r["path"].endswith("/" + sys.argv[2])]
+rows.sort(key=lambda r: not r["active"])
+if rows:
+    x, y, w, h = rows[0]["rect"]
+    print(round(x + w / 2), round(y + h / 2))
 PY
 }
 read -r c0x c0y <<< "$(centre Cell_0)"
@@ -43,11 +44,18 @@ read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
+read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
+read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
+read -r boxx boxy <<< "$(centre Game/Box2)"
+read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
-Xvfb :97 -screen 0 800x1440x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-sleep 1
-export DISPLAY=:97
+# Xvfb picks a free display number itself, so runs side by side do not collide.
+Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
 window_points() {  # canvas x y -> screen x y
   python3 -c "
 s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
@@ -61,16 +69,25 @@ drag() {  # from x0 y0 to x1 y1 in steps, a share (of 12) of the way
   press_at "$1" "$2"
   for i in $(seq 1 "$steps"); do move_to $(($1 + ($3 - $1) * i / 12)) $(($2 + ($4 - $2) * i / 12)); done
 }
-shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the newest as $1
+pictures() { find "$data" -maxdepth 1 -name 'screenshot-*.png' | wc -l; }
+shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the new one, keep it as $1
+  local before
+  before=$(pictures)
   xdotool key F12
-  sleep 0.5
+  for _ in $(seq 50); do
+    [ "$(pictures)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(pictures)" -gt "$before" ] || { echo "no picture for $1" >&2; exit 1; }
+  sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window
+play() {  # a fresh copy of the save in the window, with optional extra SQL
   data=$work/data-$1
   rm -rf "$data"
   save "$data"
-  "$GAME" --seconds 14 --data-dir "$data" > "$work/game.log" 2>&1 &
+  [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
+  "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -99,5 +116,34 @@ sleep 1
 tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
+wait "$game"
+# The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
+play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
+sleep 2  # the button shows once the day's reward is checked
+tap "$dailyx" "$dailyy"
+sleep 1.5
+shot daily_reward.png
+wait "$game"
+
+play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
+tap "$cupsx" "$cupsy"
+sleep 1.5
+shot achievements.png
+wait "$game"
+
+play pick_a_box
+tap "$pickx" "$picky"
+sleep 1.5
+tap "$boxx" "$boxy"
+sleep 2
+shot pick_a_box.png
+wait "$game"
+
+play gift
+tap "$shopx" "$shopy"
+sleep 1.5
+tap "$giftx" "$gifty"
+sleep 1.5
+shot gift.png
 wait "$game"
 echo "Screenshots written to $OUT"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/session_config.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/ui_dump.h"
@@ -11,11 +12,7 @@
 
 int RunHeadless(const AppOptions& options) {
   const auto wallStart = std::chrono::steady_clock::now();
-  GameSession::Config config;
-  config.options = options.game;
-  config.dataDir = options.dataDir;
-  config.seed = options.seed;
-  GameSession session(config);
+  GameSession session(SessionConfig(options));
 
   const double seconds = options.seconds.value_or(60);
   session.RunSeconds(seconds);

@@ -45,9 +45,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.game.tablet = *v == "tablet";
     } else if (a == "--ads") {
       auto v = value();
-      if (!v || (*v != "normal" && *v != "instant" && *v != "none" && *v != "flaky"))
-        return fail("--ads is normal, instant, none or flaky");
-      o.game.ads = *v;
+      const std::optional<platform::AdMode> mode = v ? platform::ParseAdMode(*v) : std::nullopt;
+      if (!mode || *mode == platform::AdMode::Scripted) return fail("--ads is normal, instant, none or flaky");
+      o.ads = *mode;
     } else if (a == "--dump-ui") {
       auto v = value();
       if (!v || v->empty()) return fail("--dump-ui needs a file");
@@ -56,8 +56,5 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option " + a);
     }
   }
-  o.game.headless = o.headless;
-  // Bots and benchmarks do not sit through countdowns.
-  if (o.game.ads.empty()) o.game.ads = o.headless ? "instant" : "normal";
   return {o, ""};
 }

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "game/scene/game_options.h"
+#include "platform/ads/ad_mode.h"
 
+// What was typed; SessionConfig turns it into what the run plays.
 struct AppOptions {
   GameOptions game;
+  std::optional<platform::AdMode> ads;  // unset: chosen by whether the run has a window
   bool headless = false;
   std::optional<double> seconds;
   std::string dataDir;

@@ -34,8 +34,8 @@ double Since(SteadyClock::time_point start) {
 class WindowLoop {
  public:
   // `audio` may be null (no device); it lives as long as the session's engine.
-  WindowLoop(GameWindow& window, GameSession& session, SdlAudioBackend* audio, const AppOptions& options)
-      : window_(window), session_(session), audio_(audio), options_(options), start_(SteadyClock::now()) {}
+  WindowLoop(GameWindow& window, GameSession& session, SdlAudioBackend* audio, const WindowConfig& config)
+      : window_(window), session_(session), audio_(audio), config_(config), start_(SteadyClock::now()) {}
 
   void Run() {
     engine::ScreenCapture::SetReader(
@@ -68,7 +68,7 @@ class WindowLoop {
       SDL_EnableScreenSaver();
   }
 
-  bool TimeIsUp() const { return options_.seconds && Since(start_) >= *options_.seconds; }
+  bool TimeIsUp() const { return config_.seconds && Since(start_) >= *config_.seconds; }
 
   void PollEvents() {
     SDL_Event e;
@@ -151,7 +151,7 @@ class WindowLoop {
   GameWindow& window_;
   GameSession& session_;
   SdlAudioBackend* audio_;
-  const AppOptions& options_;
+  const WindowConfig& config_;
   const SteadyClock::time_point start_;
   FramePacer pacer_;
   InputRouter input_;
@@ -162,7 +162,7 @@ class WindowLoop {
 
 }  // namespace
 
-int RunWindow(const AppOptions& options) {
+int RunWindow(const WindowConfig& config) {
   std::string error;
   {
     std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
@@ -172,19 +172,14 @@ int RunWindow(const AppOptions& options) {
       SDL_Quit();
       return 1;
     }
-    GameSession::Config config;
-    config.options = options.game;
-    config.dataDir = options.dataDir;
-    config.seed = options.seed;
-    config.realClock = true;
-    GameSession session(config);
+    GameSession session(config.session);
     std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Open();
     SdlAudioBackend* audioOut = audio.get();
     session.engine().SetAudio(std::move(audio));
-    WindowLoop(*window, session, audioOut, options).Run();
+    WindowLoop(*window, session, audioOut, config).Run();
     session.Close();
-    if (!options.dumpUi.empty() && !engine::WriteFileAtomic(options.dumpUi, engine::DumpUi(session.scene())))
-      engine::Log::Error("Could not write the UI dump to " + options.dumpUi);
+    if (!config.dumpUi.empty() && !engine::WriteFileAtomic(config.dumpUi, engine::DumpUi(session.scene())))
+      engine::Log::Error("Could not write the UI dump to " + config.dumpUi);
     std::printf("%s\n", ToJsonLine(Summarize(session)).c_str());
     std::fflush(stdout);
   }

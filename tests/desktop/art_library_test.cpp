@@ -177,7 +177,8 @@ TEST_P(WeaponFinishTest, FiveFinishesDifferInDominantColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, WeaponFinishTest,
-                         testing::Values(0, 1, 5, 14, 19, 21, 22, 26, 29, 46, 51, 60, 66, 100));
+                         testing::Values(0, 1, 5, 14, 19, 21, 22, 26, 29, 46, 51, 60, 66, 100),
+                         [](const auto& info) { return "Design" + std::to_string(info.param); });
 
 TEST(ArtLibrary, PlainWeaponsKeepAClearMargin) {
   for (int design = 0; design < kDesigns; ++design) {

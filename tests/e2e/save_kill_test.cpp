@@ -87,7 +87,7 @@ TEST(SaveKillTest, AStoreLeftByAKilledRunOpensAndLoads) {
   engine::LogCapture log;
   GameSession::Config config;
   config.options.headless = true;
-  config.options.ads = "instant";
+  config.options.ads = platform::AdMode::Instant;
   config.dataDir = dir.path();
   config.prefs = store.get();
   GameSession session(config);

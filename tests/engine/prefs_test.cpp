@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/log.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -98,16 +99,9 @@ class SqlitePrefsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetStderr(false);
-    folder_ = fs::temp_directory_path() / ("ia-prefs-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     file_ = folder_ / SqlitePrefsStore::FileName;
   }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    Log::SetStderr(true);
-  }
+  void TearDown() override { Log::SetStderr(true); }
 
   std::unique_ptr<SqlitePrefsStore> Open() {
     auto store = SqlitePrefsStore::Open(file_);
@@ -149,7 +143,8 @@ class SqlitePrefsStoreTest : public ::testing::Test {
     return found;
   }
 
-  fs::path folder_;
+  TempDir dir_;
+  const fs::path folder_ = dir_.path();
   fs::path file_;
 };
 

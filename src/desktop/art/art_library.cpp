@@ -19,6 +19,7 @@
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
+#include "desktop/art/reward_painter.h"
 #include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
 
@@ -86,6 +87,20 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["bar_fill"] = panel(PanelLook::BarFill);
     p["white"] = panel(PanelLook::White);
     p["circle"] = panel(PanelLook::Circle);
+    auto box = [](RewardBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintRewardBox(cr, l, w, h); }; };
+    p["box_gift"] = box(RewardBoxLook::Gift);
+    p["icon_gift"] = box(RewardBoxLook::Gift);
+    p["box_mystery"] = box(RewardBoxLook::Mystery);
+    p["box_coins"] = box(RewardBoxLook::Coins);
+    p["box_pick"] = box(RewardBoxLook::Pick);
+    auto cup = [](CupLook l) { return [l](cairo_t* cr, double w, double h) { PaintCup(cr, l, w, h); }; };
+    p["cup_bronze"] = cup(CupLook::Bronze);
+    p["cup_silver"] = cup(CupLook::Silver);
+    p["cup_gold"] = cup(CupLook::Gold);
+    p["icon_cup"] = cup(CupLook::Gold);
+    p["star"] = PaintGoldStar;
+    p["icon_daily"] = PaintCalendar;
+    p["coin_glow"] = PaintGlowingCoin;
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
     return p;

@@ -7,9 +7,13 @@
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
+#include "game/boosters/pick_a_box/pick_a_box_view.h"
+#include "game/boosters/reward_boxes/reward_boxes_view.h"
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
+#include "game/progression/achievements/achievements_view.h"
+#include "game/progression/daily_reward/daily_reward_view.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
@@ -37,6 +41,10 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildAds(roots);
   BuildShop(roots);
   BuildLockedCells(roots);
+  BuildDailyReward(roots);
+  BuildAchievements(roots);
+  BuildRewardBoxes(roots);
+  BuildPickABox(roots);
   BuildAutoplay(roots);
 }
 

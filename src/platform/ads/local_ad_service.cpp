@@ -9,20 +9,25 @@
 
 namespace platform {
 
-LocalAdSettings LocalAdSettings::ForMode(std::string_view mode) {
+LocalAdSettings LocalAdSettings::ForMode(AdMode mode) {
   LocalAdSettings s;
-  if (mode == "instant") {
-    s.initSeconds = 0;
-    s.loadSeconds = 0;
-    s.instant = true;
-  } else if (mode == "none") {
-    s.fills = false;
-  } else if (mode == "flaky") {
-    s.loadSeconds = 1.5f;
-    s.loadFailChance = 0.35f;
-    s.displayFailChance = 0.25f;
-  } else if (mode != "normal") {
-    engine::Log::Warning("Unknown ad mode " + std::string(mode) + "; playing normal ads");
+  switch (mode) {
+    case AdMode::Instant:
+      s.initSeconds = 0;
+      s.loadSeconds = 0;
+      s.instant = true;
+      break;
+    case AdMode::None:
+      s.fills = false;
+      break;
+    case AdMode::Flaky:
+      s.loadSeconds = 1.5f;
+      s.loadFailChance = 0.35f;
+      s.displayFailChance = 0.25f;
+      break;
+    case AdMode::Normal:
+    case AdMode::Scripted:
+      break;
   }
   return s;
 }

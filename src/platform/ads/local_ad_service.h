@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ads/ad_mediation.h"
+#include "platform/ads/ad_mode.h"
 #include "platform/ads/local_ad_view.h"
 
 namespace platform {
@@ -27,8 +28,7 @@ struct LocalAdSettings {
   double interstitialRevenue = 0.006;
   double bannerRevenue = 0.0004;
 
-  // "normal", "instant", "none" (no fill) or "flaky" (random load and display failures).
-  static LocalAdSettings ForMode(std::string_view mode);
+  static LocalAdSettings ForMode(AdMode mode);
 };
 
 class LocalAdService : public AdMediation {

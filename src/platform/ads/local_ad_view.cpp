@@ -65,6 +65,7 @@ FullscreenAdView BuildFullscreenAd(GameObject* overlay, AdFormat format, const s
   Picture(close, "button_round", Color::White(), true);
   Picture(Child(close, "Icon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon_close", Color::White(), false);
   TapTarget(close, std::move(onClose));
+  close->AddComponent<engine::CloseControl>();
 
   return {root, countdown, close};
 }

@@ -11,12 +11,11 @@ namespace {
 
 class LocalAdServiceTest : public AdsFixture {
  protected:
-  void Start(const std::string& mode) {
+  void Start(platform::AdMode mode) {
     store.SetInt(MaxManager::kFirstStartKey, 1);
-    store.SetInt("TutorialStep", 9);
     GameOptions options = DefaultOptions();
     options.ads = mode;
-    StartGame(options);
+    StartPastTutorial(options);
     Frames(1);
     ticket = AddReceiver("Ticket");
     adsManager().SetReceiver(VideoType::Ticket, ticket, &VideoReceiver::OnVideoWatched);
@@ -38,7 +37,7 @@ class LocalAdServiceTest : public AdsFixture {
 };
 
 TEST_F(LocalAdServiceTest, AVideoWatchedToTheEndPaysOnceTheCountdownHasRunOut) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   EXPECT_FALSE(max().mediation->IsInitialized());
   ASSERT_TRUE(WaitForVideo(5));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
@@ -57,7 +56,7 @@ TEST_F(LocalAdServiceTest, AVideoWatchedToTheEndPaysOnceTheCountdownHasRunOut) {
 }
 
 TEST_F(LocalAdServiceTest, AVideoClosedEarlyPaysNothing) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   ASSERT_TRUE(WaitForVideo(5));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
   Seconds(4);
@@ -68,7 +67,7 @@ TEST_F(LocalAdServiceTest, AVideoClosedEarlyPaysNothing) {
 }
 
 TEST_F(LocalAdServiceTest, ThePanelTakesEveryTouchOfTheGameBeneath) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   ASSERT_TRUE(WaitForVideo(5));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
   engine::GameObject* hit = events().Raycast({360, 900});
@@ -77,7 +76,7 @@ TEST_F(LocalAdServiceTest, ThePanelTakesEveryTouchOfTheGameBeneath) {
 }
 
 TEST_F(LocalAdServiceTest, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   Seconds(3);
   ASSERT_TRUE(max().IsInterstitialReady());
   max().ShowInterstitial();
@@ -93,7 +92,7 @@ TEST_F(LocalAdServiceTest, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
 }
 
 TEST_F(LocalAdServiceTest, InstantVideosPayAtOnceWithoutAPanel) {
-  Start("instant");
+  Start(platform::AdMode::Instant);
   ASSERT_TRUE(WaitForVideo(0.1));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
   EXPECT_EQ(Panel(), nullptr);
@@ -103,7 +102,7 @@ TEST_F(LocalAdServiceTest, InstantVideosPayAtOnceWithoutAPanel) {
 }
 
 TEST_F(LocalAdServiceTest, WithoutFillNothingEverLoads) {
-  Start("none");
+  Start(platform::AdMode::None);
   EXPECT_FALSE(WaitForVideo(20));
   EXPECT_FALSE(max().IsInterstitialReady());
   adsManager().ShowRewardedVideo(VideoType::Ticket);
@@ -114,7 +113,7 @@ TEST_F(LocalAdServiceTest, WithoutFillNothingEverLoads) {
 }
 
 TEST_F(LocalAdServiceTest, FlakyLoadsFailAndAreRetriedUntilOneLoads) {
-  Start("flaky");
+  Start(platform::AdMode::Flaky);
   local().settings.loadFailChance = 1;
   Seconds(10);
   EXPECT_FALSE(adsManager().IsVideoAvailable());
@@ -128,7 +127,7 @@ TEST_F(LocalAdServiceTest, FlakyLoadsFailAndAreRetriedUntilOneLoads) {
 }
 
 TEST_F(LocalAdServiceTest, TheBannerIsAStripAlongTheBottomThatPaysPerImpression) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   Seconds(11);
   engine::GameObject* banner = Overlay()->Find("BannerAd");
   ASSERT_NE(banner, nullptr);
@@ -145,7 +144,7 @@ TEST_F(LocalAdServiceTest, TheBannerIsAStripAlongTheBottomThatPaysPerImpression)
 }
 
 TEST_F(LocalAdServiceTest, EventsNeverArriveInsideTheCallThatCausedThem) {
-  Start("instant");
+  Start(platform::AdMode::Instant);
   ASSERT_TRUE(WaitForVideo(0.1));
   std::vector<std::string> seen;
   auto& events = max().mediation->Rewarded;

@@ -200,6 +200,7 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   engine::Button* close =
       ui::ButtonNode(panel, "discoveredCloseButton", "icon_close", "", ui::kTopRight, {-70, -290}, {80, 80});
   close->onClick.AddListener(&mm, &MinionsManager::OnClick_NewMinionDiscovered);
+  close->gameObject()->AddComponent<engine::CloseControl>();
   close->gameObject()->SetActive(false);
   mm.discoveredCloseButton = close->gameObject();
 

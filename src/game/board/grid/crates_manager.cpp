@@ -49,7 +49,7 @@ void CratesManager::SpawnCrate(int32_t minionIndex, bool) {
   Cell* cell = CrateCell();
   if (!cell || !CratePrefab) return;
   LandCrate(*cell, minionIndex, 0);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::DropBox);
+  SoundManager::Play(Sounds::DropBox);
   ReportDrop();
   StartCoroutine(SpawnSecondBoxIfAvailable(UpgradeSeam::BetterBoxesLevel()));
   // The X-coin marker is the upgrade's own template and arrives with it.

@@ -10,6 +10,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/config/rescins_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Minion::BeginDrag() {
   itemBeingDragged = this;
   Lift();
   if (Map* map = Map::Instance()) map->HighlightSelectedCells(GetCell(), Index);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::StartDragMinion);
+  SoundManager::Play(Sounds::StartDragMinion);
 }
 
 void Minion::StartDragFromTutorial() { Lift(); }
@@ -133,6 +134,7 @@ void Minion::ProduceCoins() {
   const double a = p + p / 100 * gm->TotalGold;
   produceCoins = a;
   gm->AddCoins(a);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();
 }

@@ -18,12 +18,9 @@
 #include "game/board/state/game_math.h"
 #include "game/board/state/upgrade_seam.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
-
-void PlaySound(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
 
 double Production(int32_t tier) { return GameMath::GetCoinsAmountMinionProduce(tier); }
 
@@ -54,6 +51,7 @@ void MinionsManager::OnMinionMerged(Minion* m) {
   }
   const int32_t i = m->Index;
   if (i >= LastUnlockedMinion) NewMinionDiscovered(m);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::NoviceMerger);
   if (GameManager* gm = GameManager::Instance()) {
     gm->CoinsSec -= Production(i) * 0.5;
     gm->CoinsSec -= Production(i) * 0.5;
@@ -66,9 +64,11 @@ void MinionsManager::OnMinionMerged(Minion* m) {
       tutorial->DisplayShopMessage();
   }
   if (Cell* c = m->GetCell()) c->DisplayNumber(i + 1);
-  PlaySound(Sounds::MinionMerge);
+  SoundManager::Play(Sounds::MinionMerge);
   m->Bounce();
   TrySpawnRandomGem(m);
+  // The first of a drag merge's three payments, at the old tier; the cell pays the new tier twice after
+  // this. Not a double count: the burst is the reward for merging.
   m->ProduceCoins();
   m->gameObject()->SetSiblingIndex(Cell::kContentPosition);
 }

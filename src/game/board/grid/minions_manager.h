@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/coroutine.h"
 #include "engine/object.h"
+#include "engine/wiring_check.h"
 #include "game/board/grid/board_entry.h"
 #include "game/board/grid/cell.h"
 
@@ -22,7 +23,8 @@ class MinionsManager : public engine::Behaviour {
   // Merges stop below the last tiers.
   static constexpr int32_t kHighestMergeableTier = 503;
 
-  static MinionsManager* Instance() { return instance_.get(); }
+  static MinionsManager* Instance() { return engine::wiring::Expect<MinionsManager>(instance_); }
+  static MinionsManager* Existing() { return instance_.get(); }
 
   engine::Ref<engine::GameObject> MinionPrefab;
   // Every weapon spawned since start; removed ones stay as empty entries and are skipped.

@@ -18,11 +18,12 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/ui_manager.h"
-#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/older_save_file.h"
 #include "game/board/save/stored_value.h"
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/minion_catalogue.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
 
@@ -230,6 +231,11 @@ void Save::ApplySaveData(const SaveData& data) {
   }
   RestoreOlderBoard(data);
   if (data.HowManyWasBoughtLst) ApplyShopPurchases(*data.HowManyWasBoughtLst);
+  if (auto* achievements = Achievements::Instance()) {
+    achievements->RestoreFromOlderSave(data.AchievementsCurrLevelLst.value_or(std::vector<int32_t>{}),
+                                       data.AchievementsCurrPointsLst.value_or(std::vector<int32_t>{}),
+                                       data.AchievementsRewardAvailableLst.value_or(std::vector<bool>{}));
+  }
 }
 
 void Save::SaveToKeeper() {

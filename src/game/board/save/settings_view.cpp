@@ -9,10 +9,6 @@
 
 namespace {
 
-void PlayPanelSound(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
 engine::Button* SwitchButton(engine::GameObject* window, const char* name, const char* label, float y) {
   return ui::ButtonNode(window, name, "button_green", label, ui::kCenter, {0, y}, {420, 90}, 34);
 }
@@ -48,8 +44,9 @@ void BuildSettings(SceneRoots& roots) {
   close->onClick.AddListener([panelRef] {
     if (!panelRef) return;
     panelRef->SetActive(false);
-    PlayPanelSound(Sounds::ClosePanel);
+    SoundManager::Play(Sounds::ClosePanel);
   });
+  close->gameObject()->AddComponent<engine::CloseControl>();
 
   // Part of the top bar, so it stays hidden with the bar while the tutorial runs.
   engine::GameObject* topBar = roots.hud->Find("TopBar");
@@ -58,7 +55,7 @@ void BuildSettings(SceneRoots& roots) {
   open->onClick.AddListener([panelRef] {
     if (!panelRef) return;
     panelRef->SetActive(true);
-    PlayPanelSound(Sounds::OpenPanel);
+    SoundManager::Play(Sounds::OpenPanel);
   });
   if (auto* ui = UIManager::Instance()) ui->allPanels.push_back(panel);
   // The simplified version shows its settings button only once it is activated.

@@ -10,11 +10,9 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
 
 bool TutorialAtUseYourCoins() {
   auto* tutorial = TutorialManager::Instance();
@@ -54,7 +52,7 @@ void MinionItem::OnClick_Buy() {
     if (TutorialAtUseYourCoins())
       TutorialManager::Instance()->OnMinionBuy();
     else
-      Play(Sounds::NotEnough);
+      SoundManager::Play(Sounds::NotEnough);
     return;
   }
   if (price == 0) UpdatePriceFromShop();
@@ -66,8 +64,9 @@ void MinionItem::OnClick_Buy() {
   if (auto* crates = CratesManager::Instance()) crates->SpawnCrate(Index, true);
   if (TutorialAtUseYourCoins()) TutorialManager::Instance()->OnMinionBuy();
 
-  Play(Sounds::OnMinionBuy);
+  SoundManager::Play(Sounds::OnMinionBuy);
   HowManyBought += 1;
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::TinySpender);
   UpdatePriceFromShop();
   if (Animator) Animator->SetTrigger("Start");
 }

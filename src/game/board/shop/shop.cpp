@@ -12,12 +12,6 @@
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
 
-namespace {
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-}  // namespace
-
 void Shop::Update() {
   if (!ShopHUD || !ShopHUD->activeInHierarchy()) return;
   if (auto* game = GameManager::Instance()) CheckBuyButtonsTransparancy(game->TotalCoins);
@@ -30,12 +24,12 @@ void Shop::Update() {
 void Shop::OnClick_Shop() {
   UnlockReachedItems();
   if (ShopHUD) ShopHUD->SetActive(true);
-  Play(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
 }
 
 void Shop::OnClick_Back() {
   Invoke("DeactivateShopWithDelay", 0.5f, [this] { DeactivateShopWithDelay(); });
-  Play(Sounds::ClosePanel);
+  SoundManager::Play(Sounds::ClosePanel);
 }
 
 void Shop::DeactivateShopWithDelay() {

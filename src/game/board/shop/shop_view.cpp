@@ -14,7 +14,6 @@
 #include "game/board/state/game_math.h"
 #include "game/board/state/minion_catalogue.h"
 #include "game/board/tutorial/tutorial_manager.h"
-#include "game/devtools/shop_player.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -133,6 +132,7 @@ void BuildShopPanel(SceneRoots& roots, Shop& shop) {
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   back->onClick.AddListener(&shop, &Shop::OnClick_Back);
+  back->gameObject()->AddComponent<engine::CloseControl>();
 
   BuildItemList(roots, shop, window);
 
@@ -206,5 +206,4 @@ void BuildShop(SceneRoots& roots) {
     uiManager->allPanels.push_back(shop->ShopHUD);
     uiManager->allPanels.push_back(offer->SuccessPanel);
   }
-  if (roots.options.autoplay) roots.scene.CreateObject("ShopPlayer", roots.managers)->AddComponent<ShopPlayer>();
 }

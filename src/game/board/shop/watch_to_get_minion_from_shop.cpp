@@ -44,7 +44,7 @@ void WatchToGetMinionFromShop::VideoWatchedCallback() {
   const bool known = minions && minionIndex >= 0 && static_cast<size_t>(minionIndex) < minions->Names.size() &&
                      static_cast<size_t>(minionIndex) < minions->Sprites.size();
   if (DescriptionText) DescriptionText->text = kSuccessText + (known ? minions->Names[minionIndex] : std::string());
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
   if (TitleAnimator) TitleAnimator->SetTrigger("Start");
   if (MinionImage) {
     if (known) MinionImage->sprite = minions->Sprites[minionIndex];

@@ -35,16 +35,8 @@ constexpr float kDragBackDelay = 1;
 constexpr float kShopMessageDelay = 5;
 constexpr int kBannerDelay = 15;
 
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
 void Report(AnalyticsEvent e) {
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(e);
-}
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
 }
 
 // The weapons still on the board, in spawn order.
@@ -166,7 +158,7 @@ void TutorialManager::OnClick_Next() {
     for (int cellIndex : {1, 2})
       if (Cell* cell = map->CellAt(cellIndex)) minions->SpawnMinionExecute(cell, cell->gameObject(), 0, 0, false);
   }
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
   OnSecondCrateUnlock();
 }
 
@@ -177,7 +169,7 @@ void TutorialManager::OnSecondCrateUnlock() {
   ShowMessage(2, false);
   ShowMessage(3, true);
   for (Minion* m : ExistingMinions()) m->CanDrag = true;
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
   CancelInvoke("PlayMergeFingerAnimation");
   InvokeRepeating("PlayMergeFingerAnimation", kFingerFirst, kFingerPeriod, [this] { PlayMergeFingerAnimation(); });
 }
@@ -277,7 +269,7 @@ void TutorialManager::AnimationWasWatched() {
 void TutorialManager::ShowTapToDropMessageWithDelay() {
   currentStep = static_cast<int32_t>(TutorialStep::RepeatedlyTapDoDrop);
   ShowMessage(4, true);
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
 }
 
 void TutorialManager::OnDropCrateWithTaps() {
@@ -300,7 +292,7 @@ void TutorialManager::DisplayShopMessageWithDelay() {
   Report(AnalyticsEvent::Tutorial_6_OpenTheShop);
   StoreStep();
   SetCoinsAtLeast(kShopCoins);
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
 }
 
 void TutorialManager::OnClick_Shop() {
@@ -310,7 +302,7 @@ void TutorialManager::OnClick_Shop() {
   currentStep += 1;
   Report(AnalyticsEvent::Tutorial_7_UseYourCoins);
   StoreStep();
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
   if (auto* ads = AdsManager::Instance()) ads->ShowBannerWithDelay(kBannerDelay);
 }
 

@@ -8,7 +8,6 @@
 #include "game/board/tutorial/finger_helper.h"
 #include "game/board/tutorial/tutorial_animation_panel.h"
 #include "game/board/tutorial/tutorial_manager.h"
-#include "game/devtools/tutorial_player.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -144,6 +143,4 @@ void BuildTutorial(SceneRoots& roots) {
   tutorial->TopUI = roots.hud->Find("TopBar");
   BuildAnimationPanel(roots, *tutorial);
   BuildFingerHelper(roots);
-  if (roots.options.autoplay)
-    roots.scene.CreateObject("TutorialPlayer", roots.managers)->AddComponent<TutorialPlayer>();
 }

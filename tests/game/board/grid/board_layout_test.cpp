@@ -91,8 +91,7 @@ TEST_F(BoardLayoutTest, BadgesShowTheTierNumberAndColour) {
 }
 
 TEST_F(BoardLayoutTest, FreeCellQueriesFollowTheTutorial) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   clicker().StopTimer();
   Place(2, 0);

@@ -18,15 +18,14 @@ class LockedCellsTest : public FirstSessionFixture {
  protected:
   // A player past the tutorial on the scripted ad service, a video ready to play.
   void StartLocked(GameOptions options = DefaultOptions()) {
-    store.SetInt("TutorialStep", 9);
     store.SetInt(MaxManager::kFirstStartKey, 1);
-    options.ads = "scripted";
-    StartGame(options);
+    options.ads = platform::AdMode::Scripted;
+    StartPastTutorial(options);
     ReadyAds();
   }
   // Closes the game as a player would and starts it again on the same store.
   void RestartLocked(GameOptions options = DefaultOptions()) {
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     Restart(options);
     ReadyAds();
   }
@@ -240,7 +239,7 @@ TEST_F(LockedCellsTest, NothingLandsInALockedCell) {
 TEST_F(LockedCellsTest, TheSimpleVersionShowsItsCoversOnceTheTutorialIsOver) {
   GameOptions options = DefaultOptions();
   options.simple = true;
-  options.ads = "scripted";
+  options.ads = platform::AdMode::Scripted;
   StartGame(options);
   Frames(1);
   for (int field = 0; field < 4; ++field) {
@@ -255,9 +254,8 @@ class RemovableBoxTest : public FirstSessionFixture {
  protected:
   void SetUp() override {
     FirstSessionFixture::SetUp();
-    store.SetInt("TutorialStep", 9);
     StoreOpenLockedCells();
-    StartGame();
+    StartPastTutorial();
     Frames(2);
   }
   // A box that landed on a cell and can be tapped away.

@@ -27,7 +27,7 @@ std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
 
 class SaveTest : public GameFixture {
  protected:
-  void SetUp() override { store.SetInt("TutorialStep", 9); }
+  void SetUp() override { MarkTutorialFinished(); }
 
   // A save as the store keeps it.
   void StoreSave(const std::vector<BoardEntry>& board, const std::string& coins = "100") {
@@ -302,21 +302,37 @@ TEST_F(SaveTest, RemoveSaveDeletesTheFile) {
 }
 
 // A file that is cut short, corrupt, hostile or far too large is logged, and the game starts as without it.
-class BrokenLegacyFileTest : public SaveTest, public ::testing::WithParamInterface<int> {};
+enum class BrokenFile { CutShort, AllOnes, Empty, TooLarge };
+
+std::string BrokenFileName(BrokenFile f) {
+  switch (f) {
+    case BrokenFile::CutShort:
+      return "CutShort";
+    case BrokenFile::AllOnes:
+      return "AllOnes";
+    case BrokenFile::Empty:
+      return "Empty";
+    case BrokenFile::TooLarge:
+      return "TooLarge";
+  }
+  return "Unknown";
+}
+
+class BrokenLegacyFileTest : public SaveTest, public ::testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(BrokenLegacyFileTest, IsLoggedAndIgnored) {
   std::vector<uint8_t> bytes = nrbf_test::BuildSaveDataFile(nrbf_test::SampleSaveData());
   switch (GetParam()) {
-    case 0:
+    case BrokenFile::CutShort:
       bytes.resize(bytes.size() / 2);
       break;
-    case 1:
+    case BrokenFile::AllOnes:
       bytes.assign(bytes.size(), 0xFF);
       break;
-    case 2:
+    case BrokenFile::Empty:
       bytes.clear();
       break;
-    case 3:
+    case BrokenFile::TooLarge:
       bytes.resize(Save::kLargestSaveFile + 1, 0);
       break;
   }
@@ -333,7 +349,10 @@ TEST_P(BrokenLegacyFileTest, IsLoggedAndIgnored) {
   EXPECT_EQ(store.GetInt("KeeperSaveExist", 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BrokenLegacyFileTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Files, BrokenLegacyFileTest,
+                         ::testing::Values(BrokenFile::CutShort, BrokenFile::AllOnes, BrokenFile::Empty,
+                                           BrokenFile::TooLarge),
+                         [](const auto& info) { return BrokenFileName(info.param); });
 
 TEST_F(SaveTest, EntriesOfTheFileOutsideTheBoardAreSkipped) {
   SaveData legacy = nrbf_test::SampleSaveData();

@@ -18,10 +18,9 @@ class ShopTest : public FirstSessionFixture {
  protected:
   // A player past the tutorial who has reached `lastUnlocked`, with `coins`, and the board given.
   void StartShop(int lastUnlocked, double coins, const std::vector<std::pair<int, int>>& weapons = {}) {
-    store.SetInt("TutorialStep", 9);
     StoreOpenLockedCells();
     StoreBoard(weapons, lastUnlocked, coins);
-    StartGame();
+    StartPastTutorial();
     audio = RecordAudio();
     Frames(30);
     Clicker::Instance()->StopTimer();
@@ -221,7 +220,8 @@ TEST_P(ShopVideoOfferTest, TheVideoButtonSitsOnTheRightItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHighestTier, ShopVideoOfferTest,
-                         ::testing::Values(Offer{3, -1}, Offer{4, -1}, Offer{5, 0}, Offer{6, 1}, Offer{12, 7}));
+                         ::testing::Values(Offer{3, -1}, Offer{4, -1}, Offer{5, 0}, Offer{6, 1}, Offer{12, 7}),
+                         [](const auto& info) { return "Tier" + std::to_string(info.param.lastUnlocked); });
 
 TEST_F(ShopTest, NoVideoOfferOnAFullBoard) {
   StartShop(8, 0);

@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         Resume{4, 4, false, true, false, false, false, false}, Resume{5, 4, false, true, false, false, false, false},
         Resume{6, 9, false, false, true, true, true, false}, Resume{7, 9, false, false, true, true, true, false},
         Resume{8, 9, false, false, true, true, true, false}, Resume{9, 9, false, false, false, true, true, false},
-        Resume{10, 10, false, false, false, true, true, true}));
+        Resume{10, 10, false, false, false, true, true, true}),
+    [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
 
 TEST_F(TutorialTest, AStepThreeSaveWithAMergedWeaponSkipsToThePanel) {
   store.SetInt("TutorialStep", 3);
@@ -290,12 +291,15 @@ TEST_F(TutorialTest, TheShopStepsLeadToTheFirstPurchase) {
   ASSERT_FALSE(item->Locked);
   ASSERT_LE(item->price, gm().TotalCoins);
   const int crates = CratesOnBoard();
+  EXPECT_FALSE(Shown(scene().FindDeep("AchievementsButton")));
   ASSERT_TRUE(Tap(item->BuyBtnGO.get()));
   EXPECT_TRUE(tutorial().IsFinished());
   EXPECT_EQ(StoredStep(), 9);
   EXPECT_EQ(Reported("Tutorial_8_Finished"), 1);
   EXPECT_FALSE(Shown(tutorial().stepsGO[6]));
   EXPECT_EQ(CratesOnBoard(), crates + 1);
+  Frames(1);
+  EXPECT_TRUE(Shown(scene().FindDeep("AchievementsButton"))) << "a new player meets the cups at once";
 }
 
 TEST_F(TutorialTest, TheShopMessageComesOnceForSeveralMerges) {
@@ -317,8 +321,7 @@ TEST_F(TutorialTest, TheShopMessageComesOnceForSeveralMerges) {
 }
 
 TEST_F(TutorialTest, TheIdleFingerHintAppearsAfterFiveQuietSecondsAndHidesAtATouch) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   FingerHelper& helper = *FingerHelper::Instance();
   RunUntil(4.9);
@@ -347,7 +350,7 @@ TEST_F(TutorialTest, NoFingerHintDuringTheTutorialOrWithAPanelOpen) {
   RunUntil(8);
   EXPECT_FALSE(Shown(helper.FingerGO));
 
-  store.SetInt("TutorialStep", 9);
+  MarkTutorialFinished();
   Restart();
   Frames(1);
   Shop::Instance()->OnClick_Shop();
