@@ -8,6 +8,9 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool clang-format-14)
 fi
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

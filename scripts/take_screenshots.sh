@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays a prepared mid-game save in the real window on a virtual display and writes the four
-# pictures of docs/screenshots/: the board with a drag under way, the discovery panel, the shop and a
-# rewarded video. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
+# docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
+# the rewards a returning player meets, the collection and a save that cannot be written. Needs Xvfb,
+# xdotool, sqlite3, setpriv (as root) and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -49,6 +50,7 @@ read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
 read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
 read -r boxx boxy <<< "$(centre Game/Box2)"
 read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
+read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 # Xvfb picks a free display number itself, so runs side by side do not collide.
@@ -82,12 +84,13 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the ne
   sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window, with optional extra SQL
+play() {  # a fresh copy of the save in the window, with optional extra SQL; a launcher may come before the game
   data=$work/data-$1
   rm -rf "$data"
   save "$data"
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
-  "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
+  [ -n "${prepare:-}" ] && $prepare "$data"
+  ${launcher:-} "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -145,5 +148,27 @@ sleep 1.5
 tap "$giftx" "$gifty"
 sleep 1.5
 shot gift.png
+wait "$game"
+
+# The collection, opened on the group of the best tier, with weapon experience to spend.
+play collection "INSERT INTO prefs VALUES('WExp','string','23')"
+tap "$collx" "$colly"
+sleep 1.5
+shot collection.png
+tap 120 860  # the first tile in view, past its scroll
+sleep 1.5
+shot collection_details.png
+wait "$game"
+
+# The store cannot be written (the folder stays writable for the picture): root plays as nobody,
+# whom the permissions bind.
+read_only() {
+  chmod 444 "$1/prefs.sqlite3"
+  if [ "$(id -u)" -eq 0 ]; then chmod 755 "$work" && chmod 777 "$1"; fi
+}
+prepare=read_only
+if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+play read_only
+shot read_only.png
 wait "$game"
 echo "Screenshots written to $OUT"

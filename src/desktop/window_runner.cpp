@@ -163,6 +163,7 @@ class WindowLoop {
 }  // namespace
 
 int RunWindow(const WindowConfig& config) {
+  const auto wallStart = std::chrono::steady_clock::now();
   std::string error;
   {
     std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
@@ -180,7 +181,10 @@ int RunWindow(const WindowConfig& config) {
     session.Close();
     if (!config.dumpUi.empty() && !engine::WriteFileAtomic(config.dumpUi, engine::DumpUi(session.scene())))
       engine::Log::Error("Could not write the UI dump to " + config.dumpUi);
-    std::printf("%s\n", ToJsonLine(Summarize(session)).c_str());
+    GameSummary summary = Summarize(session);
+    summary.wallMs = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count());
+    std::printf("%s\n", ToJsonLine(summary).c_str());
     std::fflush(stdout);
   }
   SDL_Quit();

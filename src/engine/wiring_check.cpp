@@ -12,12 +12,14 @@ namespace {
 bool watching = false;
 std::vector<std::string> missing;
 
+#ifndef NDEBUG
 std::string ReadableName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                    &std::free);
   return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
+#endif
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "desktop/art/board_painter.h"
 #include "desktop/art/button_painter.h"
 #include "desktop/art/canvas.h"
+#include "desktop/art/collection_painter.h"
 #include "desktop/art/crate_painter.h"
 #include "desktop/art/currency_painter.h"
 #include "desktop/art/effect_painter.h"
@@ -101,6 +102,12 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["star"] = PaintGoldStar;
     p["icon_daily"] = PaintCalendar;
     p["coin_glow"] = PaintGlowingCoin;
+    p["icon_collection"] = PaintCollectionIcon;
+    p["icon_wexp"] = PaintWExp;
+    for (int level = 0; level <= 6; ++level)
+      p["rarity_" + std::to_string(level)] = [level](cairo_t* cr, double w, double h) {
+        PaintRarityRibbon(cr, level, w, h);
+      };
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
     return p;

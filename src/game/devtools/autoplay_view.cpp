@@ -1,6 +1,7 @@
 #include "game/devtools/autoplay_view.h"
 
 #include "game/devtools/autoplay_bot.h"
+#include "game/devtools/collection_player.h"
 #include "game/devtools/rewards_player.h"
 #include "game/devtools/shop_player.h"
 #include "game/devtools/tutorial_player.h"
@@ -13,4 +14,5 @@ void BuildAutoplay(SceneRoots& roots) {
   roots.scene.CreateObject("ShopPlayer", roots.managers)->AddComponent<ShopPlayer>();
   roots.scene.CreateObject("AutoplayBot", roots.managers)->AddComponent<AutoplayBot>();
   roots.scene.CreateObject("RewardsPlayer", roots.managers)->AddComponent<RewardsPlayer>();
+  roots.scene.CreateObject("CollectionPlayer", roots.managers)->AddComponent<CollectionPlayer>();
 }

@@ -13,6 +13,7 @@
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
 #include "game/progression/achievements/achievements_view.h"
+#include "game/progression/collection/collection_view.h"
 #include "game/progression/daily_reward/daily_reward_view.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
@@ -45,6 +46,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildAchievements(roots);
   BuildRewardBoxes(roots);
   BuildPickABox(roots);
+  BuildCollection(roots);
   BuildAutoplay(roots);
 }
 

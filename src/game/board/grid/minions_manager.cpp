@@ -19,6 +19,7 @@
 #include "game/board/state/upgrade_seam.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/collection/items_collection.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void MinionsManager::OnAttached() {
 
 void MinionsManager::Start() {
   InvokeRepeating("ProduceCoins", kProductionPeriod, kProductionPeriod, [this] { ProduceCoins(); });
+  InvokeRepeating("PlaceKeptSavedMinions", kProductionPeriod, kProductionPeriod, [this] { PlaceKeptSavedMinions(); });
 }
 
 void MinionsManager::ProduceCoins() {
@@ -52,6 +54,8 @@ void MinionsManager::OnMinionMerged(Minion* m) {
   const int32_t i = m->Index;
   if (i >= LastUnlockedMinion) NewMinionDiscovered(m);
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::NoviceMerger);
+  // Every merge past the tutorial may earn weapon experience for the collection.
+  if (auto* collection = MinionsCollection::ItemsCollection::Instance()) collection->TrySpawnWExp(*m);
   if (GameManager* gm = GameManager::Instance()) {
     gm->CoinsSec -= Production(i) * 0.5;
     gm->CoinsSec -= Production(i) * 0.5;
@@ -163,27 +167,27 @@ void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, con
     engine::Log::Warning("Saved weapons: " + std::to_string(indexes.size()) + " tiers for " +
                          std::to_string(cellsIndexes.size()) + " cells");
   const size_t count = std::min(indexes.size(), cellsIndexes.size());
+  savedCells_.assign(cellsIndexes.begin(), cellsIndexes.begin() + static_cast<std::ptrdiff_t>(count));
   for (size_t i = 0; i < count; ++i) {
     const int32_t tier = indexes[i];
     const int32_t cellIndex = cellsIndexes[i];
     if (cellIndex >= Map::kFirstLateCell) {
       StartCoroutine(LoadMinionOnStartWithDelay(tier, cellIndex, 1));
-    } else if (Cell* c = RestoreTarget(tier, cellIndex)) {
-      SpawnMinionExecute(c, c->gameObject(), tier, 0, true);
+    } else {
+      RestoreSavedMinion(tier, cellIndex);
     }
   }
 }
 
 engine::Routine MinionsManager::LoadMinionOnStartWithDelay(int32_t index, int32_t cellIndex, float delay) {
   co_await engine::Wait(delay);
-  if (Cell* c = RestoreTarget(index, cellIndex)) SpawnMinionExecute(c, c->gameObject(), index, 0, true);
+  RestoreSavedMinion(index, cellIndex);
 }
 
 Cell* MinionsManager::RestoreTarget(int32_t tier, int32_t cellIndex) const {
   Map* map = Map::Instance();
   Cell* c = map ? map->CellAt(cellIndex) : nullptr;
-  // A hidden cell (the last one on a tablet) is off the board: a weapon there could never be seen or moved.
-  if (!IsTier(tier) || !c || !c->gameObject()->activeSelf()) {
+  if (!IsTier(tier) || !c) {
     engine::Log::Warning("Skipped a saved weapon: tier " + std::to_string(tier) + ", cell " +
                          std::to_string(cellIndex));
     return nullptr;

@@ -11,6 +11,7 @@
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/collection/minions_collection.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
 
@@ -33,6 +34,9 @@ int32_t HighestEverReached() { return engine::Prefs::GetInt(MinionsManager::kHig
 void MinionsManager::NewMinionDiscovered(Minion* m) {
   LastUnlockedMinion = m->Index + 1;
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::MergeExplorer);
+  if (auto* collection = MinionsCollection::MinionsCollection::Instance();
+      collection && LastUnlockedMinion > MinionsCollection::MinionsCollection::kMarkedAboveTier)
+    collection->OnMinionDiscovered();
   if (TutorialManager* tutorial = TutorialManager::Instance()) {
     if (engine::GameObject* mergeHint = tutorial->stepsGO[3].get()) mergeHint->SetActive(false);
   }

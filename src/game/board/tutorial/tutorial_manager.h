@@ -69,6 +69,7 @@ class TutorialManager : public engine::SingletonBehaviour<TutorialManager> {
   void DisplayTutAnimationIfLoadedHighMinion();
 
  private:
+  int32_t RestoredStep() const;
   void EnterStep(TutorialStep step);
   void ShowMessage(int message, bool on);
   // What the tutorial does itself once an early step has waited long enough.

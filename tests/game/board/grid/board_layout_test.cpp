@@ -44,7 +44,11 @@ TEST_F(BoardLayoutTest, ATabletHidesTheLastCellAndNeverFillsIt) {
   EXPECT_TRUE(WeaponsOn(15).empty());
   EXPECT_FALSE(cell(15).Item() && cell(15).Item()->GetComponent<Crate>());
   EXPECT_FALSE(cell(15).IsEmpty);
-  EXPECT_TRUE(log.Contains("Skipped a saved weapon: tier 3, cell 15"));
+  // The board filled up before the saved weapon could move off the hidden cell: it waits, and stays saved.
+  EXPECT_TRUE(
+      log.Contains("Saved weapon of tier 3 in cell 15: the cell is taken and no cell is free; kept for the "
+                   "next free cell"));
+  EXPECT_EQ(minions().KeptSavedMinions(), (std::vector<BoardEntry>{{3, 15}}));
   EXPECT_FALSE(map().IsFreeCellAvailable());
 }
 

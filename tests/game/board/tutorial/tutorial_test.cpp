@@ -165,6 +165,40 @@ TEST_F(TutorialTest, TheAutomaticMergeWaitsForTwoWeaponsThatExist) {
   EXPECT_FALSE(tutorial().minionsWithTimerMerged);
 }
 
+// A welcome replayed over saved weapons of different tiers: they stay where they are, unmerged.
+TEST_F(TutorialTest, TheWelcomeNeverCoversASavedWeaponAndTheMergeTakesOnlyEqualTiers) {
+  StoreBoard({{5, 1}, {7, 2}}, 7);
+  store.SetInt("TutorialStep", 0);
+  StartGame();
+  Frames(1);
+  ASSERT_EQ(tutorial().currentStep, 0);
+  ASSERT_TRUE(Tap(WelcomeNext()));
+  RunUntil(25);
+  ASSERT_EQ(Weapons().size(), 2u);
+  EXPECT_EQ(WeaponIn(1)->Index, 5);
+  EXPECT_EQ(WeaponIn(2)->Index, 7);
+  for (Minion* m : Weapons()) EXPECT_FALSE(m->DraggingByMagnet);
+  EXPECT_FALSE(tutorial().minionsWithTimerMerged);
+  EXPECT_EQ(minions().LastUnlockedMinion, 7);
+}
+
+// Without a saved game, a step that cannot be right starts the tutorial over instead of hiding the game.
+TEST_F(TutorialTest, AStepOutOfRangeWithoutABoardStartsFromTheWelcome) {
+  size_t started = 0;
+  for (const int step : {-1, 10, 1000}) {
+    SCOPED_TRACE(step);
+    store.DeleteAll();
+    store.SetInt("TutorialStep", step);
+    StartGame();
+    Frames(1);
+    EXPECT_EQ(tutorial().currentStep, 0);
+    EXPECT_TRUE(Shown(tutorial().stepsGO[0]));
+    EXPECT_EQ(log.Count("The tutorial starts again from the welcome"), ++started);
+    session->Close();
+    session.reset();
+  }
+}
+
 TEST_F(TutorialTest, TheAutomaticMergeRunsOnceAndLeavesLaterWeaponsAlone) {
   StartGame();
   Frames(1);
@@ -231,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
         Resume{4, 4, false, true, false, false, false, false}, Resume{5, 4, false, true, false, false, false, false},
         Resume{6, 9, false, false, true, true, true, false}, Resume{7, 9, false, false, true, true, true, false},
         Resume{8, 9, false, false, true, true, true, false}, Resume{9, 9, false, false, false, true, true, false},
-        Resume{10, 10, false, false, false, true, true, true}),
+        // A step past the last one cannot be read; beside a saved board it counts as finished.
+        Resume{10, 9, false, false, false, true, true, false}),
     [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
 
 TEST_F(TutorialTest, AStepThreeSaveWithAMergedWeaponSkipsToThePanel) {
