@@ -333,7 +333,9 @@ TEST(SpriteCache, PastItsBoundTheTexturesUnusedLongestGo) {
   for (int frame = 0; frame < 5; ++frame) {
     cache.BeginFrame(frame, -1);
     ASSERT_NE(cache.Get(weapons[frame], 64, 64), nullptr);
-    if (frame == 3) ASSERT_NE(cache.Get(weapons[1], 64, 64), nullptr);  // used again: stays
+    if (frame == 3) {
+      ASSERT_NE(cache.Get(weapons[1], 64, 64), nullptr);  // used again: stays
+    }
   }
   EXPECT_EQ(cache.textureCount(), 3u);
   EXPECT_EQ(cache.textureBytes(), 3u * 64 * 64 * 4);
