@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the rewards a returning player meets, the collection and a save that cannot be written. Needs Xvfb,
-# xdotool, sqlite3, setpriv (as root) and python3; uses build/idle-armory unless $GAME is set.
+# the rewards a returning player meets, the collection, a save that cannot be written, and against
+# the local promotion server the "More games" cards, the promotion video and picture. Needs Xvfb,
+# xdotool, sqlite3, setpriv (as root) and python3; uses build/idle-armory and
+# build/idle-armory-promo-server unless $GAME and $SERVER are set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
+SERVER=${SERVER:-build/idle-armory-promo-server}
 OUT=${OUT:-docs/screenshots}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -29,7 +32,7 @@ save() {
 save "$work/probe"
 "$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
 centre() {
-  python3 - "$work/ui.json" "$1" <<'PY'
+  python3 - "$work/${work_ui:-ui.json}" "$1" <<'PY'
 import json, sys
 # Shown objects first; a closed panel's controls sit where the panel will show them.
 rows = [r for r in json.load(open(sys.argv[1])) if r["path"].endswith("/" + sys.argv[2])]
@@ -51,6 +54,26 @@ read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
 read -r boxx boxy <<< "$(centre Game/Box2)"
 read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
 read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
+
+# The promotion server, and the settings panel's "More games" entry it brings.
+promo_server() {  # starts it with the given options; sets $promo_base
+  "$SERVER" "$@" > "$work/promo.log" 2>&1 &
+  promo=$!
+  for _ in $(seq 50); do
+    promo_base=$(sed -n 's/^promo_base_url=//p' "$work/promo.log")
+    [ -n "$promo_base" ] && break
+    sleep 0.1
+  done
+  export IDLE_ARMORY_PROMO_BASE_URL=$promo_base IDLE_ARMORY_PROMO_APPLE_APP_ID=42
+  export IDLE_ARMORY_STORE_PAGE_URL='https://store.example.com/app?id={app_id}'
+}
+promo_server
+save "$work/promo-probe"
+"$GAME" --headless --realtime --seconds 3 --data-dir "$work/promo-probe" --dump-ui "$work/promo-ui.json" > /dev/null 2>&1
+kill "$promo"; wait "$promo" 2>/dev/null || true
+unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STORE_PAGE_URL
+read -r setx sety <<< "$(work_ui=promo-ui.json centre SettingsButton)"
+read -r morex morey <<< "$(work_ui=promo-ui.json centre MoreGamesButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 # Xvfb picks a free display number itself, so runs side by side do not collide.
@@ -149,6 +172,30 @@ tap "$giftx" "$gifty"
 sleep 1.5
 shot gift.png
 wait "$game"
+
+# The publisher's other games behind "More games": the cards, the video over them, a picture.
+promo_server
+play more_games
+tap "$setx" "$sety"
+sleep 0.6
+tap "$morex" "$morey"
+sleep 0.8
+shot promo_video.png
+sleep 2.5
+shot more_games.png
+wait "$game"
+kill "$promo"; wait "$promo" 2>/dev/null || true
+
+promo_server --picture
+play promo_picture
+tap "$setx" "$sety"
+sleep 0.6
+tap "$morex" "$morey"
+sleep 1
+shot promo_picture.png
+wait "$game"
+kill "$promo"; wait "$promo" 2>/dev/null || true
+unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STORE_PAGE_URL
 
 # The collection, opened on the group of the best tier, with weapon experience to spend.
 play collection "INSERT INTO prefs VALUES('WExp','string','23')"

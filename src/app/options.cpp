@@ -3,7 +3,8 @@
 #include "engine/number_text.h"
 
 std::string UsageText() {
-  return "usage: idle-armory [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--device phone|tablet]\n"
+  return "usage: idle-armory [--headless] [--realtime] [--seconds N] [--data-dir DIR] [--seed N] [--device "
+         "phone|tablet]\n"
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE] [--help]\n";
 }
 
@@ -18,6 +19,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
     } else if (a == "--autoplay") {
       o.game.autoplay = true;
     } else if (a == "--simple") {

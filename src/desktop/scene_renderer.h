@@ -12,6 +12,7 @@
 #include "desktop/font_set.h"
 #include "desktop/frame_compositor.h"
 #include "desktop/letterbox.h"
+#include "desktop/pixel_texture_cache.h"
 #include "desktop/sprite_cache.h"
 #include "desktop/text_cache.h"
 #include "engine/scene.h"
@@ -61,6 +62,7 @@ class SceneRenderer {
 
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
+  PixelTextureCache pixels_;
   TextCache texts_;
   FrameCompositor compositor_;
   DrawList items_;

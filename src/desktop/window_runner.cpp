@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "desktop/frame_pacer.h"
 #include "desktop/game_window.h"
@@ -113,6 +114,9 @@ class WindowLoop {
 
   void HandleWindowEvent(Uint8 event) {
     switch (event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        NoteScreenSize();
+        break;
       // Not hidden and shown: X11 sends both while it maps a new window, before the first frame.
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -132,6 +136,14 @@ class WindowLoop {
       default:
         break;
     }
+  }
+
+  // The window is the device's screen turned: a window wider than high is the device in landscape.
+  void NoteScreenSize() {
+    const ScreenMapping m = window_.Mapping();
+    const bool landscape = m.drawableWidth > m.drawableHeight;
+    if (landscape != (engine::Screen::width > engine::Screen::height))
+      std::swap(engine::Screen::width, engine::Screen::height);
   }
 
   void SetPaused(bool paused) {
