@@ -116,6 +116,7 @@ class WindowLoop {
     switch (event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         NoteScreenSize();
+        window_.Expose();
         break;
       // Not hidden and shown: X11 sends both while it maps a new window, before the first frame.
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -130,7 +131,6 @@ class WindowLoop {
         done_ = true;
         break;
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
         window_.Expose();
         break;
       default:
