@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "desktop/texture_tag.h"
+
 namespace desktop {
 
 namespace {
@@ -77,9 +79,11 @@ bool DrawItem::Seal() {
   }
   const SDL_Rect touched = e.Pixels();
   if (!SDL_IntersectRect(&touched, &clip, &bounds)) return false;
+  textureTag = TextureTag(texture);
   Digest d;
   d.Add(kind);
   d.Add(texture);
+  d.Add(textureTag);
   d.Add(colour);
   d.Add(hasSource);
   if (hasSource) d.Add(source);
@@ -98,10 +102,10 @@ bool DrawItem::Seal() {
 }
 
 bool DrawItem::SameAs(const DrawItem& o) const {
-  if (digest != o.digest || kind != o.kind || texture != o.texture || !SameColour(colour, o.colour) ||
-      hasSource != o.hasSource || (hasSource && !SameRect(source, o.source)) || !SameRect(dst, o.dst) ||
-      angle != o.angle || !SamePoint(centre, o.centre) || flip != o.flip || !SameRect(clip, o.clip) ||
-      fan.size() != o.fan.size())
+  if (digest != o.digest || kind != o.kind || texture != o.texture || textureTag != o.textureTag ||
+      !SameColour(colour, o.colour) || hasSource != o.hasSource || (hasSource && !SameRect(source, o.source)) ||
+      !SameRect(dst, o.dst) || angle != o.angle || !SamePoint(centre, o.centre) || flip != o.flip ||
+      !SameRect(clip, o.clip) || fan.size() != o.fan.size())
     return false;
   for (size_t i = 0; i < fan.size(); ++i) {
     const SDL_Vertex &a = fan[i], &b = o.fan[i];

@@ -14,6 +14,7 @@ struct DrawItem {
 
   Kind kind = Kind::Copy;
   SDL_Texture* texture = nullptr;
+  uint64_t textureTag = 0;  // filled by Seal
   SDL_Color colour{255, 255, 255, 255};
   bool hasSource = false;
   SDL_Rect source{};

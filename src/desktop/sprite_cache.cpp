@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "desktop/art/art_library.h"
+#include "desktop/texture_tag.h"
 
 namespace desktop {
 
@@ -54,6 +55,7 @@ SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, Bitmap bitmap) {
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, bitmap.pixels.data(), bitmap.stride);
+  TagTexture(t);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;

@@ -13,6 +13,7 @@
 #include "desktop/back_buffer.h"
 #include "desktop/damage.h"
 #include "desktop/drawn_scene.h"
+#include "desktop/texture_tag.h"
 
 namespace desktop {
 namespace {
@@ -334,6 +335,25 @@ TEST(FrameCompositor, AMovedItemRedrawsOnlyAroundWhereItWasAndIs) {
   EXPECT_EQ(lists.drawn().areas, 1);
   EXPECT_EQ(lists.drawn().pixels, (40 + 4 + 2) * (30 + 2));
   EXPECT_EQ(lists.drawn().draws, 1) << "the item it does not touch is left alone";
+}
+
+TEST(DrawItem, ATextureFilledAnewIsNotTheSameTexture) {
+  SurfaceTarget target(32, 32);
+  SDL_Texture* texture =
+      SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+  TagTexture(texture);
+  DrawItem before;
+  before.texture = texture;
+  before.dst = {2, 2, 16, 16};
+  before.clip = {0, 0, 32, 32};
+  DrawItem after = before;
+  ASSERT_TRUE(before.Seal() && after.Seal());
+  EXPECT_TRUE(after.SameAs(before));
+  TagTexture(texture);  // new pixels in the same texture
+  ASSERT_TRUE(after.Seal());
+  EXPECT_FALSE(after.SameAs(before));
+  EXPECT_EQ(Compare({before}, {after}).size(), 2u);
+  SDL_DestroyTexture(texture);
 }
 
 struct GatherCase {
