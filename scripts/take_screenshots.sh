@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the rewards a returning player meets, the collection, a save that cannot be written, and against
-# the local promotion server the "More games" cards, the promotion video and picture. Needs Xvfb,
-# xdotool, sqlite3, setpriv (as root) and python3; uses build/idle-armory and
-# build/idle-armory-promo-server unless $GAME and $SERVER are set.
+# the question when it is closed early and the opened cell it pays for, the sell slot's question, the
+# settings, the tutorial, the rewards a returning player meets, the collection, the tablet layout, a
+# save that cannot be written, and against the local promotion server the "More games" cards, the
+# promotion video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
+# build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -48,6 +49,8 @@ read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+read -r sellx selly <<< "$(centre BottomElements/SellSlot)"
+read -r setx sety <<< "$(centre SettingsButton)"
 read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
 read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
 read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
@@ -81,9 +84,10 @@ Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$wor
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
+CW=720  # the canvas width: 720 on a phone, 960 on a tablet
 window_points() {  # canvas x y -> screen x y
   python3 -c "
-s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
+s=min($W/$CW,$H/1280); ox=($W-$CW*s)/2; oy=($H-1280*s)/2
 print(int($X+ox+$1*s), int($Y+oy+(1280-$2)*s))"
 }
 press_at() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.1; xdotool mousedown 1; }
@@ -107,13 +111,19 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the ne
   sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window, with optional extra SQL; a launcher may come before the game
+done_with_game() {  # the pictures are taken: the game need not run out its time
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+}
+GAME_ARGS=()  # more arguments for the game, such as the device
+play() {  # a fresh copy of the save (none for the tutorial) in the window, with optional extra SQL; a
+  # launcher may come before the game
   data=$work/data-$1
   rm -rf "$data"
-  save "$data"
+  if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
   [ -n "${prepare:-}" ] && $prepare "$data"
-  ${launcher:-} "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
+  ${launcher:-} "$GAME" --seconds 40 --data-dir "$data" "${GAME_ARGS[@]}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -131,7 +141,7 @@ drag "$c0x" "$c0y" "$c1x" "$c1y"
 xdotool mouseup 1
 sleep 2.5
 shot discovery.png
-wait "$game"
+done_with_game
 
 play shop
 tap "$shopx" "$shopy"
@@ -142,20 +152,49 @@ sleep 1
 tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
-wait "$game"
+tap $((CW - 70)) 1210
+sleep 0.5
+shot forfeit.png
+tap $((CW / 2 - 135)) 530  # keep watching to the end
+sleep 5
+tap $((CW - 70)) 1210
+sleep 1.2
+shot unlocked.png
+done_with_game
+
+play sell
+sleep 4  # the banner is up and has raised the bottom row by 90
+drag "$c0x" "$c0y" "$sellx" $((selly + 90))
+xdotool mouseup 1
+sleep 0.8
+shot sell.png
+done_with_game
+
+play settings
+tap "$setx" "$sety"
+sleep 1
+shot settings.png
+done_with_game
+
+play tutorial
+tap 360 460  # the welcome's NEXT
+sleep 2.2
+shot tutorial.png
+done_with_game
+
 # The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
 play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
 sleep 2  # the button shows once the day's reward is checked
 tap "$dailyx" "$dailyy"
 sleep 1.5
 shot daily_reward.png
-wait "$game"
+done_with_game
 
 play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
 tap "$cupsx" "$cupsy"
 sleep 1.5
 shot achievements.png
-wait "$game"
+done_with_game
 
 play pick_a_box
 tap "$pickx" "$picky"
@@ -163,7 +202,7 @@ sleep 1.5
 tap "$boxx" "$boxy"
 sleep 2
 shot pick_a_box.png
-wait "$game"
+done_with_game
 
 play gift
 tap "$shopx" "$shopy"
@@ -171,7 +210,16 @@ sleep 1.5
 tap "$giftx" "$gifty"
 sleep 1.5
 shot gift.png
-wait "$game"
+done_with_game
+
+CW=960
+GAME_ARGS=(--device tablet)
+play tablet
+sleep 7  # the banner is up
+shot tablet.png
+done_with_game
+CW=720
+GAME_ARGS=()
 
 # The publisher's other games behind "More games": the cards, the video over them, a picture.
 promo_server
@@ -205,7 +253,7 @@ shot collection.png
 tap 120 860  # the first tile in view, past its scroll
 sleep 1.5
 shot collection_details.png
-wait "$game"
+done_with_game
 
 # The store cannot be written (the folder stays writable for the picture): root plays as nobody,
 # whom the permissions bind.
@@ -217,5 +265,5 @@ prepare=read_only
 if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
 play read_only
 shot read_only.png
-wait "$game"
+done_with_game
 echo "Screenshots written to $OUT"

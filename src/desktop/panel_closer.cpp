@@ -22,7 +22,7 @@ bool BlocksScreen(const engine::GameObject& o) {
   const auto* image = o.GetComponent<engine::Image>();
   if (!image || !image->enabled() || !image->raycastTarget || !engine::GroupBlocksRaycasts(&o)) return false;
   const engine::Rect r = o.transform().DrawRect();
-  const float canvas = engine::RectTransform::kCanvasWidth * engine::RectTransform::kCanvasHeight;
+  const float canvas = engine::RectTransform::CanvasWidth() * engine::RectTransform::kCanvasHeight;
   return std::abs(r.width * r.height) >= kFullScreenShare * canvas;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/screen_capture.h"
 #include "engine/ui_dump.h"
+#include "game/scene/device_profile.h"
 #include "game/scene/game_session.h"
 #include "game/scene/game_summary.h"
 
@@ -178,7 +179,9 @@ int RunWindow(const WindowConfig& config) {
   const auto wallStart = std::chrono::steady_clock::now();
   std::string error;
   {
-    std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
+    const engine::Vec2 canvas{DeviceProfileFor(config.session.options).canvasWidth,
+                              engine::RectTransform::kCanvasHeight};
+    std::unique_ptr<GameWindow> window = GameWindow::Open(canvas, &error);
     if (!window) {
       std::fprintf(stderr, "idle-armory: %s\nidle-armory: to play without a window, run with --headless\n",
                    error.c_str());

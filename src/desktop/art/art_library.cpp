@@ -73,12 +73,16 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["button_gray"] = button(ButtonLook::Gray);
     p["button_red"] = button(ButtonLook::Red);
     p["button_round"] = button(ButtonLook::Round);
+    p["switch_on"] = [](cairo_t* cr, double w, double h) { PaintSwitch(cr, true, w, h); };
+    p["switch_off"] = [](cairo_t* cr, double w, double h) { PaintSwitch(cr, false, w, h); };
     auto icon = [](Icon i) { return [i](cairo_t* cr, double w, double h) { PaintIcon(cr, i, w, h); }; };
     p["icon_video"] = icon(Icon::Video);
     p["icon_close"] = icon(Icon::Close);
     p["icon_shop"] = icon(Icon::Shop);
     p["icon_upgrade"] = icon(Icon::Upgrade);
     p["icon_lock"] = icon(Icon::Lock);
+    p["icon_unlock"] = icon(Icon::Unlock);
+    p["icon_sell"] = icon(Icon::Sell);
     p["finger"] = icon(Icon::Finger);
     auto panel = [](PanelLook l) { return [l](cairo_t* cr, double w, double h) { PaintPanel(cr, l, w, h); }; };
     p["panel"] = panel(PanelLook::Panel);

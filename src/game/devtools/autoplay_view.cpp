@@ -3,6 +3,7 @@
 #include "game/devtools/autoplay_bot.h"
 #include "game/devtools/collection_player.h"
 #include "game/devtools/rewards_player.h"
+#include "game/devtools/sell_player.h"
 #include "game/devtools/shop_player.h"
 #include "game/devtools/tutorial_player.h"
 #include "game/devtools/video_tapper.h"
@@ -15,4 +16,5 @@ void BuildAutoplay(SceneRoots& roots) {
   roots.scene.CreateObject("AutoplayBot", roots.managers)->AddComponent<AutoplayBot>();
   roots.scene.CreateObject("RewardsPlayer", roots.managers)->AddComponent<RewardsPlayer>();
   roots.scene.CreateObject("CollectionPlayer", roots.managers)->AddComponent<CollectionPlayer>();
+  roots.scene.CreateObject("SellPlayer", roots.managers)->AddComponent<SellPlayer>();
 }

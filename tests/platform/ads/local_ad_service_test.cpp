@@ -55,15 +55,49 @@ TEST_F(LocalAdServiceTest, AVideoWatchedToTheEndPaysOnceTheCountdownHasRunOut) {
   EXPECT_TRUE(WaitForVideo(3)) << "the next video loads after the close";
 }
 
-TEST_F(LocalAdServiceTest, AVideoClosedEarlyPaysNothing) {
+TEST_F(LocalAdServiceTest, AVideoClosedEarlyAsksOnceAndThenPaysNothing) {
   Start(platform::AdMode::Normal);
   ASSERT_TRUE(WaitForVideo(5));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
   Seconds(4);
   TapClose();
+  Frames(1);
+  ASSERT_NE(Panel(), nullptr) << "the first close only asks";
+  engine::GameObject* prompt = Panel()->Find("ForfeitPrompt");
+  ASSERT_TRUE(prompt && prompt->activeSelf());
+  EXPECT_EQ(prompt->Find("Window/Text")->GetComponent<engine::Text>()->text, platform::kForfeitText);
+  Seconds(3);
+  EXPECT_EQ(Countdown(), "Reward in 1") << "the video holds still while it asks";
+  events().Tap(engine::CenterOf(prompt->Find("Window/CloseVideo")));
   Seconds(3);
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_EQ(ticket->watched, 0);
+}
+
+TEST_F(LocalAdServiceTest, KeepWatchingAfterTheQuestionStillPaysAndTheNextCloseDoesNotAskAgain) {
+  Start(platform::AdMode::Normal);
+  ASSERT_TRUE(WaitForVideo(5));
+  adsManager().ShowRewardedVideo(VideoType::Ticket);
+  Seconds(1);
+  TapClose();
+  Frames(1);
+  events().Tap(engine::CenterOf(Panel()->Find("ForfeitPrompt/Window/KeepWatching")));
+  Frames(1);
+  EXPECT_FALSE(Panel()->Find("ForfeitPrompt")->activeSelf());
+  Seconds(1);
+  TapClose();  // asked once already: this one closes
+  Seconds(1);
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(ticket->watched, 0);
+
+  ASSERT_TRUE(WaitForVideo(5));
+  adsManager().ShowRewardedVideo(VideoType::Ticket);
+  Seconds(1);
+  TapClose();
+  Frames(1);
+  events().Tap(engine::CenterOf(Panel()->Find("ForfeitPrompt/Window/KeepWatching")));
+  Seconds(5);
+  EXPECT_EQ(ticket->watched, 1) << "a video watched on after the question pays";
 }
 
 TEST_F(LocalAdServiceTest, ThePanelTakesEveryTouchOfTheGameBeneath) {

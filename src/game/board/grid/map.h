@@ -29,6 +29,8 @@ class Map : public engine::Behaviour {
   void Start() override;
 
   bool IsFreeCellAvailable() const;
+  // A free cell that nothing is still leaving, where a new crate can land now.
+  bool IsLandingCellAvailable() const;
   // A random cell that is free and really empty, or nullptr.
   Cell* GetRndFreeCellTransform() const;
   int GetFreeCellsCount() const;

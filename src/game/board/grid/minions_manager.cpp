@@ -172,7 +172,7 @@ void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, con
     const int32_t tier = indexes[i];
     const int32_t cellIndex = cellsIndexes[i];
     if (cellIndex >= Map::kFirstLateCell) {
-      StartCoroutine(LoadMinionOnStartWithDelay(tier, cellIndex, 1));
+      StartCoroutine(LoadMinionOnStartWithDelay(tier, cellIndex, kLateCellsRestoreDelay));
     } else {
       RestoreSavedMinion(tier, cellIndex);
     }

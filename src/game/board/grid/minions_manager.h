@@ -20,6 +20,8 @@ class MinionsManager : public engine::Behaviour {
   static constexpr const char* kHideKnownWeaponKey = "HideKnownWeapon";
   static constexpr const char* kHighestReachedKey = "HighestMinionLevelEvenReached";
   static constexpr float kProductionPeriod = 2;
+  // The saved weapons of the late cells come back this long after start.
+  static constexpr float kLateCellsRestoreDelay = 1;
   // Merges stop below the last tiers.
   static constexpr int32_t kHighestMergeableTier = 503;
 

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/cell.h"
+#include "game/board/grid/clicker.h"
 #include "game/board/grid/map_settings.h"
 #include "game/board/save/stored_value.h"
 #include "game/monetisation/ads_manager.h"
@@ -97,7 +98,17 @@ void UnlockCellForVideo::OnAnyVideoWatched() {
     engine::Prefs::SetInt(VideosKey(i), watchedVideos[k]);
     DisplayCount(i);
   }
+  const int openBefore = OpenCount();
   CheckCells();
+  // A cell that opens is a free cell: the drop timer, stopped on a full board, runs again.
+  if (OpenCount() > openBefore)
+    if (auto* clicker = Clicker::Instance()) clicker->StartTimer();
+}
+
+int UnlockCellForVideo::OpenCount() const {
+  int open = 0;
+  for (int i = 0; i < kLockableCells; ++i) open += IsOpen(i) ? 1 : 0;
+  return open;
 }
 
 void UnlockCellForVideo::MakeLockedCellsSmaller() {

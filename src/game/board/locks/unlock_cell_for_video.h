@@ -51,6 +51,7 @@ class UnlockCellForVideo : public engine::Behaviour {
   // The counts written after earlier videos.
   void ReadStoredCounts();
   void DisplayCount(int field);
+  int OpenCount() const;
 
   std::array<bool, kLockableCells> opened_{false, false, false, false};
 };

@@ -206,6 +206,8 @@ void Save::LoadFromKeeper() {
   if (auto stars = ReadStoredInt(kTotalStars)) gm->TotalStars = *stars;
   if (auto last = ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier)) SetLastUnlockedMinion(*last);
   RestoreBoard(ReadStoredBoard());
+  // The counters show the restored amounts from the first frame, not from the first earnings.
+  UpdateUIWithDelay();
 }
 
 // A count that cannot be right (negative, unreadable, more than the board holds) says nothing about

@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
@@ -61,6 +62,11 @@ bool Shop::IsEnoughCoinsToBuyAnyMinion() const {
   return false;
 }
 
+double Shop::BasePriceOf(int32_t tier) {
+  const double perSecond = GameMath::GetCoinsAmountMinionProduce(tier) / MinionsManager::kProductionPeriod;
+  return (60.0 + 30.0 * tier) * perSecond;
+}
+
 void Shop::DecreaseAllPrices() {
   for (double& base : Prices) base /= 2;
 }
@@ -84,7 +90,11 @@ MinionItem* Shop::ItemAt(size_t position) {
   while (MinionItemsLst.size() <= position) {
     engine::GameObject* copy = scene.Instantiate(*MinionItemGO, ContentTransform.get());
     copy->SetName("MinionItem" + std::to_string(MinionItemsLst.size() + 1));
-    MinionItemsLst.emplace_back(copy->GetComponent<MinionItem>());
+    auto* item = copy->GetComponent<MinionItem>();
+    const auto tier = static_cast<int32_t>(MinionItemsLst.size()) + 1;
+    if (auto bought = ReadStoredIntInRange(MinionItem::BoughtKey(tier), 0, MinionItem::kMostPurchases))
+      item->HowManyBought = *bought;
+    MinionItemsLst.emplace_back(item);
   }
   FitContent();
   return MinionItemsLst[position].get();

@@ -6,6 +6,7 @@
 #include "game/board/tutorial/tutorial_manager.h"
 
 namespace {
+constexpr float kFlashSeconds = 0.3f;
 
 void Trigger(const engine::Ref<engine::GameObject>& o, const char* trigger) {
   if (!o) return;
@@ -54,7 +55,10 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   co_await std::move(firstMerge);
   Show(Minion3);
   SoundManager::Play(Sounds::GotNewMinion);
-  co_await engine::Wait(1);
+  // The flash gives way to the weapon it made.
+  co_await engine::Wait(kFlashSeconds);
+  Show(Fusion1, false);
+  co_await engine::Wait(1 - kFlashSeconds);
 
   Trigger(Minion3, "MoveLeftBottom");
   co_await engine::Wait(0.5);
@@ -68,6 +72,8 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   Show(TextGO);
   Show(NextButton);
   SoundManager::Play(Sounds::GotNewMinion);
+  co_await engine::Wait(kFlashSeconds);
+  Show(Fusion2, false);
 }
 
 // Two pictures slide into each other and flash into the merged one.

@@ -31,7 +31,8 @@ TEST_F(BoardLayoutTest, ATabletHidesTheLastCellAndNeverFillsIt) {
   GameOptions options = DefaultOptions();
   options.tablet = true;
   StartBoard(options);
-  EXPECT_NEAR(MapSettings::DeviceDiagonalSizeInInches(), 7, 0.05);
+  EXPECT_GT(MapSettings::DeviceDiagonalSizeInInches(), MapSettings::kTabletDiagonalInches);
+  EXPECT_FLOAT_EQ(engine::RectTransform::CanvasWidth(), 960) << "a tablet's canvas has its own shape";
   EXPECT_EQ(MapSettings::Instance()->DeviceType, DeviceType::Tablet);
   EXPECT_EQ(map().grid->constraintCount, 5);
   EXPECT_FALSE(cell(15).gameObject()->activeSelf());

@@ -236,6 +236,23 @@ TEST_F(LockedCellsTest, NothingLandsInALockedCell) {
   EXPECT_FALSE(map().IsFreeCellAvailable()) << "the open cells filled up";
 }
 
+TEST_F(LockedCellsTest, ACellOpenedByAVideoRestartsTheStoppedDropTimer) {
+  StartLocked();
+  Clicker& clicker = *Clicker::Instance();
+  clicker.StartTimer();
+  Seconds(120);
+  ASSERT_FALSE(map().IsFreeCellAvailable());
+  ASSERT_FALSE(clicker.isActivated) << "the board is full, so the timer stopped";
+
+  WatchOtherVideo();
+  ASSERT_TRUE(locks().IsOpen(0));
+  EXPECT_TRUE(clicker.isActivated);
+  EXPECT_NEAR(clicker.currTimer, clicker.destinationSeconds, 0.1) << "a full interval from the opening";
+  Seconds(clicker.destinationSeconds + 1.5);
+  EXPECT_NE(cell(kFirstLockable).Item(), nullptr) << "the next drop lands in the opened cell";
+  EXPECT_FALSE(map().IsFreeCellAvailable());
+}
+
 TEST_F(LockedCellsTest, TheSimpleVersionShowsItsCoversOnceTheTutorialIsOver) {
   GameOptions options = DefaultOptions();
   options.simple = true;

@@ -15,6 +15,7 @@
 #include "game/board/save/nrbf_builder.h"
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
+#include "game/board/state/utilities.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -123,6 +124,15 @@ TEST_F(SaveTest, TotalsSurviveARestart) {
   EXPECT_EQ(MinionsManager::Instance()->LastUnlockedMinion, 120);
   EXPECT_EQ(store.GetString("CurrLevelPoints", ""), "0");
   EXPECT_EQ(store.GetInt("CurrLevel", -1), 0);
+}
+
+TEST_F(SaveTest, TheCountersShowTheRestoredTotalsFromTheFirstFrame) {
+  StoreSave({{4, 0}}, "1234567");
+  store.SetInt("TotalGems", 35);
+  StartGame();
+  Frames(1);
+  EXPECT_EQ(UIManager::Instance()->TotalCoinsText->text, Utilities::NiceCurrencyFormat(1234567, 2));
+  EXPECT_EQ(UIManager::Instance()->TotalGemsText->text, "35");
 }
 
 TEST_F(SaveTest, GunPartsSpentDownToNothingStaySpent) {

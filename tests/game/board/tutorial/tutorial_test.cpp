@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,26 @@ TEST_F(TutorialTest, TheIdleFingerHintAppearsAfterFiveQuietSecondsAndHidesAtATou
   minions().LastUnlockedMinion = 9;
   Frames(1);
   EXPECT_FALSE(Shown(helper.FingerGO)) << "an experienced player needs no hint";
+}
+
+TEST_F(TutorialTest, TheIdleFingerGlidesAcrossTheLowestPairElsePointsAtTheShop) {
+  store.SetInt("TutorialStep", 9);
+  StoreOpenLockedCells();
+  StoreBoard({{3, 0}, {1, 5}, {3, 9}, {1, 14}, {2, 6}}, 3);
+  StartGame();
+  Clicker::Instance()->StopTimer();
+  FingerHelper& helper = *FingerHelper::Instance();
+  RunUntil(FingerHelper::kIdleSeconds + 0.05);
+  ASSERT_TRUE(Shown(helper.FingerGO));
+  auto fingertip = [&] { return engine::CenterOf(helper.FingerGO.get()); };
+  auto near = [](engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < 80; };
+  EXPECT_TRUE(near(fingertip(), engine::CenterOf(cell(5).gameObject()))) << "starts on the lowest pair";
+  RunUntil(engine::Time::time() + FingerHelper::kGlideSeconds);
+  EXPECT_TRUE(near(fingertip(), engine::CenterOf(cell(14).gameObject()))) << "and ends on its twin";
+
+  for (int c : {9, 14}) engine::Destroy(WeaponIn(c)->gameObject());
+  Frames(2);
+  EXPECT_TRUE(near(fingertip(), engine::CenterOf(scene().FindDeep("ShopButton")))) << "no pair left";
 }
 
 TEST_F(TutorialTest, NoFingerHintDuringTheTutorialOrWithAPanelOpen) {
