@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the question when it is closed early and the opened cell it pays for, the sell slot's question, the
-# settings, the tutorial, the rewards a returning player meets, the collection, the tablet layout, a
-# save that cannot be written, and against the local promotion server the "More games" cards, the
-# promotion video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
+# the upgrades, the coins-for-a-video offer, the simplified version, a level-up, the question when it
+# is closed early and the opened cell it pays for, the sell slot's question, the settings, the
+# tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
+# panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
+# cannot be written, and against the local promotion server the "More games" cards, the promotion
+# video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
 # build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
 set -euo pipefail
+# $SHOTS picks plays of the tickets and boxes part by name (default: all), for example SHOTS="tickets boxes".
+want() { [[ -z "${SHOTS:-}" || " $SHOTS " == *" $1 "* ]]; }
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
 SERVER=${SERVER:-build/idle-armory-promo-server}
@@ -16,13 +20,16 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$OUT"
 
 # A finished tutorial, a full top row of weapons up to tier 10 and two equal weapons to merge.
+# $BOARD (cell:tier pairs) replaces the weapons, $LAST the highest tier reached.
+DEFAULT_BOARD="0:9 1:9 2:8 3:6 4:7 5:5 6:3 8:4 9:2 11:1 10:8"
+BOARD=$DEFAULT_BOARD LAST=9
 save() {
-  local dir=$1 q i=0
+  local dir=$1 q i=0 pair
   mkdir -p "$dir"
   q="CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); INSERT INTO prefs VALUES('TutorialStep','int',9),"
-  q+="('KeeperSaveExist','int',1),('TotalCoins','string','48250'),('TotalGems','int',35),('LastUnlockedMinion','int',9),"
-  q+="('AllMinionsCount','int',11)"
-  for pair in 0:9 1:9 2:8 3:6 4:7 5:5 6:3 8:4 9:2 11:1 10:8; do
+  q+="('KeeperSaveExist','int',1),('TotalCoins','string','48250'),('TotalGems','int',35),('LastUnlockedMinion','int',$LAST),"
+  q+="('AllMinionsCount','int',$(wc -w <<< "$BOARD"))"
+  for pair in $BOARD; do
     q+=",('AllMinionsIndexes$i','int',${pair##*:}),('AllMinionsCellsIndexes$i','int',${pair%%:*})"
     i=$((i + 1))
   done
@@ -31,7 +38,7 @@ save() {
 
 # Canvas centres of named objects, from the UI dump of a short headless run of the same save.
 save "$work/probe"
-"$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
+"$GAME" --headless --seconds 5 --region US --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
 centre() {
   python3 - "$work/${work_ui:-ui.json}" "$1" <<'PY'
 import json, sys
@@ -49,6 +56,9 @@ read -r c2x c2y <<< "$(centre Cell_2)"
 read -r c10x c10y <<< "$(centre Cell_10)"
 read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
+read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
+read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
+read -r doublex doubley <<< "$(centre CoinsUpgradesView/Row_3/BuyButton)"
 read -r sellx selly <<< "$(centre BottomElements/SellSlot)"
 read -r setx sety <<< "$(centre SettingsButton)"
 read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
@@ -57,6 +67,12 @@ read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
 read -r boxx boxy <<< "$(centre Game/Box2)"
 read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
 read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
+read -r ticketsx ticketsy <<< "$(centre FeatureButtons/TicketsButton)"
+read -r claimx claimy <<< "$(centre TicketsPanel/Window/ClaimTicketButton)"
+read -r usex usey <<< "$(centre TicketsPanel/Window/UseTicketsButton)"
+read -r nicex nicey <<< "$(centre WatchedPanelResult/Window/NiceButton)"
+read -r c7x c7y <<< "$(centre Cell_7)"
+read -r c8x c8y <<< "$(centre Cell_8)"
 
 # The promotion server, and the settings panel's "More games" entry it brings.
 promo_server() {  # starts it with the given options; sets $promo_base
@@ -123,7 +139,7 @@ play() {  # a fresh copy of the save (none for the tutorial) in the window, with
   if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
   [ -n "${prepare:-}" ] && $prepare "$data"
-  ${launcher:-} "$GAME" --seconds 40 --data-dir "$data" "${GAME_ARGS[@]}" > "$work/game.log" 2>&1 &
+  ${launcher:-} "$GAME" --seconds "${RUN_SECONDS:-40}" --data-dir "$data" --region US "${GAME_ARGS[@]}" "${@:3}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -137,6 +153,10 @@ sleep 0.4
 shot board.png
 move_to "$c2x" "$c2y"  # back where it came from: no merge in this picture
 xdotool mouseup 1
+wait "$game"
+
+# The discovery in a game of its own: right after the drag above, the window missed keys now and then.
+play discovery
 drag "$c0x" "$c0y" "$c1x" "$c1y"
 xdotool mouseup 1
 sleep 2.5
@@ -180,6 +200,33 @@ play tutorial
 tap 360 460  # the welcome's NEXT
 sleep 2.2
 shot tutorial.png
+done_with_game
+
+play upgrades
+tap "$upgx" "$upgy"
+sleep 1.5
+shot upgrades.png
+done_with_game
+
+# The double drop bought up to a price far past the coins: a tap on it brings the coins-for-a-video offer.
+play out_of_money "INSERT INTO prefs VALUES('UpgradeDoubledBoxesLevel','int',10)"
+tap "$upgx" "$upgy"
+sleep 1
+tap "$doublex" "$doubley"
+sleep 1.5
+shot out_of_money.png
+done_with_game
+
+play simplified "INSERT INTO prefs VALUES('StartedBefore','int',1)" --simple
+sleep 1
+shot simplified.png
+done_with_game
+
+# One coin short of level 2: the first production fills the bar.
+play level_up "INSERT INTO prefs VALUES('CurrLevel','int',1),('CurrLevelPoints','string','22499')"
+tap "$levelx" "$levely"
+sleep 1.5
+shot level_up.png
 done_with_game
 
 # The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
@@ -255,6 +302,68 @@ sleep 1.5
 shot collection_details.png
 done_with_game
 
+# The tickets panel, the panel that counts a grant in, the boosters panel; then a saved magnet at
+# work on pairs, with the offer to extend it as it nears its end.
+LAST=20  # every tier below is known: no discovery panel in the pictures that follow
+if want tickets; then
+BOARD="0:9 1:9 2:8 3:8 4:7 5:5 6:3 8:4 9:2 11:1 10:7"
+play tickets "INSERT INTO prefs VALUES('TicketsCount','int',3),('MagnetTimer','float',44)"
+tap "$ticketsx" "$ticketsy"
+sleep 1
+shot tickets_panel.png
+tap "$claimx" "$claimy"
+sleep 1.2
+shot tickets_claim.png
+tap "$nicex" "$nicey"
+sleep 2.5
+tap "$ticketsx" "$ticketsy"
+sleep 0.8
+tap "$usex" "$usey"
+sleep 1
+shot ticket_boosters.png
+xdotool key Escape
+sleep 12
+shot magnet_offer.png
+done_with_game
+fi
+
+# A full board: the drop timer fills the last cell, and the merge that frees cell 7 makes room for the
+# weapon box that is due; the free first box, then a golden one.
+BOARD="0:9 1:10 2:8 3:6 4:11 5:5 6:3 7:4 8:4 9:2 10:12 11:1 12:13 13:14 14:15"
+OPEN_CELLS="('LockedCell_0_Videos','int',50),('LockedCell_1_Videos','int',50),('LockedCell_2_Videos','int',50),('LockedCell_3_Videos','int',50)"
+if want boxes; then
+RUN_SECONDS=45 play boxes "INSERT INTO prefs VALUES$OPEN_CELLS"
+sleep 28
+drag "$c7x" "$c7y" "$c8x" "$c8y"
+xdotool mouseup 1
+sleep 3
+shot event_box.png
+tap "$c7x" "$c7y"
+sleep 1.2
+shot weapon_box_panel.png
+done_with_game
+fi
+
+if want golden; then
+RUN_SECONDS=45 play golden "INSERT INTO prefs VALUES$OPEN_CELLS,('WeaponBoxUsedBefore','int',1),('NormalWeaponsDroppedCount','int',2)"
+sleep 28
+drag "$c7x" "$c7y" "$c8x" "$c8y"
+xdotool mouseup 1
+sleep 3
+tap "$c7x" "$c7y"
+sleep 1.2
+shot golden_box_panel.png
+done_with_game
+fi
+
+# The simplified version's first round booster offer, 40 s after its spawner starts.
+if want round; then
+BOARD=$DEFAULT_BOARD
+RUN_SECONDS=50 play round "" --simple
+sleep 41
+shot round_booster.png
+done_with_game
+fi
 # The store cannot be written (the folder stays writable for the picture): root plays as nobody,
 # whom the permissions bind.
 read_only() {

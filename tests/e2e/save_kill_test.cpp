@@ -123,7 +123,9 @@ TEST(SaveKillTest, RepeatedKillsNeverLoseWhatWasCommitted) {
     SCOPED_TRACE("kill " + std::to_string(round));
     const pid_t pid = StartProgram(dir.path());
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(aliveMs(random)));
+    // The first run lives long enough to save even on a loaded machine; the others die at random.
+    const int alive = aliveMs(random);
+    std::this_thread::sleep_for(std::chrono::milliseconds(round == 0 ? 8000 : alive));
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -11,6 +11,7 @@
 
 #include "desktop/art/badge_painter.h"
 #include "desktop/art/board_painter.h"
+#include "desktop/art/booster_painter.h"
 #include "desktop/art/button_painter.h"
 #include "desktop/art/canvas.h"
 #include "desktop/art/collection_painter.h"
@@ -20,9 +21,12 @@
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
+#include "desktop/art/progression_painter.h"
 #include "desktop/art/reward_painter.h"
+#include "desktop/art/service_painter.h"
 #include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
+#include "platform/share/picture_sprite.h"
 
 namespace desktop {
 namespace {
@@ -92,6 +96,41 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["bar_fill"] = panel(PanelLook::BarFill);
     p["white"] = panel(PanelLook::White);
     p["circle"] = panel(PanelLook::Circle);
+    auto booster = [](BoosterIcon i) {
+      return [i](cairo_t* cr, double w, double h) { PaintBoosterIcon(cr, i, w, h); };
+    };
+    p["icon_magnet"] = booster(BoosterIcon::Magnet);
+    p["icon_faster"] = booster(BoosterIcon::Faster);
+    p["icon_fastforward"] = booster(BoosterIcon::FastForward);
+    p["icon_x2"] = booster(BoosterIcon::X2);
+    p["icon_x3"] = booster(BoosterIcon::X3);
+    p["icon_speed"] = booster(BoosterIcon::Speed);
+    auto ring = [](BoosterIcon i) { return [i](cairo_t* cr, double w, double h) { PaintRing(cr, i, w, h); }; };
+    p["ring_magnet"] = ring(BoosterIcon::Magnet);
+    p["ring_speed"] = ring(BoosterIcon::Speed);
+    p["ring_coins"] = ring(BoosterIcon::X3);
+    auto eventBox = [](EventBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintEventBox(cr, l, w, h); }; };
+    p["box_magnet"] = eventBox(EventBoxLook::Magnet);
+    p["box_coins_event"] = eventBox(EventBoxLook::Coins);
+    p["box_speed"] = eventBox(EventBoxLook::Speed);
+    p["box_weapons"] = eventBox(EventBoxLook::Weapons);
+    p["box_weapons_golden"] = eventBox(EventBoxLook::GoldenWeapons);
+    p["box_tickets"] = eventBox(EventBoxLook::Tickets);
+    auto progression = [](ProgressionIcon i) {
+      return [i](cairo_t* cr, double w, double h) { PaintProgressionIcon(cr, i, w, h); };
+    };
+    p["icon_clock"] = progression(ProgressionIcon::Clock);
+    p["icon_star"] = progression(ProgressionIcon::Star);
+    p["icon_double"] = progression(ProgressionIcon::Double);
+    p["icon_arrow_up"] = progression(ProgressionIcon::ArrowUp);
+    p["icon_moon"] = progression(ProgressionIcon::Moon);
+    p["icon_storm"] = progression(ProgressionIcon::Storm);
+    auto pressed = [](PressedButton b) {
+      return [b](cairo_t* cr, double w, double h) { PaintPressedButton(cr, b, w, h); };
+    };
+    p["button_green_dark"] = pressed(PressedButton::Green);
+    p["button_blue_dark"] = pressed(PressedButton::Blue);
+    p["button_gray_dark"] = pressed(PressedButton::Gray);
     auto box = [](RewardBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintRewardBox(cr, l, w, h); }; };
     p["box_gift"] = box(RewardBoxLook::Gift);
     p["icon_gift"] = box(RewardBoxLook::Gift);
@@ -114,6 +153,15 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
       };
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
+    auto service = [](ServiceArt a) { return [a](cairo_t* cr, double w, double h) { PaintServiceArt(cr, a, w, h); }; };
+    p["box_rate"] = service(ServiceArt::RateBox);
+    p["box_share"] = service(ServiceArt::ShareBox);
+    p["star_on"] = service(ServiceArt::StarOn);
+    p["star_off"] = service(ServiceArt::StarOff);
+    p["toggle_on"] = service(ServiceArt::ToggleOn);
+    p["toggle_off"] = service(ServiceArt::ToggleOff);
+    p["consent_shield"] = service(ServiceArt::Shield);
+    p["photo_frame"] = service(ServiceArt::PhotoFrame);
     return p;
   }();
   return painters;
@@ -146,7 +194,8 @@ void ReportMissing(std::string_view name) {
 }  // namespace
 
 bool ArtLibrary::Known(std::string_view spriteName) {
-  return Painters().contains(spriteName) || WeaponTier(spriteName).has_value();
+  return Painters().contains(spriteName) || WeaponTier(spriteName).has_value() ||
+         platform::PicturePath(spriteName).has_value();
 }
 
 Bitmap ArtLibrary::Render(std::string_view spriteName, int width, int height) {
@@ -161,6 +210,8 @@ Bitmap ArtLibrary::Render(std::string_view spriteName, int width, int height) {
     const double side = std::min(width, height);
     cairo_translate(cr, (width - side) / 2, (height - side) / 2);
     WeaponPainter::PaintTier(cr, *tier, side);
+  } else if (const auto picture = platform::PicturePath(spriteName)) {
+    PaintPictureFile(cr, *picture, width, height);
   } else if (const auto found = Painters().find(spriteName); found != Painters().end()) {
     found->second(cr, width, height);
   } else {

@@ -8,8 +8,12 @@
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
+#include "game/boosters/event_boxes/event_boxes_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
+#include "game/boosters/ticket_boosters/ticket_boosters_view.h"
+#include "game/boosters/tickets/tickets_view.h"
+#include "game/boosters/weapon_boxes/weapon_boxes_view.h"
 #include "game/config/config_view.h"
 #include "game/config/variant_view.h"
 #include "game/crosspromo/crosspromo_view.h"
@@ -18,10 +22,17 @@
 #include "game/progression/achievements/achievements_view.h"
 #include "game/progression/collection/collection_view.h"
 #include "game/progression/daily_reward/daily_reward_view.h"
+#include "game/progression/levels/levels_view.h"
+#include "game/progression/upgrades/upgrades_view.h"
 #include "game/scene/device_profile.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
+#include "game/services/consent/consent_view.h"
+#include "game/services/feedback/service_entries_view.h"
+#include "game/services/notifications/notifications_view.h"
+#include "game/services/rating/rating_view.h"
+#include "game/services/sharing/sharing_view.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
   ApplyDeviceProfile(options);
@@ -47,13 +58,24 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildSave(roots);
   BuildAds(roots);
   BuildShop(roots);
+  BuildUpgrades(roots);
+  BuildLevels(roots);
   BuildSellSlot(roots);
   BuildLockedCells(roots);
+  BuildTickets(roots);
+  BuildTicketBoosters(roots);
+  BuildEventBoxes(roots);
+  BuildWeaponBoxes(roots);
   BuildDailyReward(roots);
   BuildAchievements(roots);
   BuildRewardBoxes(roots);
   BuildPickABox(roots);
   BuildCollection(roots);
+  BuildConsent(roots);
+  BuildNotifications(roots);
+  BuildRating(roots);
+  BuildSharing(roots);
+  BuildServiceEntries(roots);
   BuildAutoplay(roots);
   BuildCrossPromo(roots);
 }

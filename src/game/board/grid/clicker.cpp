@@ -7,19 +7,17 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
-#include "game/board/state/upgrade_seam.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 
 namespace {
 constexpr engine::Vec2 kEffectPosition{0, 25};
 constexpr float kDropDelay = 0.25f;
+constexpr size_t kFasterBoxesPosition = 0;
+constexpr size_t kBetterBoxesPosition = 1;
 }  // namespace
 
-void Clicker::Start() {
-  // The faster-boxes upgrade sets the interval from its level before the first frame; until it is
-  // in the game, its level-0 interval applies.
-  DecreaseTimer(UpgradeSeam::FasterBoxesLevel());
-}
+void Clicker::Start() { DecreaseTimer(UpgradesManager::LevelAt(kFasterBoxesPosition)); }
 
 void Clicker::StartTimer() {
   if (isActivated) return;
@@ -48,7 +46,7 @@ void Clicker::OnFasterWeaponDropTicketActivate() {
 
 void Clicker::OnFasterWeaponDropTicketEffectEnds() {
   fasterTicketActivated = false;
-  DecreaseTimer(UpgradeSeam::FasterBoxesLevel());
+  DecreaseTimer(UpgradesManager::LevelAt(kFasterBoxesPosition));
   if (SliderImg) SliderImg->sprite = orangeSliderSpr;
   if (x2Text) x2Text->SetActive(false);
 }
@@ -83,7 +81,7 @@ void Clicker::DropWeapon() {
   Cell* cell = Map::Instance()->GetRndFreeCellTransform();
   if (!cell) return;
   if (auto* mm = MinionsManager::Instance())
-    mm->SpawnMinionExecute(cell, nullptr, UpgradeSeam::BetterBoxesLevel(), kDropDelay, false);
+    mm->SpawnMinionExecute(cell, nullptr, UpgradesManager::LevelAt(kBetterBoxesPosition), kDropDelay, false);
   if (FusionPrefab) {
     engine::GameObject* effect = engine::Instantiate(*FusionPrefab, gameObject());
     effect->transform().anchoredPosition = kEffectPosition;

@@ -6,13 +6,15 @@
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
-#include "game/board/state/upgrade_seam.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/upgrades/coin_upgrades.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 
 namespace {
 constexpr engine::Vec2 kEffectPosition{0, 25};
 constexpr float kOpenDelay = 0.25f;
+constexpr size_t kExtraTierBoxPosition = 4;
 }  // namespace
 
 void Crate::OnClick_Unbox() {
@@ -33,7 +35,9 @@ void Crate::SpawnMinion() {
   // crate leaves, and the crate would vanish without a weapon: it opens once it stands alone.
   if (TutorialManager::Finished() && cell->Item() != gameObject()) return;
   int32_t tier = MinionIndex;
-  if (TutorialManager::Finished() && tier < mm->TierCount() - 1 && UpgradeSeam::CanSpawnExtraTierBox()) ++tier;
+  const auto* extraTier = UpgradesManager::At<Upgrades::ExtraTierBox>(kExtraTierBoxPosition);
+  if (TutorialManager::Finished() && tier < mm->TierCount() - 1 && extraTier && extraTier->CanSpawnExtraTierBox())
+    ++tier;
   engine::GameObject* node = cell->gameObject();
   gameObject()->SetParent(nullptr);
   mm->SpawnMinionExecute(cell, node, tier, kOpenDelay, false);

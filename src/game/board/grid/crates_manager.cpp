@@ -12,9 +12,11 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
-#include "game/board/state/upgrade_seam.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/config/rescins_manager.h"
+#include "game/progression/upgrades/coin_upgrades.h"
+#include "game/progression/upgrades/gem_upgrades.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 #include "game/services/analytics_manager.h"
 
 namespace {
@@ -24,6 +26,15 @@ constexpr engine::Vec2 kShadowPosition{1.6f, -16.5f};
 constexpr float kShadowLife = 0.5f;
 constexpr float kGlide = 0.5f;
 constexpr float kSecondBoxHeight = 20;
+constexpr size_t kBetterBoxesPosition = 1;
+constexpr size_t kDoubledBoxesPosition = 3;
+constexpr size_t kDropGemsPosition = 6;
+constexpr float kDropMarkerScale = 1;
+
+bool DoubledBoxRollWins() {
+  const auto* doubled = UpgradesManager::At<Upgrades::DoubledBoxes>(kDoubledBoxesPosition);
+  return doubled && doubled->CanSpawnDoubleBox();
+}
 
 void ReportDrop() {
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Drop_Box);
@@ -51,9 +62,10 @@ void CratesManager::SpawnCrate(int32_t minionIndex, bool) {
   LandCrate(*cell, minionIndex, 0);
   SoundManager::Play(Sounds::DropBox);
   ReportDrop();
-  StartCoroutine(SpawnSecondBoxIfAvailable(UpgradeSeam::BetterBoxesLevel()));
-  // The X-coin marker is the upgrade's own template and arrives with it.
-  if (UpgradeSeam::CanSpawnRandomGemOnDrop()) {
+  StartCoroutine(SpawnSecondBoxIfAvailable(UpgradesManager::LevelAt(kBetterBoxesPosition)));
+  const auto* gems = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(kDropGemsPosition);
+  if (gems && gems->CanSpawnRandomGem()) {
+    gems->marker.Show(cell->gameObject(), kDropMarkerScale, false);
     if (GameManager* gm = GameManager::Instance()) gm->AddGems(1);
   }
 }
@@ -82,8 +94,7 @@ engine::Routine CratesManager::SpawnSecondBoxIfAvailable(int32_t minionIndex) {
   engine::Log::Info("SpawnSecondBoxIfAvailable");
   co_await engine::Wait(0.1);
   Map* map = Map::Instance();
-  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !UpgradeSeam::CanSpawnDoubleBox())
-    co_return;
+  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !DoubledBoxRollWins()) co_return;
   Cell* cell = map->GetRndFreeCellTransform();
   if (!cell || !CratePrefab) co_return;
   LandCrate(*cell, minionIndex, kSecondBoxHeight);
@@ -104,7 +115,7 @@ engine::Routine CratesManager::FillEmptyCellsOnStartCoroutine() {
     Cell* free = map->GetRndFreeCellTransform();
     MinionsManager* mm = MinionsManager::Instance();
     if (!free || !mm) continue;
-    mm->SpawnMinionExecute(free, free->gameObject(), UpgradeSeam::BetterBoxesLevel(), 0.25f, false);
+    mm->SpawnMinionExecute(free, free->gameObject(), UpgradesManager::LevelAt(kBetterBoxesPosition), 0.25f, false);
     co_await engine::Wait(0.3);
   }
 }

@@ -9,8 +9,11 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
+#include "game/boosters/event_boxes/round_booster_handler.h"
+#include "game/boosters/ticket_boosters/boosted_production.h"
 #include "game/config/rescins_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace {
 
@@ -131,9 +134,11 @@ void Minion::ProduceCoins() {
   const double p = GameMath::GetCoinsAmountMinionProduce(Index);
   // Tanks, double production, the disco bomb, the upgrade prestige and the round boosters
   // multiply this as they join the game; without them each factor is 1.
-  const double a = p + p / 100 * gm->TotalGold;
+  const double a = (p + p / 100 * gm->TotalGold) * Tickets::BoostedProduction::ProductionFactor() *
+                   RoundBooster::RoundBoosterHandler::ProductionFactor();
   produceCoins = a;
   gm->AddCoins(a);
+  if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();

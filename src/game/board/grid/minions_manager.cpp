@@ -16,10 +16,12 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
-#include "game/board/state/upgrade_seam.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/collection/items_collection.h"
+#include "game/progression/upgrades/coin_upgrades.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 
 namespace {
 
@@ -28,6 +30,20 @@ double Production(int32_t tier) { return GameMath::GetCoinsAmountMinionProduce(t
 constexpr engine::Vec2 kSpawnStart{0, 60};
 constexpr float kSpawnLanding = 15;
 constexpr float kSpawnGlide = 0.5f;
+constexpr size_t kMergeGemsPosition = 2;
+constexpr size_t kDoubledBoxesPosition = 3;
+constexpr size_t kExtraTierBoxPosition = 4;
+constexpr float kMergeMarkerScale = 0.5f;
+
+bool ExtraTierRollWins() {
+  const auto* extraTier = UpgradesManager::At<Upgrades::ExtraTierBox>(kExtraTierBoxPosition);
+  return extraTier && extraTier->CanSpawnExtraTierBox();
+}
+
+bool DoubledBoxRollWins() {
+  const auto* doubled = UpgradesManager::At<Upgrades::DoubledBoxes>(kDoubledBoxesPosition);
+  return doubled && doubled->CanSpawnDoubleBox();
+}
 
 }  // namespace
 
@@ -78,9 +94,10 @@ void MinionsManager::OnMinionMerged(Minion* m) {
 }
 
 void MinionsManager::TrySpawnRandomGem(Minion* m) {
-  // The flying X-coin marker is the upgrade's own template and arrives with it.
-  if (!m || !UpgradeSeam::CanSpawnRandomGemOnMerge()) return;
+  const auto* gems = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(kMergeGemsPosition);
+  if (!m || !gems || !gems->CanSpawnRandomGem()) return;
   if (GameManager* gm = GameManager::Instance()) gm->AddGems(1);
+  if (Cell* c = m->GetCell()) gems->marker.Show(c->gameObject(), kMergeMarkerScale, true);
 }
 
 void MinionsManager::SpawnMinionExecute(Cell* cell, engine::GameObject* cellTransform, int32_t index, float delay,
@@ -102,8 +119,7 @@ engine::Routine MinionsManager::SpawnMinion(engine::Ref<Cell> cell, engine::Ref<
                                             int32_t index, float delay, bool onStart) {
   // Reserved at once, so no other spawn picks this cell during the delay.
   if (cell) cell->IsEmpty = false;
-  if (TutorialManager::Finished() && !onStart && index < TierCount() - 1 && UpgradeSeam::CanSpawnExtraTierBox())
-    index += 1;
+  if (TutorialManager::Finished() && !onStart && index < TierCount() - 1 && ExtraTierRollWins()) index += 1;
   co_await engine::Wait(delay);
 
   Cell* target = cellTransform ? cellTransform->GetComponent<Cell>() : cell.get();
@@ -154,12 +170,12 @@ void MinionsManager::PlaceMinion(Minion& m, Cell& target, int32_t index) {
 engine::Routine MinionsManager::SpawnSecondMinionIfAvailable(int32_t minionIndex, float delay) {
   co_await engine::Wait(0.1);
   Map* map = Map::Instance();
-  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !UpgradeSeam::CanSpawnDoubleBox())
-    co_return;
+  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !DoubledBoxRollWins()) co_return;
   Cell* free = map->GetRndFreeCellTransform();
   if (!free) co_return;
-  // The weapon boxes will count this second weapon once they are in the game.
   StartCoroutine(SpawnMinion(free, free->gameObject(), minionIndex, delay, false));
+  if (auto* delivery = GameEvents::WeaponBox::WeaponBoxManager::Instance())
+    delivery->IncreaseSpawnedWeaponCounterFromDoubleBox();
 }
 
 void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, const std::vector<int32_t>& cellsIndexes) {

@@ -25,6 +25,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/minion_catalogue.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/progression/levels/levels_manager.h"
 
 namespace {
 
@@ -206,8 +207,21 @@ void Save::LoadFromKeeper() {
   if (auto stars = ReadStoredInt(kTotalStars)) gm->TotalStars = *stars;
   if (auto last = ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier)) SetLastUnlockedMinion(*last);
   RestoreBoard(ReadStoredBoard());
+  RestorePlayerLevel();
   // The counters show the restored amounts from the first frame, not from the first earnings.
   UpdateUIWithDelay();
+}
+
+void Save::RestorePlayerLevel() const {
+  Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
+  if (!levels || !engine::Prefs::HasKey(kCurrLevelPoints)) return;
+  const std::optional<double> points = ReadStoredNumberText(kCurrLevelPoints);
+  if (points && std::isfinite(*points) && *points >= 0) {
+    levels->SetCurrentPoints(*points);
+  } else if (points) {
+    engine::Log::Warning("Stored player level points " + engine::FormatGeneral15(*points) + " are not a count; 0 kept");
+  }
+  levels->SetCurrentLevel(ReadStoredInt(kCurrLevel).value_or(0));
 }
 
 // A count that cannot be right (negative, unreadable, more than the board holds) says nothing about
@@ -292,9 +306,9 @@ void Save::SaveToKeeper() {
   }
   WriteBoard();
   engine::Prefs::SetInt(kKeeperSaveExist, 1);
-  // Player levels are not part of this game yet: their progress is kept as none.
-  engine::Prefs::SetString(kCurrLevelPoints, engine::FormatGeneral15(0));
-  engine::Prefs::SetInt(kCurrLevel, 0);
+  const Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
+  engine::Prefs::SetString(kCurrLevelPoints, engine::FormatGeneral15(levels ? levels->GetCurrentPoints() : 0));
+  engine::Prefs::SetInt(kCurrLevel, levels ? levels->GetCurrentLevel() : 0);
 }
 
 void Save::WriteBoard() const {

@@ -51,6 +51,8 @@ class Save : public engine::SingletonBehaviour<Save> {
  private:
   std::vector<BoardEntry> ReadStoredBoard() const;
   static std::optional<BoardEntry> ReadStoredEntry(int entry);
+  // The player level and its points, when the store holds them.
+  void RestorePlayerLevel() const;
   void ApplySaveData(const SaveData& data);
   void WriteBoard() const;
 };

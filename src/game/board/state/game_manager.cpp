@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/state/game_math.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 
 void GameManager::Start() {
   engine::Screen::neverSleep = true;
@@ -13,6 +14,7 @@ void GameManager::Start() {
 void GameManager::AddCoins(double coins) {
   TotalCoins += coins;
   if (auto* ui = UIManager::Instance()) ui->DisplayTotalCoins(TotalCoins);
+  if (auto* upgrades = UpgradesManager::Instance()) upgrades->ShowExclamationIfEnoughCoins();
 }
 
 void GameManager::AddGems(double gems) {

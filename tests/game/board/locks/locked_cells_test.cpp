@@ -290,10 +290,11 @@ class RemovableBoxTest : public FirstSessionFixture {
 };
 
 TEST_F(RemovableBoxTest, ATappedBoxFreesItsCellAndRestartsAStoppedDropTimer) {
+  // The box first: every cell is taken before a second-weapon roll could pick the box's cell.
+  engine::Ref<engine::GameObject> box = DropBox(15);
   for (int i = 0; i < Map::kCellCount - 1; ++i)
     minions().SpawnMinionExecute(&cell(i), cell(i).gameObject(), 0, 0, false);
   Frames(30);
-  engine::Ref<engine::GameObject> box = DropBox(15);
   ASSERT_FALSE(map().IsFreeCellAvailable());
   Clicker& clicker = *Clicker::Instance();
   clicker.StartTimer();

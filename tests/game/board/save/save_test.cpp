@@ -16,6 +16,7 @@
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
+#include "game/progression/levels/levels_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -111,6 +112,9 @@ TEST_F(SaveTest, TotalsSurviveARestart) {
   gm().TotalGold = 42;
   gm().TotalStars = 3;
   MinionsManager::Instance()->LastUnlockedMinion = 120;
+  const Levels::LevelsManager& levels = *Levels::LevelsManager::Instance();
+  const std::string pointsAtSave = engine::FormatGeneral15(levels.GetCurrentPoints());
+  const int levelAtSave = levels.GetCurrentLevel();
   Restart();
   // Before the restored weapons produce.
   Frames(1);
@@ -122,8 +126,8 @@ TEST_F(SaveTest, TotalsSurviveARestart) {
   EXPECT_EQ(gm().TotalGold, 42);
   EXPECT_EQ(gm().TotalStars, 3);
   EXPECT_EQ(MinionsManager::Instance()->LastUnlockedMinion, 120);
-  EXPECT_EQ(store.GetString("CurrLevelPoints", ""), "0");
-  EXPECT_EQ(store.GetInt("CurrLevel", -1), 0);
+  EXPECT_EQ(store.GetString("CurrLevelPoints", ""), pointsAtSave);
+  EXPECT_EQ(store.GetInt("CurrLevel", -1), levelAtSave);
 }
 
 TEST_F(SaveTest, TheCountersShowTheRestoredTotalsFromTheFirstFrame) {

@@ -1,0 +1,38 @@
+#pragma once
+// A game past the tutorial with all sixteen cells open and a weapon of its own tier on each, so
+// nothing merges and nothing drops while it runs.
+#include <memory>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "game/board/grid/cell.h"
+#include "game/board/grid/clicker.h"
+#include "game/board/grid/map.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/scene/game_session.h"
+#include "platform/ads/ad_mode.h"
+
+struct FullBoard {
+  engine::MemoryPrefsStore store;
+  std::unique_ptr<GameSession> session;
+
+  FullBoard() {
+    engine::Log::SetStderr(false);
+    store.SetInt("TutorialStep", 9);
+    for (int i = 0; i < 4; ++i) store.SetInt("LockedCell_" + std::to_string(i) + "_Videos", 50);
+    GameSession::Config c;
+    c.prefs = &store;
+    c.seed = 1;
+    c.options.headless = true;
+    c.options.ads = platform::AdMode::None;
+    session = std::make_unique<GameSession>(c);
+    session->Frame();
+    Clicker::Instance()->StopTimer();
+    Map& map = *Map::Instance();
+    for (int i = 0; i < Map::kCellCount; ++i)
+      MinionsManager::Instance()->SpawnMinionExecute(map.Cells[i].get(), map.Cells[i]->gameObject(), 40 + i, 0, true);
+    session->RunSeconds(1);
+  }
+  ~FullBoard() { session->Close(); }
+};

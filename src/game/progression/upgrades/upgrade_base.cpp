@@ -1,0 +1,59 @@
+#include "game/progression/upgrades/upgrade_base.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "game/board/save/stored_value.h"
+#include "game/progression/upgrades/upgrade_ui_item.h"
+
+namespace Upgrades {
+
+void UpgradeBase::LoadLevel() {
+  CurrentLevel = ReadStoredInt(StoredKey()).value_or(0);
+  const int32_t clamped = std::clamp(CurrentLevel, 0, std::max(0, LastLevel()));
+  if (clamped != CurrentLevel) {
+    engine::Log::Warning("Stored upgrade level \"" + std::string(StoredKey()) + "\" = " + std::to_string(CurrentLevel) +
+                         " is outside 0 to " + std::to_string(LastLevel()) + "; clamped to " + std::to_string(clamped));
+    CurrentLevel = clamped;
+    WriteLevel();
+  }
+}
+
+void UpgradeBase::OnUpgradeBought() {
+  ++CurrentLevel;
+  WriteLevel();
+}
+
+void UpgradeBase::ResetUpgrade() {
+  CurrentLevel = 0;
+  WriteLevel();
+}
+
+double UpgradeBase::PriceAtLevel(int32_t level) const {
+  double price = BasePrice;
+  for (int32_t i = 0; i < level; ++i) price *= PriceMultiplier;
+  return price;
+}
+
+int32_t UpgradeBase::FreeLevelsLeft() const { return std::max(0, LastLevel() - CurrentLevel); }
+
+void UpgradeBase::WriteLevel() const { engine::Prefs::SetInt(StoredKey(), CurrentLevel); }
+
+void UpgradeBase::RefreshRow() const {
+  if (UIItem) UIItem->UpdateUI();
+}
+
+float ChanceThreshold(float base, float step, int32_t level) {
+  float x = base;
+  for (int32_t i = 0; i < level; ++i) x += step;
+  return x;
+}
+
+bool ChanceTest(float base, float step, int32_t level) {
+  const float x = ChanceThreshold(base, step, level);
+  return static_cast<float>(engine::Random::Range(0, 100)) <= x;
+}
+
+}  // namespace Upgrades

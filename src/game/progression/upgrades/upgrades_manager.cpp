@@ -1,0 +1,86 @@
+#include "game/progression/upgrades/upgrades_manager.h"
+
+#include "game/board/state/game_manager.h"
+#include "game/config/simple_version.h"
+#include "game/monetisation/interstitials_manager.h"
+#include "game/progression/upgrades/upgrade_for_video_if_not_enough_coins.h"
+#include "game/progression/upgrades/upgrade_ui_item.h"
+#include "game/progression/upgrades/upgrade_weapons_finger_helper.h"
+
+namespace {
+constexpr size_t kFasterBoxes = 0;
+constexpr size_t kBetterBoxes = 1;
+constexpr size_t kMoreXCoins = 2;
+constexpr size_t kDoubledBoxes = 3;
+constexpr size_t kExtraTier = 4;
+}  // namespace
+
+Upgrades::UpgradeBase* UpgradesManager::At(size_t position) {
+  const UpgradesManager* manager = Instance();
+  if (!manager || position >= manager->Upgrades.size()) return nullptr;
+  return manager->Upgrades[position].get();
+}
+
+int32_t UpgradesManager::LevelAt(size_t position) {
+  const Upgrades::UpgradeBase* upgrade = At(position);
+  return upgrade ? upgrade->CurrentLevel : 0;
+}
+
+void UpgradesManager::Start() {
+  Invoke("UpdateUpgradesUI", kFirstRefreshDelay, [this] { UpdateUpgradesUI(); });
+  Invoke("ShowExclamationIfEnoughCoins", kFirstMarkersDelay, [this] { ShowExclamationIfEnoughCoins(); });
+}
+
+void UpgradesManager::UpdateUpgradesUI() {
+  for (const auto& upgrade : Upgrades)
+    if (upgrade && upgrade->UIItem) upgrade->UIItem->UpdateUI(upgrade.get());
+}
+
+void UpgradesManager::ResetAllCoinsUpgrades() {
+  for (const auto& upgrade : Upgrades)
+    if (upgrade && upgrade->Currency == Upgrades::Currency::Coins) upgrade->ResetUpgrade();
+}
+
+bool UpgradesManager::AffordableBelowLastLevel(size_t position) const {
+  const Upgrades::UpgradeBase* upgrade = At(position);
+  return upgrade && !upgrade->AtLastLevel() && upgrade->UIItem && upgrade->UIItem->EnoughCoinsToMakeUpgrade();
+}
+
+void UpgradesManager::ShowAffordability(const engine::Ref<engine::Image>& button, size_t position) const {
+  if (button) button->sprite = AffordableBelowLastLevel(position) ? CoinsGreenBuyBtn : CoinsGrayBuyBtn;
+}
+
+void UpgradesManager::ShowExclamationIfEnoughCoins() {
+  if (const Upgrades::UpgradeBase* weapons = At(kBetterBoxes)) {
+    const bool affordable = AffordableBelowLastLevel(kBetterBoxes);
+    const bool shown = affordable && !weapons->AtLastLevel();
+    if (exclamationInScene) exclamationInScene->SetActive(shown);
+    if (exclamationInPanel) exclamationInPanel->SetActive(shown);
+    if (upgradeWeaponLevelButton) upgradeWeaponLevelButton->sprite = shown ? CoinsGreenBuyBtn : CoinsGrayBuyBtn;
+    if (shown && upgradeWeaponsFingerHelper) upgradeWeaponsFingerHelper->OnUpgradeAvailable();
+  }
+  if (!Configuration::SimpleVersion::IsEnabled()) return;
+  ShowAffordability(fasterBoxesLevelButton, kFasterBoxes);
+  if (Upgrades.size() > kProfitPosition) ShowAffordability(profitLevelButton, kProfitPosition);
+}
+
+void UpgradesManager::OnClick_OpenUpgradesPanel() {
+  if (upgradesPanel) upgradesPanel->SetActive(true);
+  UpdateUpgradesUI();
+  CancelInvoke("UpdateAvailabilitySprites");
+  InvokeRepeating("UpdateAvailabilitySprites", 0, kAvailabilityPeriod, [this] { UpdateAvailabilitySprites(); });
+}
+
+void UpgradesManager::OnClick_CloseUpgradesPanel() {
+  CancelInvoke("UpdateAvailabilitySprites");
+  if (UpgradeForVideoIfNotEnoughCoins) UpgradeForVideoIfNotEnoughCoins->OnCloseUpgradesPanel();
+  if (upgradesPanel) upgradesPanel->SetActive(false);
+  if (auto* interstitials = InterstitialsManager::Instance()) interstitials->OnClick_CloseUpgradesPanel();
+}
+
+void UpgradesManager::UpdateAvailabilitySprites() {
+  ShowAffordability(fasterBoxesLevelButton, kFasterBoxes);
+  ShowAffordability(moreXCoinsLevelButton, kMoreXCoins);
+  ShowAffordability(doubledWeaponLevelButton, kDoubledBoxes);
+  ShowAffordability(extraWeaponLevelButton, kExtraTier);
+}
