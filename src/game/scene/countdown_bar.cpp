@@ -4,9 +4,9 @@
 
 namespace {
 constexpr float kRowY = 340;  // from the bottom edge
-constexpr float kLeftX = 165;
-constexpr float kSlotStep = 296;
-constexpr ui::Vec2 kBarSize{284, 34};
+constexpr float kLeftX = 138;
+constexpr float kSlotStep = 240;
+constexpr ui::Vec2 kBarSize{230, 34};
 }  // namespace
 
 CountdownBar BuildCountdownBar(SceneRoots& roots, std::string name, CountdownSlot slot, engine::Color fillColor) {
@@ -18,6 +18,6 @@ CountdownBar BuildCountdownBar(SceneRoots& roots, std::string name, CountdownSlo
   fill->raycastTarget = false;
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   fill->fillAmount = 0;
-  auto* text = ui::TextNode(bar, "TimerText", "", ui::kCenter, {0, 0}, kBarSize, 20)->GetComponent<engine::Text>();
+  auto* text = ui::TextNode(bar, "TimerText", "", ui::kCenter, {0, 0}, kBarSize, 18)->GetComponent<engine::Text>();
   return {bar, fill, text};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The event countdown bars in the strip between the board and the level bar (the bottom row rises
 // under the level bar when a banner shows): the pinata's on the left, the storm's
-// beside it, the free-coins button at the right end.
+// beside it, the free-coins pill at the right end.
 #include <string>
 
 #include "engine/ui.h"

@@ -60,18 +60,18 @@ void BuildFreeCoins(SceneRoots& roots) {
   free->panel = panel;
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
 
-  // Beside the level bar: the feature row above the board is full.
+  // A pill at the right end of the countdown strip under the board: the feature row above it is full.
   engine::Button* button =
-      ui::ButtonNode(roots.hud, "FreeCoinsButton", "button_round", "", ui::kBottomRight, {-62, 300}, {84, 84});
-  ui::ImageNode(button->gameObject(), "Icon", "icon_free_coins", ui::kCenter, {0, 4}, {60, 60})
+      ui::ButtonNode(roots.hud, "FreeCoinsButton", "bar_bg", "", ui::kBottomLeft, {600, 340}, {194, 34});
+  ui::ImageNode(button->gameObject(), "Icon", "icon_free_coins", {0, 0.5f}, {18, 0}, {34, 34})
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
-  ui::TextNode(button->gameObject(), "Caption", "", ui::kBottom, {0, -8}, {130, 26}, 17);
+  ui::TextNode(button->gameObject(), "Caption", "", ui::kCenter, {14, 0}, {160, 30}, 17);
   button->gameObject()->SetActive(false);
   button->onClick.AddListener(free, &Free::FreeCoinsWithTimer::OnClick_OpenPanel);
   free->button = button->gameObject();
   timer->timer1Text = button->gameObject()->Find("Caption")->GetComponent<engine::Text>();
-  GameObject* badge = ui::ImageNode(button->gameObject(), "FreeBadge", "button_red", ui::kTop, {0, 4}, {86, 30});
+  GameObject* badge = ui::ImageNode(button->gameObject(), "FreeBadge", "button_red", ui::kCenter, {14, 0}, {110, 30});
   badge->GetComponent<engine::Image>()->raycastTarget = false;
   free->rewardOnSceneText = ui::AddText(ui::Fill(badge, "RewardOnSceneText"), "", 20);
   badge->SetActive(false);
