@@ -11,6 +11,7 @@
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
 #include "game/progression/levels/levels_view.h"
+#include "game/progression/offline/welcome_back_view.h"
 #include "game/progression/upgrades/upgrades_view.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
@@ -40,6 +41,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildShop(roots);
   BuildUpgrades(roots);
   BuildLevels(roots);
+  BuildWelcomeBack(roots);
   BuildLockedCells(roots);
   BuildAutoplay(roots);
 }
