@@ -7,6 +7,7 @@
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
+#include "game/boosters/double_production/double_production_view.h"
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
@@ -42,6 +43,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildUpgrades(roots);
   BuildLevels(roots);
   BuildWelcomeBack(roots);
+  BuildDoubleProduction(roots);
   BuildLockedCells(roots);
   BuildAutoplay(roots);
 }

@@ -9,6 +9,7 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/config/rescins_manager.h"
 #include "game/progression/levels/levels_manager.h"
 
@@ -131,7 +132,7 @@ void Minion::ProduceCoins() {
   const double p = GameMath::GetCoinsAmountMinionProduce(Index);
   // Tanks, double production, the disco bomb, the upgrade prestige and the round boosters
   // multiply this as they join the game; without them each factor is 1.
-  const double a = p + p / 100 * gm->TotalGold;
+  const double a = (p + p / 100 * gm->TotalGold) * DoubleCoinsProduction::ProductionFactor();
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
