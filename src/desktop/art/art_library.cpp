@@ -19,6 +19,7 @@
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
+#include "desktop/art/prestige_painter.h"
 #include "desktop/art/progression_painter.h"
 #include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
@@ -102,6 +103,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["button_green_dark"] = pressed(PressedButton::Green);
     p["button_blue_dark"] = pressed(PressedButton::Blue);
     p["button_gray_dark"] = pressed(PressedButton::Gray);
+    p["tank"] = PaintTank;
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
     return p;

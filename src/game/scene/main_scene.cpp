@@ -13,6 +13,7 @@
 #include "game/monetisation/ads_view.h"
 #include "game/progression/levels/levels_view.h"
 #include "game/progression/offline/welcome_back_view.h"
+#include "game/progression/prestige/prestige_view.h"
 #include "game/progression/upgrades/upgrades_view.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
@@ -44,6 +45,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildLevels(roots);
   BuildWelcomeBack(roots);
   BuildDoubleProduction(roots);
+  BuildPrestige(roots);
   BuildLockedCells(roots);
   BuildAutoplay(roots);
 }

@@ -12,6 +12,7 @@
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/config/rescins_manager.h"
 #include "game/progression/levels/levels_manager.h"
+#include "game/progression/prestige/stars_prestige.h"
 
 namespace {
 
@@ -130,9 +131,11 @@ void Minion::ProduceCoins() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   const double p = GameMath::GetCoinsAmountMinionProduce(Index);
-  // Tanks, double production, the disco bomb, the upgrade prestige and the round boosters
-  // multiply this as they join the game; without them each factor is 1.
-  const double a = (p + p / 100 * gm->TotalGold) * DoubleCoinsProduction::ProductionFactor();
+  // The disco bomb, the upgrade prestige and the round boosters multiply this as they join the
+  // game; without them each factor is 1.
+  const Prestige::StarsPrestige* tanks = Prestige::StarsPrestige::Instance();
+  double a = (tanks ? tanks->GetXFactor() : 1) * (p + p / 100 * gm->TotalGold);
+  a *= DoubleCoinsProduction::ProductionFactor();
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
