@@ -11,8 +11,10 @@
 #include "game/board/state/game_math.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/config/rescins_manager.h"
+#include "game/config/simple_version.h"
 #include "game/progression/levels/levels_manager.h"
 #include "game/progression/prestige/stars_prestige.h"
+#include "game/progression/prestige/upgrade_prestige.h"
 
 namespace {
 
@@ -131,11 +133,13 @@ void Minion::ProduceCoins() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   const double p = GameMath::GetCoinsAmountMinionProduce(Index);
-  // The disco bomb, the upgrade prestige and the round boosters multiply this as they join the
-  // game; without them each factor is 1.
+  // The disco bomb and the round boosters multiply this as they join the game; without them each
+  // factor is 1.
   const Prestige::StarsPrestige* tanks = Prestige::StarsPrestige::Instance();
   double a = (tanks ? tanks->GetXFactor() : 1) * (p + p / 100 * gm->TotalGold);
   a *= DoubleCoinsProduction::ProductionFactor();
+  if (const auto* income = Upgrades::UpgradePrestige::Instance(); income && Configuration::SimpleVersion::IsEnabled())
+    a *= income->GetIncomeFactor();
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);

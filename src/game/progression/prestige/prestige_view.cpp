@@ -9,6 +9,9 @@
 #include "game/progression/prestige/prestige_effect.h"
 #include "game/progression/prestige/prestige_switcher_ui.h"
 #include "game/progression/prestige/stars_prestige.h"
+#include "game/progression/prestige/upgrade_prestige.h"
+#include "game/progression/upgrades/coin_upgrades.h"
+#include "game/progression/upgrades/upgrades_manager.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -187,6 +190,33 @@ PrestigeEffect* BuildEffect() {
   return effect;
 }
 
+// The simplified version's offer: a button over the board and its panel.
+void BuildUpgradePrestige(SceneRoots& roots, GameObject* host) {
+  auto* prestige = host->AddComponent<Upgrades::UpgradePrestige>();
+  engine::Button* button = ui::ButtonNode(roots.hud, "UpgradePrestigeButton", "button_orange", "PRESTIGE",
+                                          ui::kTopRight, {-110, -305}, {190, 76}, 28);
+  button->gameObject()->SetActive(false);
+  prestige->sceneButton = button->gameObject();
+  GameObject* panel = ui::Panel(roots.panels, "UpgradePrestigePanel", {600, 560}, "NEW START");
+  GameObject* window = panel->Find("Window");
+  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  close->onClick.AddListener(prestige, &Upgrades::UpgradePrestige::OnClick_ClosePanel);
+  NoHits(ui::ImageNode(window, "Rays", "rays", ui::kCenter, {0, 90}, {240, 240}, Color{1, 0.9f, 0.4f, 0.7f}));
+  NoHits(ui::ImageNode(window, "Coin", "coin", ui::kCenter, {0, 90}, {140, 140}));
+  prestige->description = TextOf(ui::TextNode(window, "Description", "", ui::kCenter, {0, -60}, {540, 110}, 30));
+  VideoButton(window, "WatchButton", "START", ui::kBottom, {0, 80})
+      ->onClick.AddListener(prestige, &Upgrades::UpgradePrestige::OnClick_Prestige);
+  prestige->panel = panel;
+  if (auto* faster = UpgradesManager::At<Upgrades::FasterBoxes>(0))
+    prestige->fasterBoxesText = faster->simpleVersionLevelText;
+  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(1))
+    prestige->betterBoxesText = better->simpleVersionLevelText;
+  if (auto* profit = UpgradesManager::At<Upgrades::For_Coins::Profit>(UpgradesManager::kProfitPosition))
+    prestige->profitText = profit->simpleVersionProfitText;
+  if (const UIManager* uiManager = UIManager::Instance()) prestige->totalCoinsText = uiManager->TotalCoinsText;
+  if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
+}
+
 }  // namespace
 
 }  // namespace Prestige
@@ -194,6 +224,11 @@ PrestigeEffect* BuildEffect() {
 void BuildPrestige(SceneRoots& roots) {
   using namespace Prestige;
   GameObject* host = roots.scene.CreateObject("Prestige", roots.managers);
+  // The simplified version has its own prestige instead of gun parts and tanks.
+  if (roots.simple) {
+    BuildUpgradePrestige(roots, host);
+    return;
+  }
   auto* gold = host->AddComponent<GoldPrestige>();
   auto* stars = host->AddComponent<StarsPrestige>();
   auto* switcher = host->AddComponent<PrestigeSwitcherUI>();
