@@ -15,6 +15,7 @@
 #include "desktop/art/canvas.h"
 #include "desktop/art/crate_painter.h"
 #include "desktop/art/currency_painter.h"
+#include "desktop/art/disco_painter.h"
 #include "desktop/art/effect_painter.h"
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
@@ -104,6 +105,8 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["button_blue_dark"] = pressed(PressedButton::Blue);
     p["button_gray_dark"] = pressed(PressedButton::Gray);
     p["tank"] = PaintTank;
+    p["icon_disco"] = PaintDiscoIcon;
+    p["disco_ray"] = PaintDiscoRay;
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
     return p;

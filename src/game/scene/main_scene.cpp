@@ -8,6 +8,7 @@
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
 #include "game/boosters/double_production/double_production_view.h"
+#include "game/boosters/timed_boosts/timed_boosts_view.h"
 #include "game/config/variant_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
@@ -46,6 +47,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildWelcomeBack(roots);
   BuildDoubleProduction(roots);
   BuildPrestige(roots);
+  BuildTimedBoosts(roots);
   BuildLockedCells(roots);
   BuildAutoplay(roots);
 }
