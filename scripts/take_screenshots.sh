@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the upgrades panel and the level-up panel. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# the upgrades panel, the level-up panel, the welcome-back panel, double production, the prestige
+# tabs and the prestige result. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
@@ -45,6 +46,8 @@ read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
 read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
 read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
+read -r x2x x2y <<< "$(centre DoubleCoinsProductionButton/Button)"
+read -r prestigex prestigey <<< "$(centre Hud/PrestigeButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 # Xvfb picks a free display number itself, so runs side by side do not collide.
@@ -123,5 +126,34 @@ play level_up "INSERT INTO prefs VALUES('CurrLevel','int',1),('CurrLevelPoints',
 tap "$levelx" "$levely"
 sleep 1.5
 shot level_up.png
+wait "$game"
+# Two hours away: the welcome-back panel (the stored leaving time is the local-time form of the store).
+quit=$(python3 -c "import time; print((((int(time.time()) - 7200) * 10**7 + 621355968000000000) | (1 << 63)) - (1 << 64))")
+play welcome_back "INSERT INTO prefs VALUES('QuitTime','string','$quit')"
+sleep 1.5
+shot welcome_back.png
+wait "$game"
+
+play double_production
+tap "$x2x" "$x2y"
+sleep 1.5
+shot double_production.png
+wait "$game"
+
+# The prestige panel's two tabs, then a destroy and its result screen (panel layout in canvas units).
+play prestige "INSERT INTO prefs VALUES('TotalGold','int',1240),('TotalStars','int',1)"
+tap "$prestigex" "$prestigey"
+sleep 1.5
+shot prestige.png
+tap 360 1015
+sleep 1
+shot tanks.png
+tap 165 1015
+sleep 0.5
+tap 360 470
+sleep 1
+tap 225 460
+sleep 1.5
+shot prestige_result.png
 wait "$game"
 echo "Screenshots written to $OUT"

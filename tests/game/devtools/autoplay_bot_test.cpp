@@ -1,5 +1,8 @@
 #include "game/devtools/autoplay_bot.h"
 
+#include <vector>
+
+#include "game/board/grid/crate.h"
 #include "support/board_fixture.h"
 
 namespace {
@@ -17,8 +20,12 @@ TEST_F(AutoplayBotTest, TheBotMergesDropsAndOpensCrates) {
   StartBoard(options);
   ASSERT_NE(scene().FindObjectOfType<AutoplayBot>(), nullptr);
   CratesManager::Instance()->SpawnCrate(2, true);
+  std::vector<engine::Ref<Crate>> dropped;
+  for (Crate* crate : scene().FindObjectsOfType<Crate>()) dropped.emplace_back(crate);
+  ASSERT_FALSE(dropped.empty());
   Seconds(180);
-  EXPECT_TRUE(CratesManager::Instance()->CrateEntries().empty()) << "the crate was tapped open";
+  // Crates the bot bought since may still wait their turn behind merges.
+  for (const auto& crate : dropped) EXPECT_FALSE(crate) << "the crate was tapped open";
   EXPECT_GE(minions().LastUnlockedMinion, 3) << "merges discovered tiers";
   EXPECT_FALSE(minions().MinionEntries().empty());
   EXPECT_GT(gm().TotalCoins, 0);

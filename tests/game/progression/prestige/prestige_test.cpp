@@ -222,8 +222,10 @@ TEST_F(TankTest, BuildingATankSpendsItsPriceAndMultipliesProductionInTheNextRun)
   Seconds(1.1);
   EXPECT_EQ(WeaponsOnBoard(), 0);
 
+  session->Close();
+  session.reset();
   StoreBoard({{3, 0}}, 3);
-  Restart();
+  StartPlaying();
   Seconds(2.1);
   EXPECT_DOUBLE_EQ(WeaponIn(0)->produceCoins, 13.2 * GameMath::GetCoinsAmountMinionProduce(3) * (1 + 500 / 100.0));
 }
