@@ -150,7 +150,7 @@ sleep 1
 shot tanks.png
 tap 165 1015
 sleep 0.5
-tap 360 470
+tap 360 445
 sleep 1
 tap 225 460
 sleep 1.5

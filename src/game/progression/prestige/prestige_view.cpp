@@ -57,7 +57,7 @@ engine::Button* VideoButton(GameObject* parent, const char* name, const char* la
 }
 
 void BuildGunsView(GameObject* window, GoldPrestige& gold) {
-  GameObject* view = ui::Node(window, "GunsView", ui::kTop, {0, -520}, {600, 760});
+  GameObject* view = ui::Node(window, "GunsView", ui::kTop, {0, -545}, {600, 760});
   gold.totalGoldText = Line(view, "TotalGold", "gunparts", "YOUR GUN PARTS", -45);
   gold.currentBoostText = Line(view, "CurrentBoost", "icon_arrow_up", "PRODUCTION BOOST %", -125);
   gold.goldAfterPrestigeText = Line(view, "GoldAfterPrestige", "gunparts", "FOR DESTROYING NOW", -205);
