@@ -161,7 +161,7 @@ void BuildPanel(SceneRoots& roots, GoldPrestige& gold, StarsPrestige& stars, Pre
 
 void BuildButton(SceneRoots& roots, GoldPrestige& gold) {
   engine::Button* button =
-      ui::ButtonNode(roots.hud, "PrestigeButton", "button_round", "", ui::kTopRight, {-62, -305}, {80, 80});
+      ui::ButtonNode(roots.hud, "PrestigeButton", "button_round", "", ui::kTopRight, {-62, -250}, {80, 80});
   NoHits(ui::ImageNode(button->gameObject(), "Icon", "gunparts", ui::kCenter, {0, 0}, {56, 56}));
   button->onClick.AddListener(&gold, &GoldPrestige::OnClick_OpenPanel);
   button->gameObject()->SetActive(false);
@@ -194,7 +194,7 @@ PrestigeEffect* BuildEffect() {
 void BuildUpgradePrestige(SceneRoots& roots, GameObject* host) {
   auto* prestige = host->AddComponent<Upgrades::UpgradePrestige>();
   engine::Button* button = ui::ButtonNode(roots.hud, "UpgradePrestigeButton", "button_orange", "PRESTIGE",
-                                          ui::kTopRight, {-110, -305}, {190, 76}, 28);
+                                          ui::kTop, {0, -250}, {190, 76}, 28);
   button->gameObject()->SetActive(false);
   prestige->sceneButton = button->gameObject();
   GameObject* panel = ui::Panel(roots.panels, "UpgradePrestigePanel", {600, 560}, "NEW START");
