@@ -193,8 +193,8 @@ PrestigeEffect* BuildEffect() {
 // The simplified version's offer: a button over the board and its panel.
 void BuildUpgradePrestige(SceneRoots& roots, GameObject* host) {
   auto* prestige = host->AddComponent<Upgrades::UpgradePrestige>();
-  engine::Button* button = ui::ButtonNode(roots.hud, "UpgradePrestigeButton", "button_orange", "PRESTIGE",
-                                          ui::kTop, {0, -250}, {190, 76}, 28);
+  engine::Button* button = ui::ButtonNode(roots.hud, "UpgradePrestigeButton", "button_orange", "PRESTIGE", ui::kTop,
+                                          {0, -250}, {190, 76}, 28);
   button->gameObject()->SetActive(false);
   prestige->sceneButton = button->gameObject();
   GameObject* panel = ui::Panel(roots.panels, "UpgradePrestigePanel", {600, 560}, "NEW START");
