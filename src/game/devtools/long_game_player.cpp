@@ -89,7 +89,6 @@ bool LongGamePlayer::BuildTank() {
   engine::GameObject* window = gold->prestigePanel->Find("Window");
   engine::GameObject* tanks = window->Find("TanksView");
   if (!Shown(tanks)) return Tap(window->Find("TanksTab"));
-  stars->UpdateUI();
   return Tap(tanks->Find("BuildButton"));
 }
 

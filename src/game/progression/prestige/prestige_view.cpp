@@ -235,6 +235,12 @@ void BuildPrestige(SceneRoots& roots) {
   stars->tankPrestigesList = TankList();
   BuildButton(roots, *gold);
   BuildPanel(roots, *gold, *stars, *switcher);
+  // The tank rows follow the gun parts whenever the panel or its tank tab opens.
+  if (auto* open = gold->prestigeButton->GetComponent<engine::Button>())
+    open->onClick.AddListener(stars, &StarsPrestige::UpdateUI);
+  if (switcher->starsImg)
+    if (auto* tab = switcher->starsImg->GetComponent<engine::Button>())
+      tab->onClick.AddListener(stars, &StarsPrestige::UpdateUI);
   BuildAreYouSure(roots, *gold);
   PrestigeEffect* effect = BuildEffect();
   gold->prestigeEffect = effect;

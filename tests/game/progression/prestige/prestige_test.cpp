@@ -187,7 +187,6 @@ class TankTest : public PrestigeTest {
     StartAt(12);
     OpenPanel();
     ASSERT_TRUE(Tap(Panel()->Find("TanksTab")));
-    stars().UpdateUI();
   }
   engine::GameObject* TanksView() { return Panel()->Find("TanksView"); }
   std::string RowText(int tank, const char* part) {
