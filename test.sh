@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh --test
+scripts/check_format.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DIA_SANITIZE=ON -DIA_BENCH=OFF > /dev/null
 cmake --build build-test -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

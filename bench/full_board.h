@@ -11,6 +11,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/scene/game_session.h"
+#include "platform/ads/ad_mode.h"
 
 struct FullBoard {
   engine::MemoryPrefsStore store;
@@ -24,7 +25,7 @@ struct FullBoard {
     c.prefs = &store;
     c.seed = 1;
     c.options.headless = true;
-    c.options.ads = "none";
+    c.options.ads = platform::AdMode::None;
     session = std::make_unique<GameSession>(c);
     session->Frame();
     Clicker::Instance()->StopTimer();

@@ -4,12 +4,15 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/map.h"
+#include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/save.h"
+#include "game/board/state/game_manager.h"
 #include "game/scene/game_session.h"
 
 namespace {
@@ -53,11 +56,21 @@ std::unique_ptr<GameSession> StartOnFullBoard(engine::PrefsStore& store, const s
   c.dataDir = folder;
   c.seed = 1;
   c.options.headless = true;
-  c.options.ads = "instant";
+  c.options.ads = platform::AdMode::Instant;
   auto session = std::make_unique<GameSession>(c);
   // Past the restore delay and the first seconds in which saves are skipped.
   session->RunSeconds(4);
   return session;
+}
+
+// What changes between two saves of a running game: the coins always, and a weapon's tier after a merge.
+void PlayBetweenSaves(int64_t iteration) {
+  GameManager::Instance()->AddCoins(1.25);
+  std::vector<Minion*> weapons;
+  for (const auto& m : MinionsManager::Instance()->Minions)
+    if (m) weapons.push_back(m.get());
+  Minion* merged = weapons[static_cast<size_t>(iteration) % weapons.size()];
+  merged->Index = merged->Index == 40 ? 20 : merged->Index + 1;
 }
 
 }  // namespace
@@ -71,7 +84,13 @@ static void BM_SaveFullBoard(benchmark::State& state) {
   auto session = StartOnFullBoard(store, folder.path());
   if (MinionsManager::Instance()->MinionEntries().size() != static_cast<size_t>(Map::kCellCount))
     state.SkipWithError("the board is not full");
-  for (auto _ : state) Save::Instance()->SaveToKeeper();
+  int64_t iteration = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PlayBetweenSaves(iteration++);
+    state.ResumeTiming();
+    Save::Instance()->SaveToKeeper();
+  }
   session->Close();
 }
 BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond);
@@ -84,9 +103,17 @@ static void BM_SaveFullBoardToDisk(benchmark::State& state) {
   FillFullSave(*store);
   store->Commit();
   auto session = StartOnFullBoard(*store, folder.path());
+  int64_t iteration = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    PlayBetweenSaves(iteration++);
+    state.ResumeTiming();
     Save::Instance()->SaveToKeeper();
-    engine::Prefs::Save();
+    // Every save must reach the disk, or this measures nothing.
+    if (!engine::Prefs::Current()->Dirty() || !engine::Prefs::Save()) {
+      state.SkipWithError("the save wrote nothing");
+      break;
+    }
   }
   session->Close();
 }

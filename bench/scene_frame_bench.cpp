@@ -13,7 +13,7 @@ static void BM_HeadlessFrame(benchmark::State& state) {
   c.prefs = &store;
   c.seed = 1;
   c.options.headless = true;
-  c.options.ads = "instant";
+  c.options.ads = platform::AdMode::Instant;
   GameSession session(c);
   session.RunSeconds(60);
   for (auto _ : state) session.Frame();

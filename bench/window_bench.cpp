@@ -48,7 +48,7 @@ struct Game {
     GameSession::Config c;
     c.prefs = &store;
     c.seed = 1;
-    c.options.ads = "instant";
+    c.options.ads = platform::AdMode::Instant;
     c.realClock = true;
     session = std::make_unique<GameSession>(c);
   }

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/older_save_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;

@@ -3,9 +3,15 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev
-  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libsdl2-image-dev libssl-dev
+  libcpp-httplib-dev)
+# One pinned formatter version, so that every machine formats alike.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool)
+  packages+=(xvfb xauth xdotool clang-format-14)
+fi
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
-# the upgrades panel, the level-up panel, the welcome-back panel, double production, the prestige
-# tabs and the prestige result. Needs Xvfb, xdotool, sqlite3 and python3; uses build/idle-armory unless $GAME is set.
+# the upgrades, the coins-for-a-video offer, the simplified version, a level-up, the question when it
+# is closed early and the opened cell it pays for, the sell slot's question, the settings,
+# the tutorial, the rewards a returning player meets, the collection, the tablet layout, a
+# save that cannot be written, the welcome-back panel, double production, the prestige tabs and
+# the prestige result, and against the local promotion server the "More games" cards, the
+# promotion video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
+# build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
+SERVER=${SERVER:-build/idle-armory-promo-server}
 OUT=${OUT:-docs/screenshots}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -29,13 +35,14 @@ save() {
 save "$work/probe"
 "$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
 centre() {
-  python3 - "$work/ui.json" "$1" <<'PY'
+  python3 - "$work/${work_ui:-ui.json}" "$1" <<'PY'
 import json, sys
-for row in json.load(open(sys.argv[1])):
-    if row["path"].endswith("/" + sys.argv[2]) and row["active"]:
-        x, y, w, h = row["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        break
+# Shown objects first; a closed panel's controls sit where the panel will show them.
+rows = [r for r in json.load(open(sys.argv[1])) if r["path"].endswith("/" + sys.argv[2])]
+rows.sort(key=lambda r: not r["active"])
+if rows:
+    x, y, w, h = rows[0]["rect"]
+    print(round(x + w / 2), round(y + h / 2))
 PY
 }
 read -r c0x c0y <<< "$(centre Cell_0)"
@@ -48,15 +55,46 @@ read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
 read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
 read -r x2x x2y <<< "$(centre DoubleCoinsProductionButton/Button)"
 read -r prestigex prestigey <<< "$(centre Hud/PrestigeButton)"
+read -r doublex doubley <<< "$(centre CoinsUpgradesView/Row_3/BuyButton)"
+read -r sellx selly <<< "$(centre BottomElements/SellSlot)"
+read -r setx sety <<< "$(centre SettingsButton)"
+read -r dailyx dailyy <<< "$(centre FeatureButtons/DailyRewardButton)"
+read -r cupsx cupsy <<< "$(centre FeatureButtons/AchievementsButton)"
+read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
+read -r boxx boxy <<< "$(centre Game/Box2)"
+read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
+read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
+
+# The promotion server, and the settings panel's "More games" entry it brings.
+promo_server() {  # starts it with the given options; sets $promo_base
+  "$SERVER" "$@" > "$work/promo.log" 2>&1 &
+  promo=$!
+  for _ in $(seq 50); do
+    promo_base=$(sed -n 's/^promo_base_url=//p' "$work/promo.log")
+    [ -n "$promo_base" ] && break
+    sleep 0.1
+  done
+  export IDLE_ARMORY_PROMO_BASE_URL=$promo_base IDLE_ARMORY_PROMO_APPLE_APP_ID=42
+  export IDLE_ARMORY_STORE_PAGE_URL='https://store.example.com/app?id={app_id}'
+}
+promo_server
+save "$work/promo-probe"
+"$GAME" --headless --realtime --seconds 3 --data-dir "$work/promo-probe" --dump-ui "$work/promo-ui.json" > /dev/null 2>&1
+kill "$promo"; wait "$promo" 2>/dev/null || true
+unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STORE_PAGE_URL
+read -r setx sety <<< "$(work_ui=promo-ui.json centre SettingsButton)"
+read -r morex morey <<< "$(work_ui=promo-ui.json centre MoreGamesButton)"
 
 # A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
 # Xvfb picks a free display number itself, so runs side by side do not collide.
 Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
+CW=720  # the canvas width: 720 on a phone, 960 on a tablet
 window_points() {  # canvas x y -> screen x y
   python3 -c "
-s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
+s=min($W/$CW,$H/1280); ox=($W-$CW*s)/2; oy=($H-1280*s)/2
 print(int($X+ox+$1*s), int($Y+oy+(1280-$2)*s))"
 }
 press_at() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.1; xdotool mousedown 1; }
@@ -80,12 +118,19 @@ shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the ne
   sleep 0.3
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
-play() {  # a fresh copy of the save in the window, with optional extra SQL
+done_with_game() {  # the pictures are taken: the game need not run out its time
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+}
+GAME_ARGS=()  # more arguments for the game, such as the device
+play() {  # a fresh copy of the save (none for the tutorial) in the window, with optional extra SQL; a
+  # launcher may come before the game
   data=$work/data-$1
   rm -rf "$data"
-  save "$data"
+  if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
-  "$GAME" --seconds 24 --data-dir "$data" > "$work/game.log" 2>&1 &
+  [ -n "${prepare:-}" ] && $prepare "$data"
+  ${launcher:-} "$GAME" --seconds 40 --data-dir "$data" "${GAME_ARGS[@]}" "${@:3}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -99,11 +144,15 @@ sleep 0.4
 shot board.png
 move_to "$c2x" "$c2y"  # back where it came from: no merge in this picture
 xdotool mouseup 1
+wait "$game"
+
+# The discovery in a game of its own: right after the drag above, the window missed keys now and then.
+play discovery
 drag "$c0x" "$c0y" "$c1x" "$c1y"
 xdotool mouseup 1
 sleep 2.5
 shot discovery.png
-wait "$game"
+done_with_game
 
 play shop
 tap "$shopx" "$shopy"
@@ -114,31 +163,148 @@ sleep 1
 tap "$watchx" "$watchy"
 sleep 2
 shot rewarded_video.png
-wait "$game"
+tap $((CW - 70)) 1210
+sleep 0.5
+shot forfeit.png
+tap $((CW / 2 - 135)) 530  # keep watching to the end
+sleep 5
+tap $((CW - 70)) 1210
+sleep 1.2
+shot unlocked.png
+done_with_game
+
+play sell
+sleep 4  # the banner is up and has raised the bottom row by 90
+drag "$c0x" "$c0y" "$sellx" $((selly + 90))
+xdotool mouseup 1
+sleep 0.8
+shot sell.png
+done_with_game
+
+play settings
+tap "$setx" "$sety"
+sleep 1
+shot settings.png
+done_with_game
+
+play tutorial
+tap 360 460  # the welcome's NEXT
+sleep 2.2
+shot tutorial.png
+done_with_game
+
 play upgrades
 tap "$upgx" "$upgy"
 sleep 1.5
 shot upgrades.png
-wait "$game"
+done_with_game
+
+# The double drop bought up to a price far past the coins: a tap on it brings the coins-for-a-video offer.
+play out_of_money "INSERT INTO prefs VALUES('UpgradeDoubledBoxesLevel','int',10)"
+tap "$upgx" "$upgy"
+sleep 1
+tap "$doublex" "$doubley"
+sleep 1.5
+shot out_of_money.png
+done_with_game
+
+play simplified "INSERT INTO prefs VALUES('StartedBefore','int',1)" --simple
+sleep 1
+shot simplified.png
+done_with_game
 
 # One coin short of level 2: the first production fills the bar.
 play level_up "INSERT INTO prefs VALUES('CurrLevel','int',1),('CurrLevelPoints','string','22499')"
 tap "$levelx" "$levely"
 sleep 1.5
 shot level_up.png
+done_with_game
+
+# The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
+play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
+sleep 2  # the button shows once the day's reward is checked
+tap "$dailyx" "$dailyy"
+sleep 1.5
+shot daily_reward.png
+done_with_game
+
+play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
+tap "$cupsx" "$cupsy"
+sleep 1.5
+shot achievements.png
+done_with_game
+
+play pick_a_box
+tap "$pickx" "$picky"
+sleep 1.5
+tap "$boxx" "$boxy"
+sleep 2
+shot pick_a_box.png
+done_with_game
+
+play gift
+tap "$shopx" "$shopy"
+sleep 1.5
+tap "$giftx" "$gifty"
+sleep 1.5
+shot gift.png
+done_with_game
+
+CW=960
+GAME_ARGS=(--device tablet)
+play tablet
+sleep 7  # the banner is up
+shot tablet.png
+done_with_game
+CW=720
+GAME_ARGS=()
+
+# The publisher's other games behind "More games": the cards, the video over them, a picture.
+promo_server
+play more_games
+tap "$setx" "$sety"
+sleep 0.6
+tap "$morex" "$morey"
+sleep 0.8
+shot promo_video.png
+sleep 2.5
+shot more_games.png
 wait "$game"
+kill "$promo"; wait "$promo" 2>/dev/null || true
+
+promo_server --picture
+play promo_picture
+tap "$setx" "$sety"
+sleep 0.6
+tap "$morex" "$morey"
+sleep 1
+shot promo_picture.png
+wait "$game"
+kill "$promo"; wait "$promo" 2>/dev/null || true
+unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STORE_PAGE_URL
+
+# The collection, opened on the group of the best tier, with weapon experience to spend.
+play collection "INSERT INTO prefs VALUES('WExp','string','23')"
+tap "$collx" "$colly"
+sleep 1.5
+shot collection.png
+tap 120 860  # the first tile in view, past its scroll
+sleep 1.5
+shot collection_details.png
+done_with_game
+
 # Two hours away: the welcome-back panel (the stored leaving time is the local-time form of the store).
 quit=$(python3 -c "import time; print((((int(time.time()) - 7200) * 10**7 + 621355968000000000) | (1 << 63)) - (1 << 64))")
 play welcome_back "INSERT INTO prefs VALUES('QuitTime','string','$quit')"
 sleep 1.5
 shot welcome_back.png
-wait "$game"
+done_with_game
 
 play double_production
 tap "$x2x" "$x2y"
 sleep 1.5
 shot double_production.png
-wait "$game"
+done_with_game
 
 # The prestige panel's two tabs, then a destroy and its result screen (panel layout in canvas units).
 play prestige "INSERT INTO prefs VALUES('TotalGold','int',1240),('TotalStars','int',1)"
@@ -155,5 +321,18 @@ sleep 1
 tap 225 460
 sleep 1.5
 shot prestige_result.png
-wait "$game"
+done_with_game
+
+# The store cannot be written (the folder stays writable for the picture): root plays as nobody,
+# whom the permissions bind.
+read_only() {
+  chmod 444 "$1/prefs.sqlite3"
+  if [ "$(id -u)" -eq 0 ]; then chmod 755 "$work" && chmod 777 "$1"; fi
+}
+prepare=read_only
+if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+play read_only
+shot read_only.png
+done_with_game
+
 echo "Screenshots written to $OUT"

@@ -5,6 +5,7 @@
 #include "app/app_paths.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/session_config.h"
 
 #ifdef IA_HAVE_DESKTOP
 #include "desktop/window_runner.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   }
   PrepareDataFolder(options);
 #ifdef IA_HAVE_DESKTOP
-  if (!options.headless) return desktop::RunWindow(options);
+  if (!options.headless) return desktop::RunWindow(WindowConfigFor(options));
 #endif
   return RunHeadless(options);
 }

@@ -3,7 +3,8 @@
 #include "engine/number_text.h"
 
 std::string UsageText() {
-  return "usage: idle-armory [--headless] [--seconds N] [--data-dir DIR] [--seed N] [--device phone|tablet]\n"
+  return "usage: idle-armory [--headless] [--realtime] [--seconds N] [--data-dir DIR] [--seed N] [--device "
+         "phone|tablet]\n"
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE] [--help]\n";
 }
 
@@ -18,6 +19,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
     } else if (a == "--autoplay") {
       o.game.autoplay = true;
     } else if (a == "--simple") {
@@ -45,9 +48,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.game.tablet = *v == "tablet";
     } else if (a == "--ads") {
       auto v = value();
-      if (!v || (*v != "normal" && *v != "instant" && *v != "none" && *v != "flaky"))
-        return fail("--ads is normal, instant, none or flaky");
-      o.game.ads = *v;
+      const std::optional<platform::AdMode> mode = v ? platform::ParseAdMode(*v) : std::nullopt;
+      if (!mode || *mode == platform::AdMode::Scripted) return fail("--ads is normal, instant, none or flaky");
+      o.ads = *mode;
     } else if (a == "--dump-ui") {
       auto v = value();
       if (!v || v->empty()) return fail("--dump-ui needs a file");
@@ -56,8 +59,5 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option " + a);
     }
   }
-  o.game.headless = o.headless;
-  // Bots and benchmarks do not sit through countdowns.
-  if (o.game.ads.empty()) o.game.ads = o.headless ? "instant" : "normal";
   return {o, ""};
 }

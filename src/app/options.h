@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "game/scene/game_options.h"
+#include "platform/ads/ad_mode.h"
 
+// What was typed; SessionConfig turns it into what the run plays.
 struct AppOptions {
   GameOptions game;
+  std::optional<platform::AdMode> ads;  // unset: chosen by whether the run has a window
   bool headless = false;
+  // Headless frames paced at the game's frame rate in real time, for runs against a server.
+  bool realtime = false;
   std::optional<double> seconds;
   std::string dataDir;
   std::optional<uint32_t> seed;

@@ -32,8 +32,24 @@ bool AudioMixer::HasClip(const std::string& name) const {
 void AudioMixer::PlayOneShot(const std::string& clip, float volume, float pitch) {
   std::lock_guard lock(mutex_);
   // A one-shot is of the moment: if its clip is not made yet, it is skipped rather than late.
-  if (!clips_.contains(clip)) return;
+  if (!clips_.contains(clip) || JustStarted(clip)) return;
   Start(clip, volume, pitch, false, true);
+}
+
+bool AudioMixer::JustStarted(const std::string& clip) const {
+  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
+    if (!v.oneShot || v.clipName != clip || !v.clip || v.clip->sampleRate <= 0) return false;
+    return v.position / v.clip->sampleRate <= kSameMomentSeconds;
+  });
+}
+
+float AudioMixer::Limit(float sample) {
+  const float level = std::fabs(sample) * gain_;
+  if (level > kLimit) gain_ = kLimit / std::fabs(sample);
+  const float out = sample * gain_;
+  // Release: the gain climbs back towards 1 over kReleaseSeconds.
+  gain_ = std::min(1.f, gain_ + (1 - gain_) / (kReleaseSeconds * static_cast<float>(outputRate_)) * 4);
+  return std::clamp(out, -kLimit, kLimit);
 }
 
 int AudioMixer::Play(const std::string& clip, float volume, float pitch, bool loop) {
@@ -112,7 +128,7 @@ void AudioMixer::Mix(int16_t* out, int frames, int channels) {
     return v.clip && !v.loop && v.position >= static_cast<double>(v.clip->samples.size());
   });
   for (int i = 0; i < frames; ++i) {
-    const float mixed = std::clamp(scratch_[static_cast<size_t>(i)] * kMasterGain, -1.f, 1.f);
+    const float mixed = Limit(scratch_[static_cast<size_t>(i)] * kMasterGain);
     const auto sample = static_cast<int16_t>(std::lround(mixed * 32767));
     for (int c = 0; c < channels; ++c) out[static_cast<size_t>(i) * channels + c] = sample;
   }

@@ -19,6 +19,13 @@ class AudioMixer {
  public:
   static constexpr size_t kMaxVoices = 32;
   static constexpr float kMasterGain = 0.8f;
+  // A one-shot of a clip that already started this long ago or less is the same sound asked for
+  // twice in one frame: playing both would only double its loudness.
+  static constexpr double kSameMomentSeconds = 0.03;
+  // The limiter keeps every output sample at or under this level: it turns the whole mix down
+  // at once when a peak would pass it, and back up over the release time.
+  static constexpr float kLimit = 0.95f;
+  static constexpr float kReleaseSeconds = 0.25f;
 
   explicit AudioMixer(int outputRate) : outputRate_(outputRate) {}
 
@@ -50,6 +57,8 @@ class AudioMixer {
   };
   int Start(const std::string& clip, float volume, float pitch, bool loop, bool oneShot);
   void MakeRoom();
+  bool JustStarted(const std::string& clip) const;
+  float Limit(float sample);
 
   const int outputRate_;
   mutable std::mutex mutex_;
@@ -57,6 +66,7 @@ class AudioMixer {
   std::set<std::string> expected_;
   std::vector<Voice> voices_;
   std::vector<float> scratch_;
+  float gain_ = 1;  // the limiter's current gain
   int nextId_ = 0;
 };
 

@@ -12,18 +12,20 @@ namespace desktop {
 
 namespace {
 
-constexpr float kAspect = 720.f / 1280.f;
 constexpr float kScreenShare = 0.9f;  // of the display's usable height
 
-// A portrait window as tall as the display comfortably allows, never above the canvas size.
-SDL_Rect InitialSize() {
-  SDL_Rect usable{0, 0, 720, 1280};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
-  int h = std::min(1280, static_cast<int>(static_cast<float>(usable.h) * kScreenShare));
-  int w = static_cast<int>(static_cast<float>(h) * kAspect);
+// A portrait window of the canvas' shape, as tall as the display comfortably allows, never above
+// the canvas size.
+SDL_Rect InitialSize(engine::Vec2 canvas) {
+  const int canvasW = static_cast<int>(canvas.x), canvasH = static_cast<int>(canvas.y);
+  const float aspect = canvas.x / canvas.y;
+  SDL_Rect usable{0, 0, canvasW, canvasH};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, canvasW, canvasH};
+  int h = std::min(canvasH, static_cast<int>(static_cast<float>(usable.h) * kScreenShare));
+  int w = static_cast<int>(static_cast<float>(h) * aspect);
   if (w > usable.w) {
     w = usable.w;
-    h = static_cast<int>(static_cast<float>(w) / kAspect);
+    h = static_cast<int>(static_cast<float>(w) / aspect);
   }
   return {0, 0, std::max(w, 180), std::max(h, 320)};
 }
@@ -41,7 +43,7 @@ bool ShowsOnAScreen() {
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(std::string* error) {
+std::unique_ptr<GameWindow> GameWindow::Open(engine::Vec2 canvas, std::string* error) {
   auto fail = [error](std::string why) -> std::unique_ptr<GameWindow> {
     if (error) *error = std::move(why);
     return nullptr;
@@ -54,7 +56,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string* error) {
     return fail("no display found (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
   }
   std::unique_ptr<GameWindow> w(new GameWindow());
-  const SDL_Rect size = InitialSize();
+  w->canvas_ = canvas;
+  const SDL_Rect size = InitialSize(canvas);
   w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
@@ -87,7 +90,7 @@ ScreenMapping GameWindow::Mapping() const {
   m.drawableHeight = std::max(ph, 1);
   m.pixelsPerPointX = ww > 0 ? static_cast<float>(m.drawableWidth) / static_cast<float>(ww) : 1;
   m.pixelsPerPointY = wh > 0 ? static_cast<float>(m.drawableHeight) / static_cast<float>(wh) : 1;
-  m.box = Letterbox(m.drawableWidth, m.drawableHeight);
+  m.box = Letterbox(m.drawableWidth, m.drawableHeight, canvas_);
   return m;
 }
 

@@ -19,8 +19,12 @@ class GameWindow {
  public:
   static constexpr const char* kTitle = "Idle Armory";
 
-  // nullptr and the reason when there is no display, no renderer or no font.
-  static std::unique_ptr<GameWindow> Open(std::string* error);
+  // nullptr and the reason when there is no display, no renderer or no font. The window takes the
+  // canvas' shape.
+  static std::unique_ptr<GameWindow> Open(engine::Vec2 canvas, std::string* error);
+  static std::unique_ptr<GameWindow> Open(std::string* error) {
+    return Open(engine::RectTransform::CanvasSize(), error);
+  }
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -39,6 +43,7 @@ class GameWindow {
 
  private:
   GameWindow() = default;
+  engine::Vec2 canvas_ = engine::RectTransform::CanvasSize();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontSet> fonts_;

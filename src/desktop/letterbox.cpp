@@ -6,28 +6,23 @@
 
 namespace desktop {
 
-namespace {
-constexpr float kCanvasW = engine::RectTransform::kCanvasWidth;
-constexpr float kCanvasH = engine::RectTransform::kCanvasHeight;
-}  // namespace
-
-Letterbox::Letterbox(int drawableWidth, int drawableHeight) {
+Letterbox::Letterbox(int drawableWidth, int drawableHeight, engine::Vec2 canvas) : canvas_(canvas) {
   const float w = static_cast<float>(std::max(drawableWidth, 1));
   const float h = static_cast<float>(std::max(drawableHeight, 1));
-  scale_ = std::min(w / kCanvasW, h / kCanvasH);
-  offsetX_ = (w - kCanvasW * scale_) / 2;
-  offsetY_ = (h - kCanvasH * scale_) / 2;
+  scale_ = std::min(w / canvas_.x, h / canvas_.y);
+  offsetX_ = (w - canvas_.x * scale_) / 2;
+  offsetY_ = (h - canvas_.y * scale_) / 2;
 }
 
-float Letterbox::width() const { return kCanvasW * scale_; }
-float Letterbox::height() const { return kCanvasH * scale_; }
+float Letterbox::width() const { return canvas_.x * scale_; }
+float Letterbox::height() const { return canvas_.y * scale_; }
 
 engine::Vec2 Letterbox::ToScreen(engine::Vec2 canvas) const {
-  return {offsetX_ + canvas.x * scale_, offsetY_ + (kCanvasH - canvas.y) * scale_};
+  return {offsetX_ + canvas.x * scale_, offsetY_ + (canvas_.y - canvas.y) * scale_};
 }
 
 engine::Vec2 Letterbox::ToCanvas(engine::Vec2 screen) const {
-  return {(screen.x - offsetX_) / scale_, kCanvasH - (screen.y - offsetY_) / scale_};
+  return {(screen.x - offsetX_) / scale_, canvas_.y - (screen.y - offsetY_) / scale_};
 }
 
 engine::Rect Letterbox::ToScreen(const engine::Rect& canvas) const {

@@ -1,8 +1,9 @@
-// Where the 720 x 1280 canvas sits in the window's pixels: scaled to fit, centred, black bars
-// on the long sides. Canvas points are y-up; screen pixels are y-down.
+// Where the canvas (720 x 1280 on a phone, wider on a tablet) sits in the window's pixels: scaled
+// to fit, centred, black bars on the long sides. Canvas points are y-up; screen pixels are y-down.
 #pragma once
 
 #include "engine/math.h"
+#include "engine/rect_transform.h"
 
 namespace desktop {
 
@@ -10,7 +11,7 @@ class Letterbox {
  public:
   Letterbox() = default;
   // Fits the canvas into a drawable of this many pixels.
-  Letterbox(int drawableWidth, int drawableHeight);
+  Letterbox(int drawableWidth, int drawableHeight, engine::Vec2 canvas = engine::RectTransform::CanvasSize());
 
   float scale() const { return scale_; }
   // The canvas area in drawable pixels (top-left origin).
@@ -25,6 +26,7 @@ class Letterbox {
   engine::Rect ToScreen(const engine::Rect& canvas) const;
 
  private:
+  engine::Vec2 canvas_ = engine::RectTransform::CanvasSize();
   float scale_ = 1;
   float offsetX_ = 0, offsetY_ = 0;
 };

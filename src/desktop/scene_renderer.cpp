@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/pixel_images.h"
 
 namespace desktop {
 
@@ -44,7 +45,7 @@ SDL_FPoint SquareBorder(double turn) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer, fonts) {}
+    : renderer_(renderer), sprites_(renderer), pixels_(renderer), texts_(renderer, fonts) {}
 
 void SceneRenderer::Draw(const engine::Scene& scene, const Letterbox& box, double now) {
   box_ = box;
@@ -63,6 +64,7 @@ void SceneRenderer::Draw(const engine::Scene& scene, const Letterbox& box, doubl
   firstFrame_ = false;
   if (now - lastEvict_ >= kEvictEvery) {
     sprites_.Evict(kSpriteIdleSeconds);
+    pixels_.Prune();
     texts_.Evict(kTextIdleSeconds);
     lastEvict_ = now;
   }
@@ -109,7 +111,9 @@ void SceneRenderer::DrawImage(const engine::Image& image, float alpha) {
   const SDL_FRect dst{s.x, s.y, s.width, s.height};
   const double angle = -t.WorldRotation();
   if (Culled(dst, angle)) return;
-  SDL_Texture* texture = image.sprite.empty() ? sprites_.White() : sprites_.Get(image.sprite, dst.w, dst.h);
+  SDL_Texture* texture = image.sprite.empty()                               ? sprites_.White()
+                         : engine::PixelImages::IsPixelSprite(image.sprite) ? pixels_.Get(image.sprite)
+                                                                            : sprites_.Get(image.sprite, dst.w, dst.h);
   if (!texture) return;
   ++stats_.images;
   const SDL_Color colour{Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), Byte(a)};

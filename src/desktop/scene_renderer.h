@@ -9,6 +9,7 @@
 
 #include "desktop/font_set.h"
 #include "desktop/letterbox.h"
+#include "desktop/pixel_texture_cache.h"
 #include "desktop/sprite_cache.h"
 #include "desktop/text_cache.h"
 #include "engine/scene.h"
@@ -46,6 +47,7 @@ class SceneRenderer {
 
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
+  PixelTextureCache pixels_;
   TextCache texts_;
   Letterbox box_;
   std::vector<SDL_Rect> clips_;

@@ -4,6 +4,7 @@
 
 #include "desktop/audio/sound_synth.h"
 #include "engine/log.h"
+#include "engine/pcm_clips.h"
 
 namespace desktop {
 
@@ -74,6 +75,14 @@ void SdlAudioBackend::PlayOneShot(const std::string& clip, float volume, float p
   mixer_->PlayOneShot(clip, volume, pitch);
 }
 int SdlAudioBackend::Play(const std::string& clip, float volume, float pitch, bool loop) {
+  // Sound made while the game runs (a promotion video's track) joins the mixer when first played.
+  if (!mixer_->HasClip(clip))
+    if (std::shared_ptr<const engine::PcmClip> pcm = engine::PcmClips::Find(clip)) {
+      auto made = std::make_shared<SoundClip>();
+      made->sampleRate = pcm->sampleRate;
+      made->samples = pcm->samples;
+      mixer_->AddClip(clip, std::move(made));
+    }
   return mixer_->Play(clip, volume, pitch, loop);
 }
 void SdlAudioBackend::Stop(int voice) { mixer_->Stop(voice); }

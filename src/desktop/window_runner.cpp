@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "desktop/frame_pacer.h"
 #include "desktop/game_window.h"
@@ -15,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/screen_capture.h"
 #include "engine/ui_dump.h"
+#include "game/scene/device_profile.h"
 #include "game/scene/game_session.h"
 #include "game/scene/game_summary.h"
 
@@ -34,8 +36,8 @@ double Since(SteadyClock::time_point start) {
 class WindowLoop {
  public:
   // `audio` may be null (no device); it lives as long as the session's engine.
-  WindowLoop(GameWindow& window, GameSession& session, SdlAudioBackend* audio, const AppOptions& options)
-      : window_(window), session_(session), audio_(audio), options_(options), start_(SteadyClock::now()) {}
+  WindowLoop(GameWindow& window, GameSession& session, SdlAudioBackend* audio, const WindowConfig& config)
+      : window_(window), session_(session), audio_(audio), config_(config), start_(SteadyClock::now()) {}
 
   void Run() {
     engine::ScreenCapture::SetReader(
@@ -68,7 +70,7 @@ class WindowLoop {
       SDL_EnableScreenSaver();
   }
 
-  bool TimeIsUp() const { return options_.seconds && Since(start_) >= *options_.seconds; }
+  bool TimeIsUp() const { return config_.seconds && Since(start_) >= *config_.seconds; }
 
   void PollEvents() {
     SDL_Event e;
@@ -113,6 +115,9 @@ class WindowLoop {
 
   void HandleWindowEvent(Uint8 event) {
     switch (event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        NoteScreenSize();
+        break;
       // Not hidden and shown: X11 sends both while it maps a new window, before the first frame.
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -128,6 +133,14 @@ class WindowLoop {
       default:
         break;
     }
+  }
+
+  // The window is the device's screen turned: a window wider than high is the device in landscape.
+  void NoteScreenSize() {
+    const ScreenMapping m = window_.Mapping();
+    const bool landscape = m.drawableWidth > m.drawableHeight;
+    if (landscape != (engine::Screen::width > engine::Screen::height))
+      std::swap(engine::Screen::width, engine::Screen::height);
   }
 
   void SetPaused(bool paused) {
@@ -147,7 +160,7 @@ class WindowLoop {
   GameWindow& window_;
   GameSession& session_;
   SdlAudioBackend* audio_;
-  const AppOptions& options_;
+  const WindowConfig& config_;
   const SteadyClock::time_point start_;
   FramePacer pacer_;
   InputRouter input_;
@@ -158,30 +171,31 @@ class WindowLoop {
 
 }  // namespace
 
-int RunWindow(const AppOptions& options) {
+int RunWindow(const WindowConfig& config) {
+  const auto wallStart = std::chrono::steady_clock::now();
   std::string error;
   {
-    std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
+    const engine::Vec2 canvas{DeviceProfileFor(config.session.options).canvasWidth,
+                              engine::RectTransform::kCanvasHeight};
+    std::unique_ptr<GameWindow> window = GameWindow::Open(canvas, &error);
     if (!window) {
       std::fprintf(stderr, "idle-armory: %s\nidle-armory: to play without a window, run with --headless\n",
                    error.c_str());
       SDL_Quit();
       return 1;
     }
-    GameSession::Config config;
-    config.options = options.game;
-    config.dataDir = options.dataDir;
-    config.seed = options.seed;
-    config.realClock = true;
-    GameSession session(config);
+    GameSession session(config.session);
     std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Open();
     SdlAudioBackend* audioOut = audio.get();
     session.engine().SetAudio(std::move(audio));
-    WindowLoop(*window, session, audioOut, options).Run();
+    WindowLoop(*window, session, audioOut, config).Run();
     session.Close();
-    if (!options.dumpUi.empty() && !engine::WriteFileAtomic(options.dumpUi, engine::DumpUi(session.scene())))
-      engine::Log::Error("Could not write the UI dump to " + options.dumpUi);
-    std::printf("%s\n", ToJsonLine(Summarize(session)).c_str());
+    if (!config.dumpUi.empty() && !engine::WriteFileAtomic(config.dumpUi, engine::DumpUi(session.scene())))
+      engine::Log::Error("Could not write the UI dump to " + config.dumpUi);
+    GameSummary summary = Summarize(session);
+    summary.wallMs = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count());
+    std::printf("%s\n", ToJsonLine(summary).c_str());
     std::fflush(stdout);
   }
   SDL_Quit();

@@ -1,5 +1,6 @@
 #pragma once
 // What the game may ask of the device and the running program.
+#include <cmath>
 #include <string>
 
 namespace engine {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -13,10 +16,40 @@ class RectTransform;
 class Routine;
 struct RoutineHandle;
 
+class Component;
+class Behaviour;
+
+// The identity of a component class, one per class: lookups compare these instead of casting. Whether
+// a class is a kind of another is found by one cast the first time it is asked, then remembered.
+class ComponentType {
+ public:
+  template <class T>
+  static const ComponentType* Of() {
+    static const ComponentType type;
+    return &type;
+  }
+
+  // Whether `c`, a component of this type, is also a T.
+  template <class T>
+  bool Is(const Component* c) const {
+    const ComponentType* target = Of<T>();
+    if (target == this) return true;
+    for (const auto& [known, yes] : kinds_)
+      if (known == target) return yes;
+    const bool yes = dynamic_cast<const T*>(c) != nullptr;
+    kinds_.emplace_back(target, yes);
+    return yes;
+  }
+
+ private:
+  ComponentType() = default;
+  mutable std::vector<std::pair<const ComponentType*, bool>> kinds_;
+};
+
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& o) : Object(o) {}
+  Component(const Component& o) : Object(o), isBehaviour_(o.isBehaviour_) {}
   ~Component() override = default;
 
   GameObject* gameObject() const { return gameObject_; }
@@ -29,24 +62,43 @@ class Component : public Object {
   // Called when the component is attached, before Awake: the moment of creation.
   virtual void OnAttached() {}
 
+  const ComponentType* type() const { return type_; }
+  // This component as a T, or nullptr; compares type identities and casts only the first time a
+  // pair of classes meets.
+  template <class T>
+  T* As() {
+    if (!type_ || !type_->Is<T>(this)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(this);
+    else
+      return dynamic_cast<T*>(this);
+  }
+  Behaviour* AsBehaviour();
+
+ protected:
+  bool isBehaviour_ = false;
+
  private:
   friend class GameObject;
   friend class Scene;
   GameObject* gameObject_ = nullptr;
+  const ComponentType* type_ = nullptr;
   uint64_t creationOrder_ = 0;
   bool destroyRequested_ = false;
 };
 
 class Behaviour : public Component {
  public:
-  Behaviour() = default;
+  Behaviour() { isBehaviour_ = true; }
   Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Reached only by a class that has no Update (or LateUpdate) of its own: the frame loop then
+  // stops calling it.
+  virtual void Update() { updates_ = false; }
+  virtual void LateUpdate() { lateUpdates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -72,9 +124,13 @@ class Behaviour : public Component {
   friend class Scene;
   friend class GameObject;
   bool enabled_ = true;
+  bool updates_ = true;
+  bool lateUpdates_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace engine

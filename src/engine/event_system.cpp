@@ -15,8 +15,8 @@ template <class Handler>
 Handler* FindHandler(GameObject* start, GameObject** owner = nullptr) {
   for (GameObject* o = start; o; o = o->parent()) {
     for (const auto& c : o->components()) {
-      auto* h = dynamic_cast<Handler*>(c.get());
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* h = c->template As<Handler>();
+      auto* b = c->AsBehaviour();
       if (h && (!b || b->isActiveAndEnabled())) {
         if (owner) *owner = o;
         return h;
@@ -35,7 +35,7 @@ GameObject* HandlerObject(GameObject* start) {
 
 bool TakesHits(const GameObject* o) {
   for (const auto& c : o->components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = c->As<Graphic>();
     if (g && g->raycastTarget && g->enabled()) return true;
   }
   return false;

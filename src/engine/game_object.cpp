@@ -14,10 +14,11 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_ || o->templateRoot_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = activeSelf_ && !templateRoot_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree already agrees
+  activeInHierarchy_ = now;
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 bool GameObject::isTemplate() const {
@@ -30,6 +31,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   SetActiveInternal(wasActive);
 }
 
@@ -79,6 +81,7 @@ void GameObject::SetParent(GameObject* newParent) {
   parent_ = newParent;
   auto& to = parent_ ? parent_->children_ : scene_->RootList();
   to.push_back(std::move(self));
+  RefreshActiveInHierarchy();
   SetActiveInternal(wasActive);
 }
 
@@ -110,9 +113,10 @@ std::string GameObject::Path() const {
   return parent_->Path() + "/" + name_;
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> c, Cloner cloner) {
+Component* GameObject::Attach(std::unique_ptr<Component> c, Cloner cloner, const ComponentType* type) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->type_ = type;
   components_.push_back(std::move(c));
   cloners_.push_back(cloner);
   if (scene_) scene_->OnComponentAttached(raw);

@@ -27,7 +27,7 @@ class GameObject : public Object {
   const RectTransform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool isTemplate() const;
 
@@ -60,13 +60,16 @@ class GameObject : public Object {
  private:
   friend class Scene;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
-  Component* Attach(std::unique_ptr<Component> c, Cloner cloner);
+  Component* Attach(std::unique_ptr<Component> c, Cloner cloner, const ComponentType* type);
   void SetActiveInternal(bool wasActive);
+  // Brings the remembered activeInHierarchy of this object and its subtree up to date.
+  void RefreshActiveInHierarchy();
 
   Scene* scene_;
   std::string name_;
   RectTransform transform_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool constructing_ = false;
   bool templateRoot_ = false;
   GameObject* parent_ = nullptr;
@@ -74,6 +77,11 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Cloner> cloners_;
 };
+
+// Shows or hides an object that may already be gone.
+inline void Show(const Ref<GameObject>& o, bool on = true) {
+  if (o) o->SetActive(on);
+}
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
@@ -84,13 +92,13 @@ T* GameObject::AddComponent(Args&&... args) {
       return std::make_unique<T>(static_cast<const T&>(c));
     };
   }
-  return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), cloner));
+  return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), cloner, ComponentType::Of<T>()));
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = c->template As<T>()) return t;
   return nullptr;
 }
 
@@ -108,7 +116,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy()) return out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = c->template As<T>()) out.push_back(t);
   for (const auto& child : children_) {
     auto sub = child->GetComponentsInChildren<T>(includeInactive);
     out.insert(out.end(), sub.begin(), sub.end());

@@ -72,6 +72,7 @@ void MemoryPrefsStore::DeleteAll() {
 }
 
 bool MemoryPrefsStore::Commit() {
+  if (readOnly_) return false;
   ForgetChanges();
   return true;
 }

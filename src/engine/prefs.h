@@ -35,11 +35,15 @@ class PrefsStore {
   // Writes the changes made since the last commit; does nothing when there are none.
   virtual bool Commit() = 0;
   virtual bool Dirty() const = 0;
+  // A store read from where it cannot be written: every commit fails and keeps its changes pending.
+  virtual bool ReadOnly() const { return false; }
 };
 
-// Holds the values and the changes not yet committed; on its own it serves tests.
+// Holds the values and the changes not yet committed; on its own it serves tests, and sessions
+// whose store cannot be opened. Read-only, every commit fails and keeps its changes pending.
 class MemoryPrefsStore : public PrefsStore {
  public:
+  explicit MemoryPrefsStore(bool readOnly = false) : readOnly_(readOnly) {}
   int GetInt(std::string_view key, int def) const override;
   float GetFloat(std::string_view key, float def) const override;
   std::string GetString(std::string_view key, std::string def) const override;
@@ -51,6 +55,7 @@ class MemoryPrefsStore : public PrefsStore {
   void DeleteAll() override;
   bool Commit() override;
   bool Dirty() const override;
+  bool ReadOnly() const override { return readOnly_; }
 
  protected:
   const PrefValue* Find(std::string_view key) const;
@@ -66,18 +71,22 @@ class MemoryPrefsStore : public PrefsStore {
   std::map<std::string, PrefValue, std::less<>> values_;
   std::set<std::string, std::less<>> changedKeys_;
   bool deletedAll_ = false;
+  bool readOnly_;
 };
 
 // Table prefs(key TEXT PRIMARY KEY, kind TEXT, value) with kind 'int', 'float' or 'string',
-// in WAL mode; every commit is one transaction.
+// in WAL mode while open and in rollback-journal mode once closed; every commit is one transaction.
 class SqlitePrefsStore : public MemoryPrefsStore {
  public:
   static constexpr std::string_view FileName = "prefs.sqlite3";
 
-  // Loads every row. A file that is not a usable store is moved aside (never deleted) and a
-  // fresh one is made. nullptr, with a log line, only when no store can be opened at all
-  // (for example the folder is read-only or another process holds the lock).
+  // Loads every row. A file that is not a usable store is moved aside untouched (never deleted)
+  // and a fresh one is made. Where the file or its folder cannot be written, the store is read as
+  // it is and opened read-only. nullptr, with a log line, only when no store can be opened at all
+  // (for example another process holds the lock, or a read-only folder holds no usable store).
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file);
+  // Whether a store at `file` could be written: its folder and, when it exists, the file itself.
+  static bool CanWrite(const std::filesystem::path& file);
 
   ~SqlitePrefsStore() override;
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -86,7 +95,7 @@ class SqlitePrefsStore : public MemoryPrefsStore {
   bool Commit() override;
 
  private:
-  explicit SqlitePrefsStore(sqlite3* db);
+  SqlitePrefsStore(sqlite3* db, bool readOnly);
   bool WriteChanges();
 
   sqlite3* db_;

@@ -22,7 +22,7 @@ Rect RectTransform::LocalRect(const Rect& parentRect) const {
 
 Rect RectTransform::ParentWorldRect() const {
   const GameObject* parent = owner_ ? owner_->parent() : nullptr;
-  if (!parent) return {0, 0, kCanvasWidth, kCanvasHeight};
+  if (!parent) return {0, 0, canvasWidth_, kCanvasHeight};
   return parent->transform().WorldRect();
 }
 
@@ -43,7 +43,7 @@ float RectTransform::WorldRotation() const {
 // applied about the parent's pivot, so a scaled-up panel carries its children with it.
 Rect RectTransform::WorldRect() const {
   const GameObject* parent = owner_ ? owner_->parent() : nullptr;
-  if (!parent) return LocalRect({0, 0, kCanvasWidth, kCanvasHeight});
+  if (!parent) return LocalRect({0, 0, canvasWidth_, kCanvasHeight});
   const RectTransform& pt = parent->transform();
   Rect parentRect = pt.WorldRect();
   Rect local = LocalRect(parentRect);

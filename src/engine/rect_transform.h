@@ -1,5 +1,5 @@
 #pragma once
-// Position, size, scale and rotation of an object on the 720 x 1280 canvas, relative to its parent.
+// Position, size, scale and rotation of an object on the canvas (720 x 1280 on a phone), relative to its parent.
 #include "engine/math.h"
 
 namespace engine {
@@ -8,8 +8,13 @@ class GameObject;
 
 class RectTransform {
  public:
+  // The phone's canvas; a device profile may widen it (a tablet's screen is less tall for its width).
   static constexpr float kCanvasWidth = 720;
   static constexpr float kCanvasHeight = 1280;
+  static float CanvasWidth() { return canvasWidth_; }
+  static Vec2 CanvasSize() { return {canvasWidth_, kCanvasHeight}; }
+  // Set before the scene is built; the height stays the same on every device.
+  static void SetCanvasWidth(float width) { canvasWidth_ = width > 0 ? width : kCanvasWidth; }
 
   explicit RectTransform(GameObject* owner) : owner_(owner) {}
 
@@ -51,6 +56,7 @@ class RectTransform {
  private:
   friend class GameObject;
   GameObject* owner_;
+  static inline float canvasWidth_ = kCanvasWidth;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ void MarkDead(GameObject* o);
 Scene::Scene(std::string name) : name_(std::move(name)) {
   templates_ = std::make_unique<GameObject>(this, "Templates");
   templates_->templateRoot_ = true;
+  templates_->RefreshActiveInHierarchy();
 }
 
 Scene::~Scene() {
@@ -30,6 +31,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(this, std::move(name));
   GameObject* raw = obj.get();
   raw->parent_ = parent;
+  raw->RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(std::move(obj));
   return raw;
 }
@@ -39,7 +41,7 @@ GameObject* Scene::CreateTemplate(std::string name) { return CreateObject(std::m
 void Scene::OnComponentAttached(Component* c) {
   c->creationOrder_ = nextOrder_++;
   c->OnAttached();
-  auto* b = dynamic_cast<Behaviour*>(c);
+  auto* b = c->AsBehaviour();
   if (!b) return;
   behaviours_.emplace_back(b);
   // Created while the game runs: awake at once, unless it is part of a template or a copy in progress.
@@ -85,13 +87,13 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
   ForEachBehaviour([](Behaviour* b) {
-    if (b->started_ && b->isActiveAndEnabled()) b->Update();
+    if (b->updates_ && b->started_ && b->isActiveAndEnabled()) b->Update();
   });
 }
 
 void Scene::RunLateUpdates() {
   ForEachBehaviour([](Behaviour* b) {
-    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    if (b->lateUpdates_ && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
   });
   if (behaviours_.size() > 64) std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
 }
@@ -110,7 +112,7 @@ void Scene::BroadcastQuit() {
 
 void Scene::Enable(GameObject* object, bool on) {
   for (auto& c : object->components_) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* b = c->AsBehaviour();
     if (!b || !b->awoken_ || !b->enabled_) continue;
     if (on && !b->enableNotified_) {
       b->enableNotified_ = true;
@@ -154,6 +156,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
       GameObject* dst = CreateObject(src.name_, dstParent);
       dst->constructing_ = true;  // keeps Awake away until the whole copy is wired
       dst->activeSelf_ = src.activeSelf_;
+      dst->RefreshActiveInHierarchy();
       RectTransform& t = dst->transform_;
       const RectTransform& s = src.transform_;
       t.anchorMin = s.anchorMin;
@@ -171,9 +174,9 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
           continue;
         }
         std::unique_ptr<Component> c = cloner(*src.components_[i]);
-        Component* raw = dst->Attach(std::move(c), cloner);
+        Component* raw = dst->Attach(std::move(c), cloner, src.components_[i]->type_);
         map[src.components_[i].get()] = raw;
-        if (auto* b = dynamic_cast<Behaviour*>(raw)) created.push_back(b);
+        if (auto* b = raw->AsBehaviour()) created.push_back(b);
       }
       for (const auto& child : src.children_) self(self, *child, dst);
       return dst;
@@ -223,7 +226,7 @@ void Scene::FlushDestroyed(bool all) {
 void Scene::NotifyDestroy(GameObject* object) {
   bool active = object->activeInHierarchy();
   for (auto& c : object->components_) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* b = c->AsBehaviour();
     if (!b || !b->awoken_) continue;
     if (active && b->enableNotified_) {
       b->enableNotified_ = false;
@@ -256,7 +259,7 @@ void Scene::DestroyNow(GameObject* object) {
 
 void Scene::DestroyNow(Component* component) {
   GameObject* owner = component->gameObject_;
-  if (auto* b = dynamic_cast<Behaviour*>(component); b && b->awoken_) {
+  if (auto* b = component->AsBehaviour(); b && b->awoken_) {
     if (b->enableNotified_) {
       b->enableNotified_ = false;
       b->OnDisable();
@@ -322,7 +325,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> roots) {
     auto retarget = [&](auto& self, GameObject* o) -> void {
       o->scene_ = this;
       for (auto& c : o->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.emplace_back(b);
+        if (auto* b = c->AsBehaviour()) behaviours_.emplace_back(b);
       for (auto& child : o->children_) self(self, child.get());
     };
     retarget(retarget, r.get());

@@ -47,7 +47,8 @@ void Scheduler::RunDueInvokes() {
   for (const auto& e : invokes_)
     if (!e.cancelled && e.owner && e.due <= now + kTimeSlack) due.emplace_back(e.due, e.order);
   std::sort(due.begin(), due.end());
-  for (const auto& [when, order] : due) {
+  for (const auto& dueEntry : due) {
+    const uint64_t order = dueEntry.second;
     // A call may add or cancel invokes, so each one is looked up again by its order.
     auto it = std::find_if(invokes_.begin(), invokes_.end(), [order](auto& e) { return e.order == order; });
     if (it == invokes_.end() || it->cancelled || !it->owner) continue;

@@ -1,17 +1,22 @@
 #pragma once
-// A component of which one lives at a time, reachable through T::Instance(). A second one is removed
+// A component of which one lives at a time, reachable through T::Instance()
+// (Existing() when absence is expected). A second one is removed
 // at creation; the instance reads empty once its object is destroyed.
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/wiring_check.h"
 
 namespace engine {
 
 template <class T>
 class SingletonBehaviour : public Behaviour {
  public:
-  static T* Instance() { return instance_.get(); }
+  // The one instance, or nullptr; a missing one is noted for the wiring check.
+  static T* Instance() { return wiring::Expect<T>(instance_); }
+  // The one instance, or nullptr, for code that only asks whether it exists.
+  static T* Existing() { return instance_.get(); }
 
   void OnAttached() override {
     if (gameObject()->isTemplate()) return;

@@ -1,6 +1,8 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -98,7 +100,8 @@ std::optional<Failure> CheckIntegrity(sqlite3* db) {
   return std::nullopt;
 }
 
-std::optional<Failure> EnsureSchema(sqlite3* db) {
+// An empty database passes: it becomes a store.
+std::optional<Failure> CheckSchema(sqlite3* db) {
   std::vector<std::string> columns;
   if (auto failure = QueryTexts(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", columns)) {
     return failure;
@@ -107,7 +110,7 @@ std::optional<Failure> EnsureSchema(sqlite3* db) {
     std::vector<std::string> objects;
     if (auto failure = QueryTexts(db, "SELECT name FROM sqlite_master", objects)) return failure;
     if (!objects.empty()) return Failure{SQLITE_CORRUPT, "no prefs table"};
-    return Execute(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
+    return std::nullopt;
   }
   std::vector<std::string> primaryKey;
   if (auto failure = QueryTexts(db, "SELECT name FROM pragma_table_info('prefs') WHERE pk > 0", primaryKey)) {
@@ -117,6 +120,11 @@ std::optional<Failure> EnsureSchema(sqlite3* db) {
       columns == std::vector<std::string>{"key", "kind", "value"} && primaryKey == std::vector<std::string>{"key"};
   if (!expected) return Failure{SQLITE_CORRUPT, "unexpected prefs table columns"};
   return std::nullopt;
+}
+
+std::optional<Failure> EnsureSchema(sqlite3* db) {
+  if (auto failure = CheckSchema(db)) return failure;
+  return Execute(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
 }
 
 std::optional<PrefValue> ReadValue(const Statement& row, std::string_view kind) {
@@ -229,18 +237,62 @@ bool HasForeignHeader(const std::filesystem::path& file) {
   return got > 0 && std::string_view(start).substr(0, got) != header.substr(0, got);
 }
 
-Opened OpenChecked(const std::filesystem::path& file) {
+// A file name as an SQLite URI, so that query parameters can be added to it.
+std::string FileUri(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri;
+}
+
+std::optional<Failure> OpenDatabase(const std::string& name, int flags, sqlite3** db) {
+  const int code = sqlite3_open_v2(name.c_str(), db, flags, nullptr);
+  if (code == SQLITE_OK) return std::nullopt;
+  Failure failure = *db != nullptr ? FailureOf(*db) : Failure{code, sqlite3_errstr(code)};
+  sqlite3_close_v2(*db);
+  *db = nullptr;
+  return failure;
+}
+
+// The checks that read only, so that a file which is not a store is moved aside exactly as it was.
+std::optional<Failure> Inspect(sqlite3* db) {
+  if (auto failure = CheckIntegrity(db)) return failure;
+  return CheckSchema(db);
+}
+
+// Read-only: a file in WAL mode needs its -shm companion, which a folder that cannot be written cannot
+// give it; opened immutable the file is read as it lies.
+Opened OpenForReading(const std::filesystem::path& file) {
   Opened opened;
-  if (HasForeignHeader(file)) {
-    opened.failure = Failure{SQLITE_NOTADB, "file is not a database"};
-    return opened;
+  for (const char* parameters : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    opened.failure = OpenDatabase(FileUri(file) + parameters, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
+    if (!opened.failure) {
+      sqlite3_busy_timeout(db, 2000);
+      opened.failure = Inspect(db);
+    }
+    if (!opened.failure) {
+      opened.db = db;
+      return opened;
+    }
+    sqlite3_close_v2(db);
+    if ((opened.failure->code & 0xff) != SQLITE_CANTOPEN) return opened;
   }
-  const int code = sqlite3_open_v2(file.c_str(), &opened.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (code != SQLITE_OK) {
-    opened.failure = opened.db != nullptr ? FailureOf(opened.db) : Failure{code, sqlite3_errstr(code)};
-  }
+  return opened;
+}
+
+Opened OpenForWriting(const std::filesystem::path& file) {
+  Opened opened;
+  opened.failure = OpenDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &opened.db);
   if (!opened.failure) opened.failure = Configure(opened.db);
-  if (!opened.failure) opened.failure = CheckIntegrity(opened.db);
   if (!opened.failure) opened.failure = EnsureSchema(opened.db);
   if (opened.failure) {
     sqlite3_close_v2(opened.db);
@@ -249,25 +301,49 @@ Opened OpenChecked(const std::filesystem::path& file) {
   return opened;
 }
 
+bool HoldsData(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(file, ignored) && std::filesystem::file_size(file, ignored) > 0;
+}
+
+Opened OpenChecked(const std::filesystem::path& file, bool writable) {
+  if (HasForeignHeader(file)) return Opened{nullptr, Failure{SQLITE_NOTADB, "file is not a database"}};
+  if (!writable) return OpenForReading(file);
+  if (HoldsData(file)) {
+    Opened inspected = OpenForReading(file);
+    sqlite3_close_v2(inspected.db);
+    if (inspected.failure) return Opened{nullptr, inspected.failure};
+  }
+  return OpenForWriting(file);
+}
+
 }  // namespace
+
+bool SqlitePrefsStore::CanWrite(const std::filesystem::path& file) {
+  std::error_code ignored;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (::access(folder.c_str(), W_OK) != 0) return false;
+  return !std::filesystem::exists(file, ignored) || ::access(file.c_str(), W_OK) == 0;
+}
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& file) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  Opened opened = OpenChecked(file);
-  if (opened.failure && BlamesTheFile(*opened.failure, file)) {
+  const bool writable = CanWrite(file);
+  Opened opened = OpenChecked(file, writable);
+  if (opened.failure && writable && BlamesTheFile(*opened.failure, file)) {
     const std::filesystem::path aside = AsideName(file);
     if (MoveAside(file, aside)) {
       Log::Error("Preference store " + file.string() + " is unusable (" + opened.failure->reason + "); moved it to " +
                  aside.string() + " and started a new one");
-      opened = OpenChecked(file);
+      opened = OpenChecked(file, writable);
     }
   }
   if (opened.failure) {
     Log::Error("Cannot open preference store " + file.string() + ": " + opened.failure->reason);
     return nullptr;
   }
-  std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(opened.db));
+  std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(opened.db, !writable));
   Statement rows(opened.db, "SELECT key, kind, value FROM prefs");
   while (rows.Prepared() && rows.Step() == SQLITE_ROW) {
     if (sqlite3_column_type(rows.Get(), 0) != SQLITE_TEXT) {
@@ -290,12 +366,21 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
   return store;
 }
 
-SqlitePrefsStore::SqlitePrefsStore(sqlite3* db) : db_(db) {}
+SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, bool readOnly) : MemoryPrefsStore(readOnly), db_(db) {}
 
-SqlitePrefsStore::~SqlitePrefsStore() { sqlite3_close_v2(db_); }
+// Left in rollback-journal mode, the file can be read where its companions cannot be made: a
+// read-only mount, a copied folder, another user's files. A store still open elsewhere stays in WAL.
+SqlitePrefsStore::~SqlitePrefsStore() {
+  if (!ReadOnly()) {
+    sqlite3_busy_timeout(db_, 0);
+    Execute(db_, "PRAGMA journal_mode=DELETE");
+  }
+  sqlite3_close_v2(db_);
+}
 
 bool SqlitePrefsStore::Commit() {
   if (!Dirty()) return true;
+  if (ReadOnly()) return false;
   if (!WriteChanges()) {
     const std::string reason = sqlite3_errmsg(db_);
     Execute(db_, "ROLLBACK");

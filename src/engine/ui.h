@@ -102,6 +102,9 @@ class Button : public Behaviour, public IPointerClickHandler {
   void OnPointerClick(PointerEventData&) override { Press(); }
 };
 
+// Marks the button that closes its panel, so that Escape (or a phone's back key) presses it.
+class CloseControl : public Component {};
+
 class GridLayoutGroup : public Behaviour {
  public:
   Vec2 cellSize{100, 100};

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "desktop/art/canvas.h"
+#include "desktop/art/weapon_design.h"
+#include "desktop/art/weapon_finish.h"
+#include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -140,10 +144,23 @@ TEST(ArtLibrary, EveryDesignLooksDifferent) {
   }
 }
 
+Bitmap Paint(int design, int group, const TierLook& look, int side = 64) {
+  Canvas canvas(side, side);
+  WeaponPainter::Paint(canvas.Context(), DesignWeapon(design), FinishForGroup(group), side, look);
+  return canvas.ToBitmap();
+}
+
+size_t OpaquePixels(const Bitmap& b) {
+  size_t n = 0;
+  for (uint32_t p : b.pixels) n += (p >> 24) > 200;
+  return n;
+}
+
 TEST(ArtLibrary, TheDesignRepeatsInEachGroup) {
-  // The same base weapon in another metal keeps its outline: the same pixels stay clear.
-  const Bitmap plain = ArtLibrary::Render(Weapon(14), 64, 64);
-  const Bitmap gold = ArtLibrary::Render(Weapon(14 + 3 * kDesigns), 64, 64);
+  // The same base weapon in another metal, at the same size and trim, keeps its outline.
+  const TierLook look = LookForTier(14);
+  const Bitmap plain = Paint(14, 0, look);
+  const Bitmap gold = Paint(14, 3, look);
   size_t sameShape = 0, visible = 0;
   for (size_t i = 0; i < plain.pixels.size(); ++i) {
     const bool a = (plain.pixels[i] >> 24) > 200;
@@ -153,6 +170,27 @@ TEST(ArtLibrary, TheDesignRepeatsInEachGroup) {
   }
   ASSERT_GT(visible, 0u);
   EXPECT_EQ(sameShape, visible);
+}
+
+// A higher tier reads as better at a glance: it is drawn bigger and with more trim, across all 505.
+TEST(ArtLibrary, AHigherTierIsDrawnBiggerWithMoreTrim) {
+  for (int tier = 1; tier < kWeaponTierCount; ++tier) {
+    ASSERT_GT(LookForTier(tier).share, LookForTier(tier - 1).share) << tier;
+    if (tier % kDesigns != 0) ASSERT_GE(LookForTier(tier).trim, LookForTier(tier - 1).trim) << tier;
+  }
+  EXPECT_EQ(LookForTier(0).trim, 0);
+  EXPECT_EQ(LookForTier(kDesigns - 1).trim, kMostTrim);
+  for (int design : {0, 2, 23, 60}) {
+    size_t previous = 0;
+    for (int group = 0; group < 5; ++group) {
+      const int tier = design + group * kDesigns;
+      const size_t area = OpaquePixels(ArtLibrary::Render(Weapon(tier), 96, 96));
+      EXPECT_GT(area, previous) << "tier " << tier;
+      previous = area;
+    }
+  }
+  // The first merges show it too: the third tier is no smaller than the first.
+  EXPECT_GE(OpaquePixels(ArtLibrary::Render(Weapon(2), 96, 96)), OpaquePixels(ArtLibrary::Render(Weapon(0), 96, 96)));
 }
 
 class WeaponFinishTest : public testing::TestWithParam<int> {};
@@ -177,7 +215,8 @@ TEST_P(WeaponFinishTest, FiveFinishesDifferInDominantColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, WeaponFinishTest,
-                         testing::Values(0, 1, 5, 14, 19, 21, 22, 26, 29, 46, 51, 60, 66, 100));
+                         testing::Values(0, 1, 5, 14, 19, 21, 22, 26, 29, 46, 51, 60, 66, 100),
+                         [](const auto& info) { return "Design" + std::to_string(info.param); });
 
 TEST(ArtLibrary, PlainWeaponsKeepAClearMargin) {
   for (int design = 0; design < kDesigns; ++design) {

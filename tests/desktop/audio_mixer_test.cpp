@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace desktop {
@@ -30,10 +33,25 @@ int16_t Expected(double level) { return static_cast<int16_t>(std::lround(level *
 TEST(AudioMixer, OneShotsOverlapAndAddUp) {
   AudioMixer m(kRate);
   m.AddClip("click", Flat(100, 8192));
+  m.AddClip("clack", Flat(100, 8192));
   m.PlayOneShot("click", 1, 1);
-  m.PlayOneShot("click", 1, 1);
+  m.PlayOneShot("clack", 1, 1);
   const auto out = Mix(m, 10);
   EXPECT_NEAR(out[5], Expected(0.5), 2);
+}
+
+// The same sound asked for twice before it is heard (two features reacting to one tap) plays once;
+// once it has sounded for a moment, it may start again over itself.
+TEST(AudioMixer, TheSameClipStartsOnceInOneFrame) {
+  AudioMixer m(kRate);
+  m.AddClip("speech", Flat(1000, 8192));
+  m.PlayOneShot("speech", 1, 1);
+  m.PlayOneShot("speech", 1, 1);
+  EXPECT_EQ(m.voiceCount(), 1u);
+  EXPECT_NEAR(Mix(m, 10)[5], Expected(0.25), 2);
+  Mix(m, 100);  // 0.11 s later
+  m.PlayOneShot("speech", 1, 1);
+  EXPECT_EQ(m.voiceCount(), 2u);
 }
 
 TEST(AudioMixer, ScalesByVolumeAndWritesEveryChannel) {
@@ -107,11 +125,40 @@ TEST(AudioMixer, UnknownClipsPlayNothing) {
   EXPECT_EQ(m.voiceCount(), 0u);
 }
 
-TEST(AudioMixer, LoudMixesClipInsteadOfWrappingAround) {
-  AudioMixer m(kRate);
-  m.AddClip("loud", Flat(100, 30000));
-  for (int i = 0; i < 4; ++i) m.PlayOneShot("loud", 1, 1);
-  EXPECT_EQ(Mix(m, 5)[0], 32767);
+int16_t Ceiling() { return static_cast<int16_t>(std::lround(AudioMixer::kLimit * 32767)); }
+
+int PeakOf(const std::vector<int16_t>& out) {
+  int peak = 0;
+  for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+// Identical loud clips in one frame, and a dense mix of many loud clips: the limiter keeps every
+// sample under full scale, with no wrap-around to the other sign, and the mix stays loud.
+TEST(AudioMixer, NoMixClips) {
+  {
+    AudioMixer m(kRate);
+    m.AddClip("loud", Flat(100, 30000));
+    for (int i = 0; i < 4; ++i) m.PlayOneShot("loud", 1, 1);
+    const auto out = Mix(m, 50);
+    EXPECT_LE(PeakOf(out), Ceiling());
+    EXPECT_GT(out[0], 0);
+  }
+  {
+    AudioMixer m(kRate);
+    for (size_t i = 0; i < AudioMixer::kMaxVoices; ++i) {
+      const std::string name = "clip" + std::to_string(i);
+      auto c = std::make_shared<SoundClip>();
+      c->sampleRate = kRate;
+      for (int k = 0; k < 2000; ++k)  // square waves of different periods, all near full scale
+        c->samples.push_back(static_cast<int16_t>(((k / static_cast<int>(3 + i)) % 2 ? 1 : -1) * 28000));
+      m.AddClip(name, c);
+      m.PlayOneShot(name, 1, 1);
+    }
+    const auto out = Mix(m, 2000, 2);
+    EXPECT_LE(PeakOf(out), Ceiling());
+    EXPECT_GT(PeakOf(out), Ceiling() / 2);
+  }
 }
 
 TEST(AudioMixer, TooManyOneShotsDropTheOldest) {
@@ -119,7 +166,10 @@ TEST(AudioMixer, TooManyOneShotsDropTheOldest) {
   m.AddClip("click", Flat(1000, 100));
   m.AddClip("music", Flat(1000, 100));
   const int music = m.Play("music", 1, 1, true);
-  for (size_t i = 0; i < AudioMixer::kMaxVoices * 2; ++i) m.PlayOneShot("click", 1, 1);
+  for (size_t i = 0; i < AudioMixer::kMaxVoices * 2; ++i) {
+    m.AddClip("click" + std::to_string(i), Flat(1000, 100));
+    m.PlayOneShot("click" + std::to_string(i), 1, 1);
+  }
   EXPECT_EQ(m.voiceCount(), AudioMixer::kMaxVoices);
   EXPECT_TRUE(m.IsPlaying(music));
 }

@@ -184,6 +184,7 @@ struct PanelCloserTest : ::testing::Test {
   GameObject* WithClose(GameObject* panel, const std::string& controlName) {
     GameObject* window = panel->Find("Window");
     engine::Button* b = ui::ButtonNode(window, controlName, "icon_close", "", ui::kTopRight, {-30, -30}, {60, 60});
+    b->gameObject()->AddComponent<engine::CloseControl>();
     b->onClick.AddListener([this, panel] {
       closed.push_back(panel->name());
       panel->SetActive(false);
@@ -237,18 +238,19 @@ TEST_F(PanelCloserTest, EscapeGoesThroughTheRouter) {
   EXPECT_EQ(closed, (std::vector<std::string>{"DiscoveryPanel"}));
 }
 
-TEST(PanelCloserNames, FindsCloseControlsByName) {
+TEST(PanelCloserMarks, OnlyMarkedButtonsAreCloseControlsWhateverTheirNames) {
   engine::Engine engine;
   engine.RegisterScene("T", [](engine::Scene& s) {
     GameObject* root = ui::Fill(s.CreateObject("Root"), "Panel");
-    for (const char* name : {"CloseBtn", "BackButton", "Round", "ClosedChest", "Background", "Other"})
+    for (const char* name : {"Dismiss", "Later", "Round", "CloseButton", "BackButton", "Other"})
       ui::ButtonNode(root, name, "white", "", ui::kCenter, {0, 0}, {10, 10});
-    ui::ImageNode(root->Find("Round"), "Icon", "icon_close", ui::kCenter, {0, 0}, {5, 5});
+    ui::ImageNode(root->Find("Other"), "Icon", "icon_close", ui::kCenter, {0, 0}, {5, 5});
+    for (const char* name : {"Dismiss", "Later", "Round"}) root->Find(name)->AddComponent<engine::CloseControl>();
   });
   engine.LoadScene("T");
   GameObject* panel = engine.scene().Find("Root/Panel");
-  // Each is found while the ones drawn after it are gone; the last three are not close controls.
-  for (const char* name : {"Round", "BackButton", "CloseBtn"}) {
+  // Each is found while the ones drawn after it are gone; the last three are not marked.
+  for (const char* name : {"Round", "Later", "Dismiss"}) {
     engine::Button* found = FindCloseButton(*panel);
     ASSERT_NE(found, nullptr) << name;
     EXPECT_EQ(found->gameObject()->name(), name);

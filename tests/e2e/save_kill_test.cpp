@@ -7,14 +7,18 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/number_text.h"
 #include "engine/prefs.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/save.h"
+#include "game/board/state/game_manager.h"
+#include "game/board/tutorial/tutorial_manager.h"
 #include "game/scene/game_session.h"
 #include "support/game_fixture.h"
 
@@ -87,7 +91,7 @@ TEST(SaveKillTest, AStoreLeftByAKilledRunOpensAndLoads) {
   engine::LogCapture log;
   GameSession::Config config;
   config.options.headless = true;
-  config.options.ads = "instant";
+  config.options.ads = platform::AdMode::Instant;
   config.dataDir = dir.path();
   config.prefs = store.get();
   GameSession session(config);
@@ -98,6 +102,57 @@ TEST(SaveKillTest, AStoreLeftByAKilledRunOpensAndLoads) {
     EXPECT_EQ(line.find("could not be opened"), std::string::npos) << line;
   }
   session.Close();
+}
+
+// Kills at random moments of a long autoplay session, each followed by a restart from what the store
+// holds: every restart shows the coins last committed, and the game never falls back to a new one.
+TEST(SaveKillTest, RepeatedKillsNeverLoseWhatWasCommitted) {
+  constexpr int kKills = 24;
+  TempDir dir;
+  const std::filesystem::path storeFile = dir.path() / "prefs.sqlite3";
+  {
+    auto store = engine::SqlitePrefsStore::Open(storeFile);
+    ASSERT_TRUE(store);
+    store->SetInt("TutorialStep", 9);
+    ASSERT_TRUE(store->Commit());
+  }
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<int> aliveMs(150, 1500);
+  bool saved = false;
+  for (int round = 0; round < kKills; ++round) {
+    SCOPED_TRACE("kill " + std::to_string(round));
+    const pid_t pid = StartProgram(dir.path());
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(aliveMs(random)));
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+
+    auto store = engine::SqlitePrefsStore::Open(storeFile);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("TutorialStep", 0), 9);
+    if (saved) {
+      ASSERT_EQ(store->GetInt("KeeperSaveExist", 0), 1) << "a saved game turned into a new one";
+    }
+    saved = store->GetInt("KeeperSaveExist", 0) == 1;
+    const std::optional<double> committed = engine::ParseDouble(store->GetString("TotalCoins", "0"));
+    ASSERT_TRUE(committed);
+
+    GameSession::Config config;
+    config.options.headless = true;
+    config.options.ads = platform::AdMode::Instant;
+    config.dataDir = dir.path();
+    config.prefs = store.get();
+    GameSession session(config);
+    session.Frame();
+    EXPECT_EQ(engine::FormatGeneral15(GameManager::Instance()->TotalCoins), engine::FormatGeneral15(*committed));
+    EXPECT_TRUE(TutorialManager::Instance()->IsFinished());
+    session.Close();
+  }
+  EXPECT_TRUE(saved) << "no run lived long enough to save";
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -196,6 +197,11 @@ TEST_F(WindowMerge, AMouseDragInTheWindowMergesTwoEqualWeapons) {
   const auto exit = game.Wait(40s);
   ASSERT_TRUE(exit) << "the game did not quit after --seconds";
   EXPECT_EQ(*exit, 0);
+  // The summary line measures the run it closes: fifteen seconds and more of a window.
+  const std::string printed = engine::ReadFile(log_).value_or("");
+  const size_t wall = printed.find("\"wall_ms\":");
+  ASSERT_NE(wall, std::string::npos) << printed;
+  EXPECT_GE(std::atol(printed.c_str() + wall + 10), 15000) << printed.substr(wall, 20);
 
   auto store = engine::SqlitePrefsStore::Open(data / engine::SqlitePrefsStore::FileName);
   ASSERT_TRUE(store);

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "support/case_name.h"
+
 namespace engine {
 namespace {
 
@@ -139,7 +141,8 @@ TEST_P(StoredTextZoneTest, LocalAndUtcMomentsReadBackUnchanged) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, StoredTextZoneTest, ::testing::Values("America/New_York", "Asia/Kolkata", "UTC"));
+INSTANTIATE_TEST_SUITE_P(Zones, StoredTextZoneTest, ::testing::Values("America/New_York", "Asia/Kolkata", "UTC"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST(DateTimeTest, StoredLocalTextNamesTheSameInstantInAnotherZone) {
   const DateTime utc = Utc(2026, 8, 20, 21, 10);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/log.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -40,20 +41,16 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetStderr(false);
-    folder_ = fs::temp_directory_path() / ("ia-files-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     previous_ = DataFolder::Get();
     DataFolder::Set(folder_);
   }
   void TearDown() override {
     DataFolder::Set(previous_);
-    fs::remove_all(folder_);
     Log::SetStderr(true);
   }
 
-  fs::path folder_;
+  TempDir dir_;
+  const fs::path folder_ = dir_.path();
   fs::path previous_;
 };
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/temp_dir.h"
+
 namespace engine {
 namespace {
 
@@ -74,7 +76,8 @@ TEST_F(LogTest, CaptureStartsEmptyAndMissesEarlierLines) {
 }
 
 TEST_F(LogTest, FileGetsPrefixedLinesAppendedToExistingContent) {
-  const auto file = std::filesystem::temp_directory_path() / ("ia-log-" + std::to_string(getpid()) + ".log");
+  const TempDir dir;
+  const auto file = dir.path() / "game.log";
   { std::ofstream(file) << "old line\n"; }
   Log::SetFile(file);
   Log::Info("started");
@@ -83,7 +86,6 @@ TEST_F(LogTest, FileGetsPrefixedLinesAppendedToExistingContent) {
   Log::SetFile({});
   Log::Info("not in the file");
   EXPECT_EQ(ReadAll(file), "old line\n[info] started\n[warn] careful\n[error] broken\n");
-  std::filesystem::remove(file);
 }
 
 TEST_F(LogTest, StderrGetsPrefixedLinesOnlyWhenOn) {

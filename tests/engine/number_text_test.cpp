@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/case_name.h"
+
 namespace engine {
 namespace {
 
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{std::numeric_limits<double>::max(), "1.79769313486232E+308"},
                       GeneralCase{std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
                       GeneralCase{std::nan(""), "NaN"}, GeneralCase{HUGE_VAL, "Infinity"},
-                      GeneralCase{-HUGE_VAL, "-Infinity"}));
+                      GeneralCase{-HUGE_VAL, "-Infinity"}),
+    [](const auto& info) { return "Of_" + CaseName(info.param.value); });
 
 TEST(NumberTextTest, GeneralTextReadsBackToTheSameValueWhenItHasAtMost15Digits) {
   for (double value : {0.1, 123.456, 1.5e20, 1e-7, -0.000123, 987654321098765.0, 4.2e-300, 1e300}) {
@@ -91,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"--1", std::nullopt}, ParseCase{"E5", std::nullopt}, ParseCase{"1E", std::nullopt},
                       ParseCase{"inf", std::nullopt}, ParseCase{"nan", std::nullopt},
                       ParseCase{"infinity", std::nullopt}, ParseCase{"0x10", std::nullopt},
-                      ParseCase{"1e400", std::nullopt}, ParseCase{"1,234.5", std::nullopt}));
+                      ParseCase{"1e400", std::nullopt}, ParseCase{"1,234.5", std::nullopt}),
+    [](const auto& info) { return "Text_" + CaseName(info.param.text); });
 
 TEST(NumberTextTest, ParsesNaNText) {
   const std::optional<double> parsed = ParseDouble("NaN");
@@ -149,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{1234, 0, true, "1,234"}, FixedCase{-1234, 0, true, "-1,234"},
                       FixedCase{123456, 1, true, "123,456.0"}, FixedCase{12, 3, false, "12.000"},
                       FixedCase{1e21, 0, true, "1,000,000,000,000,000,000,000"}, FixedCase{7.6, -2, false, "8"},
-                      FixedCase{std::nan(""), 2, true, "NaN"}, FixedCase{-HUGE_VAL, 2, true, "-Infinity"}));
+                      FixedCase{std::nan(""), 2, true, "NaN"}, FixedCase{-HUGE_VAL, 2, true, "-Infinity"}),
+    [](const auto& info) {
+      const FixedCase& c = info.param;
+      return CaseName(c.value) + "_to" + CaseName(std::to_string(c.decimals)) + (c.groups ? "_grouped" : "");
+    });
 
 }  // namespace
 }  // namespace engine

@@ -8,8 +8,10 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "engine/log.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -98,16 +100,9 @@ class SqlitePrefsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetStderr(false);
-    folder_ = fs::temp_directory_path() / ("ia-prefs-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     file_ = folder_ / SqlitePrefsStore::FileName;
   }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    Log::SetStderr(true);
-  }
+  void TearDown() override { Log::SetStderr(true); }
 
   std::unique_ptr<SqlitePrefsStore> Open() {
     auto store = SqlitePrefsStore::Open(file_);
@@ -139,6 +134,17 @@ class SqlitePrefsStoreTest : public ::testing::Test {
     return result;
   }
 
+  enum class JournalMode { Rollback = 1, Wal = 2 };
+  // The file format's read and write version bytes: 2 in WAL mode, 1 with a rollback journal.
+  JournalMode JournalModeInHeader() const {
+    const std::string bytes = FileBytes(file_);
+    return bytes.size() > 19 && bytes[18] == 2 && bytes[19] == 2 ? JournalMode::Wal : JournalMode::Rollback;
+  }
+  static std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
   std::vector<fs::path> AsideFiles() const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -149,7 +155,8 @@ class SqlitePrefsStoreTest : public ::testing::Test {
     return found;
   }
 
-  fs::path folder_;
+  TempDir dir_;
+  const fs::path folder_ = dir_.path();
   fs::path file_;
 };
 
@@ -190,16 +197,87 @@ TEST_F(SqlitePrefsStoreTest, RowsAreReadableWithPlainSqlTypes) {
   EXPECT_EQ(StoredKindAndType("S"), "string|text");
 }
 
-TEST_F(SqlitePrefsStoreTest, UsesWriteAheadLogging) {
-  Open();
-  sqlite3* db = nullptr;
-  sqlite3_open(file_.c_str(), &db);
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr);
-  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
+TEST_F(SqlitePrefsStoreTest, UsesWriteAheadLoggingWhileOpenAndARollbackJournalOnceClosed) {
+  auto store = Open();
+  store->SetInt("TotalGold", 3);
+  ASSERT_TRUE(store->Commit());
+  EXPECT_EQ(JournalModeInHeader(), JournalMode::Wal);
+  store.reset();
+  EXPECT_EQ(JournalModeInHeader(), JournalMode::Rollback) << "readable where no -shm file can be made";
+  EXPECT_FALSE(fs::exists(file_.string() + "-wal"));
+  EXPECT_EQ(Open()->GetInt("TotalGold", 0), 3);
+}
+
+// The body runs in a child process that cannot write the folder: as root, the child becomes nobody.
+int RunWithoutWriteAccess(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    _exit(body());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(SqlitePrefsStoreTest, AStoreInAFolderThatCannotBeWrittenIsReadAsItIs) {
+  {
+    auto store = Open();
+    store->SetInt("TotalGold", 5);
+    ASSERT_TRUE(store->Commit());
+  }
+  // A later run commits more and is killed: its log stays beside the file, without the -shm file.
+  const pid_t killed = fork();
+  if (killed == 0) {
+    auto store = SqlitePrefsStore::Open(file_);
+    store->SetInt("TotalGold", 7);
+    if (!store->Commit()) _exit(1);
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(killed, &status, 0), killed);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  fs::remove(file_.string() + "-shm");
+
+  struct Case {
+    const char* name;
+    bool killedRunLeftItsLog;
+    int gold;
+  };
+  for (const Case c : {Case{"left by a killed run", true, 5}, Case{"closed cleanly", false, 7}}) {
+    SCOPED_TRACE(c.name);
+    if (!c.killedRunLeftItsLog) {
+      Open();  // a clean close merges the log
+      ASSERT_FALSE(fs::exists(file_.string() + "-wal"));
+    }
+    const std::string before = FileBytes(file_);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const int result = RunWithoutWriteAccess([&] {
+      auto store = SqlitePrefsStore::Open(file_);
+      if (!store) return 1;
+      if (!store->ReadOnly()) return 2;
+      if (store->GetInt("TotalGold", 0) != c.gold) return 3;
+      store->SetInt("TotalGold", 9);
+      if (store->Commit()) return 4;
+      return 0;
+    });
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(result, 0) << "1: not opened, 2: not read-only, 3: wrong value, 4: a commit claimed success";
+    EXPECT_EQ(FileBytes(file_), before);
+    EXPECT_TRUE(AsideFiles().empty());
+  }
+}
+
+// A database of another program is looked at read-only and moved aside byte for byte.
+TEST_F(SqlitePrefsStoreTest, AForeignDatabaseIsMovedAsideUntouched) {
+  RunSql("CREATE TABLE scores(name TEXT, points INT); INSERT INTO scores VALUES('ann', 12);");
+  const std::string before = FileBytes(file_);
+  ASSERT_EQ(JournalModeInHeader(), JournalMode::Rollback);
+  auto store = Open();
+  ASSERT_NE(store, nullptr);
+  ASSERT_EQ(AsideFiles().size(), 1u);
+  EXPECT_EQ(FileBytes(AsideFiles()[0]), before);
 }
 
 TEST_F(SqlitePrefsStoreTest, KindChangesDeletionsAndDeleteAllArePersisted) {

@@ -5,6 +5,7 @@
 
 #include "engine/coroutine.h"
 #include "engine/engine.h"
+#include "support/case_name.h"
 
 using namespace engine;
 
@@ -104,7 +105,8 @@ TEST_P(RoutineTimeScale, ScaledWaitsFollowTheScaleRealWaitsDoNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineTimeScale,
-                         ::testing::Values(TimeScaleCase{1, 10}, TimeScaleCase{2, 5}, TimeScaleCase{0, -1}));
+                         ::testing::Values(TimeScaleCase{1, 10}, TimeScaleCase{2, 5}, TimeScaleCase{0, -1}),
+                         [](const auto& info) { return "Scale" + CaseName(info.param.scale); });
 
 TEST_F(SchedulerTest, RealtimeWaitRunsWhileTimeIsStopped) {
   Time::SetTimeScale(0);

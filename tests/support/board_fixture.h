@@ -21,9 +21,8 @@ class BoardFixture : public GameFixture {
  protected:
   // A player past the tutorial who has opened every lockable cell.
   void StartBoard(GameOptions options = DefaultOptions()) {
-    store.SetInt("TutorialStep", 9);
     for (int i = 0; i < 4; ++i) store.SetInt("LockedCell_" + std::to_string(i) + "_Videos", 50);
-    StartGame(options);
+    StartPastTutorial(options);
     Frames(1);
   }
   Map& map() { return *Map::Instance(); }

@@ -10,24 +10,10 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/wiring_check.h"
+#include "game/board/tutorial/tutorial_manager.h"
 #include "game/scene/game_session.h"
-
-class TempDir {
- public:
-  TempDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("ia-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+#include "support/temp_dir.h"
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -40,26 +26,42 @@ class GameFixture : public ::testing::Test {
     c.seed = 12345;
     c.start = engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     session = std::make_unique<GameSession>(c);
+    engine::wiring::TakeMissing();
+    engine::wiring::Watch(true);
   }
   static GameOptions DefaultOptions() {
     GameOptions o;
     o.headless = true;
-    o.ads = "instant";
+    o.ads = platform::AdMode::Instant;
     return o;
   }
+  // The game of a player who finished the tutorial in an earlier session.
+  void StartPastTutorial(GameOptions options = DefaultOptions()) {
+    MarkTutorialFinished();
+    StartGame(options);
+  }
+  void MarkTutorialFinished() { store.SetInt(TutorialManager::kStepKey, static_cast<int32_t>(TutorialStep::Finished)); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) session->Frame();
   }
   void Seconds(double s) { session->RunSeconds(s); }
   // Closes the game as a player would and starts it again on the same store and folder.
   void Restart(GameOptions options = DefaultOptions()) {
+    FailOnMissingInstances();
     session->Close();
     session.reset();
     StartGame(options);
   }
   void TearDown() override {
+    FailOnMissingInstances();
     if (session) session->Close();
     session.reset();
+  }
+  // A rule that asked for a one-of-a-kind component the scene never built is a wiring fault.
+  static void FailOnMissingInstances() {
+    engine::wiring::Watch(false);
+    for (const std::string& type : engine::wiring::TakeMissing())
+      ADD_FAILURE() << "A rule asked for the scene's " << type << ", which the scene never built";
   }
   // Sends the game's sound to a recorder, for tests that listen.
   engine::RecordingAudioBackend* RecordAudio() {

@@ -16,14 +16,14 @@
 class ProgressionFixture : public FirstSessionFixture {
  protected:
   // A player past the tutorial; the store may be filled before.
-  void StartPlaying(bool simple = false, double coins = 0) {
-    store.SetInt("TutorialStep", 9);
+  void StartPlaying(bool simple = false, double coins = 0, bool autoplay = false) {
     store.SetInt(MaxManager::kFirstStartKey, 1);
     StoreOpenLockedCells();
     GameOptions options = DefaultOptions();
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     options.simple = simple;
-    StartGame(options);
+    options.autoplay = autoplay;
+    StartPastTutorial(options);
     audio = RecordAudio();
     Frames(1);
     ads().ReportInitialized();

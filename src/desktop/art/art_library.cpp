@@ -13,6 +13,7 @@
 #include "desktop/art/board_painter.h"
 #include "desktop/art/button_painter.h"
 #include "desktop/art/canvas.h"
+#include "desktop/art/collection_painter.h"
 #include "desktop/art/crate_painter.h"
 #include "desktop/art/currency_painter.h"
 #include "desktop/art/disco_painter.h"
@@ -22,6 +23,7 @@
 #include "desktop/art/placeholder_painter.h"
 #include "desktop/art/prestige_painter.h"
 #include "desktop/art/progression_painter.h"
+#include "desktop/art/reward_painter.h"
 #include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
 
@@ -74,12 +76,16 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["button_gray"] = button(ButtonLook::Gray);
     p["button_red"] = button(ButtonLook::Red);
     p["button_round"] = button(ButtonLook::Round);
+    p["switch_on"] = [](cairo_t* cr, double w, double h) { PaintSwitch(cr, true, w, h); };
+    p["switch_off"] = [](cairo_t* cr, double w, double h) { PaintSwitch(cr, false, w, h); };
     auto icon = [](Icon i) { return [i](cairo_t* cr, double w, double h) { PaintIcon(cr, i, w, h); }; };
     p["icon_video"] = icon(Icon::Video);
     p["icon_close"] = icon(Icon::Close);
     p["icon_shop"] = icon(Icon::Shop);
     p["icon_upgrade"] = icon(Icon::Upgrade);
     p["icon_lock"] = icon(Icon::Lock);
+    p["icon_unlock"] = icon(Icon::Unlock);
+    p["icon_sell"] = icon(Icon::Sell);
     p["finger"] = icon(Icon::Finger);
     auto panel = [](PanelLook l) { return [l](cairo_t* cr, double w, double h) { PaintPanel(cr, l, w, h); }; };
     p["panel"] = panel(PanelLook::Panel);
@@ -104,6 +110,26 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["button_green_dark"] = pressed(PressedButton::Green);
     p["button_blue_dark"] = pressed(PressedButton::Blue);
     p["button_gray_dark"] = pressed(PressedButton::Gray);
+    auto box = [](RewardBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintRewardBox(cr, l, w, h); }; };
+    p["box_gift"] = box(RewardBoxLook::Gift);
+    p["icon_gift"] = box(RewardBoxLook::Gift);
+    p["box_mystery"] = box(RewardBoxLook::Mystery);
+    p["box_coins"] = box(RewardBoxLook::Coins);
+    p["box_pick"] = box(RewardBoxLook::Pick);
+    auto cup = [](CupLook l) { return [l](cairo_t* cr, double w, double h) { PaintCup(cr, l, w, h); }; };
+    p["cup_bronze"] = cup(CupLook::Bronze);
+    p["cup_silver"] = cup(CupLook::Silver);
+    p["cup_gold"] = cup(CupLook::Gold);
+    p["icon_cup"] = cup(CupLook::Gold);
+    p["star"] = PaintGoldStar;
+    p["icon_daily"] = PaintCalendar;
+    p["coin_glow"] = PaintGlowingCoin;
+    p["icon_collection"] = PaintCollectionIcon;
+    p["icon_wexp"] = PaintWExp;
+    for (int level = 0; level <= 6; ++level)
+      p["rarity_" + std::to_string(level)] = [level](cairo_t* cr, double w, double h) {
+        PaintRarityRibbon(cr, level, w, h);
+      };
     p["tank"] = PaintTank;
     p["icon_disco"] = PaintDiscoIcon;
     p["disco_ray"] = PaintDiscoRay;

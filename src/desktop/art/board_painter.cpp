@@ -85,7 +85,8 @@ void LockedCover(cairo_t* cr, double w, double h) {
   const double band = s * 0.12;
   HazardBand(cr, m + r * 0.5, m + s * 0.08, w - 2 * m - r, band);
   HazardBand(cr, m + r * 0.5, h - m - s * 0.08 - band, w - 2 * m - r, band);
-  Padlock(cr, w / 2, h * 0.47, s * 0.44);
+  // High enough that the video button under it leaves the whole lock in sight.
+  Padlock(cr, w / 2, h * 0.42, s * 0.36);
 }
 
 }  // namespace

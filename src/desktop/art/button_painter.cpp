@@ -56,3 +56,25 @@ void PaintButton(cairo_t* cr, ButtonLook look, double width, double height) {
 }
 
 }  // namespace desktop
+
+namespace desktop {
+
+void PaintSwitch(cairo_t* cr, bool on, double width, double height) {
+  const double h = std::min(height, width / 1.8);
+  const double y = (height - h) / 2;
+  const double ink = std::max(1.0, h * 0.06);
+  RoundedRect(cr, ink / 2, y + ink / 2, width - ink, h - ink, (h - ink) / 2);
+  const Colour track = on ? Hex(0x4cc83c) : Hex(0x6a727c);
+  FillVertical3(cr, y, y + h, Darker(track, 0.25), track, Lighter(track, 0.15));
+  Outline(cr, ink);
+  const double r = h * 0.38;
+  const double cx = on ? width - h / 2 : h / 2, cy = y + h / 2;
+  Circle(cr, cx, cy + h * 0.03, r);
+  SetSource(cr, Hex(0x000000, 0.3));
+  cairo_fill(cr);
+  Circle(cr, cx, cy, r);
+  FillVertical3(cr, cy - r, cy + r, Hex(0xffffff), Hex(0xeef2f6), Hex(0xb8c2cc));
+  Outline(cr, ink);
+}
+
+}  // namespace desktop

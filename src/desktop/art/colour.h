@@ -7,8 +7,9 @@
 
 namespace desktop {
 
+// In doubles, as cairo takes them; opaque white until set, as engine::Color is.
 struct Colour {
-  double r = 0, g = 0, b = 0, a = 1;
+  double r = 1, g = 1, b = 1, a = 1;
 };
 
 Colour Hex(uint32_t rgb, double alpha = 1.0);

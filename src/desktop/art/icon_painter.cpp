@@ -124,12 +124,15 @@ void Finger(cairo_t* cr, double s) {
 
 }  // namespace
 
-void Padlock(cairo_t* cr, double cx, double cy, double size) {
+void Padlock(cairo_t* cr, double cx, double cy, double size, bool open) {
   const double ink = std::max(1.0, size * 0.05);
   const double w = size * 0.7, h = size * 0.52;
   const double bodyTop = cy - h / 2 + size * 0.12;
+  // An open lock's shackle is lifted out of the body on its right leg and swung left.
+  const double lift = open ? size * 0.16 : 0, swing = open ? -w * 0.3 : 0;
   cairo_new_sub_path(cr);
-  cairo_arc(cr, cx, bodyTop, w * 0.3, std::numbers::pi, 2 * std::numbers::pi);
+  cairo_arc(cr, cx + swing, bodyTop - lift, w * 0.3, std::numbers::pi, 2 * std::numbers::pi);
+  if (open) cairo_line_to(cr, cx + swing + w * 0.3, bodyTop);
   SetSource(cr, kInk);
   cairo_set_line_width(cr, size * 0.15);
   cairo_stroke_preserve(cr);
@@ -143,6 +146,27 @@ void Padlock(cairo_t* cr, double cx, double cy, double size) {
   cairo_rectangle(cr, cx - size * 0.03, bodyTop + h * 0.4, size * 0.06, h * 0.35);
   SetSource(cr, Hex(0x3a2600));
   cairo_fill(cr);
+}
+
+// A coin with a down arrow over it: drop a weapon here for coins.
+void Sell(cairo_t* cr, double s) {
+  const double ink = std::max(1.0, s * 0.04);
+  Circle(cr, s * 0.5, s * 0.64, s * 0.27);
+  FillVertical3(cr, s * 0.37, s * 0.91, Hex(0xfff09a), Hex(0xf4c430), Hex(0xb07a08));
+  Outline(cr, ink);
+  Circle(cr, s * 0.5, s * 0.64, s * 0.17);
+  SetSource(cr, Hex(0xb07a08, 0.6));
+  cairo_set_line_width(cr, s * 0.035);
+  cairo_stroke(cr);
+  Polygon(cr, {{s * 0.4, s * 0.06},
+               {s * 0.6, s * 0.06},
+               {s * 0.6, s * 0.24},
+               {s * 0.72, s * 0.24},
+               {s * 0.5, s * 0.44},
+               {s * 0.28, s * 0.24},
+               {s * 0.4, s * 0.24}});
+  FillVertical(cr, s * 0.06, s * 0.44, Hex(0xffffff), Hex(0xc8d6e4));
+  Outline(cr, ink);
 }
 
 void PaintIcon(cairo_t* cr, Icon icon, double width, double height) {
@@ -164,6 +188,12 @@ void PaintIcon(cairo_t* cr, Icon icon, double width, double height) {
       break;
     case Icon::Lock:
       Padlock(cr, s / 2, s * 0.52, s * 0.9);
+      break;
+    case Icon::Unlock:
+      Padlock(cr, s / 2, s * 0.56, s * 0.84, true);
+      break;
+    case Icon::Sell:
+      Sell(cr, s);
       break;
     case Icon::Finger:
       Finger(cr, s);

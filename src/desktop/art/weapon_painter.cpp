@@ -13,6 +13,9 @@ namespace desktop {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
+// The part of its square a weapon covers at a share of 1; a share s covers s squared of that.
+constexpr double kCoverageAtFullShare = 0.3;
+constexpr int kCoverageSide = 32;
 
 Material Shades(Colour c) { return {Lighter(c, 0.35), c, Darker(c, 0.45)}; }
 
@@ -811,6 +814,70 @@ void BuildWeapon(Kit& k) {
   Flame(k);
 }
 
+// Trim that comes with the tier within its group of 101: a polished rail, rivets, an inlaid
+// stripe of the finish's metal, then engraving; each adds to the ones before.
+void Trim(Kit& k, int trim, const WeaponFinish& finish) {
+  if (trim <= 0) return;
+  const double L = k.L, H = k.H, top = k.top, bottom = k.bottom;
+  cairo_t* p = k.Pen();
+  LineBetween(k, {L * 0.06, top + 0.45}, {L * 0.94, top + 0.45}, Hex(0xffffff, 0.8), 0.9);
+  if (trim >= 2) {
+    for (double f : {0.2, 0.5, 0.8}) {
+      Circle(p, L * f, top + H * 0.32, std::max(0.45, H * 0.07));
+      k.s.Detail(Lighter(k.metal.light, 0.4));
+    }
+  }
+  if (trim >= 3) {
+    RoundedRect(p, L * 0.1, top + H * 0.46, L * 0.8, std::max(0.6, H * 0.09), 0.4);
+    k.s.Detail(trim >= 4 ? Hex(0xffd84a) : Lighter(finish.metal.light, 0.2));
+  }
+  if (trim >= 4) {
+    for (int i = 0; i < 3; ++i) {
+      const double x = L * (0.28 + i * 0.18);
+      cairo_move_to(p, x, bottom - H * 0.2);
+      cairo_curve_to(p, x + H * 0.2, bottom - H * 0.45, x + H * 0.45, bottom - H * 0.05, x + H * 0.6, bottom - H * 0.3);
+      k.s.Line(Hex(0xffe070, 0.85), 0.45);
+    }
+    Star(p, L * 0.5, top + H * 0.32, 5, std::max(0.9, H * 0.16), std::max(0.4, H * 0.07));
+    k.s.Detail(Hex(0xfff2a0));
+  }
+}
+
+// The high finishes shine: rays of their own colour behind the weapon.
+void Rays(cairo_t* cr, Colour halo, double size) {
+  const double c = size / 2, r = size * 0.5;
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * std::numbers::pi / 6, w = std::numbers::pi / 30;
+    cairo_move_to(cr, c, c);
+    cairo_line_to(cr, c + r * std::cos(a - w), c + r * std::sin(a - w));
+    cairo_line_to(cr, c + r * std::cos(a + w), c + r * std::sin(a + w));
+    cairo_close_path(cr);
+  }
+  cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, r);
+  AddStop(p, 0.0, WithAlpha(halo, 0.55));
+  AddStop(p, 1.0, WithAlpha(halo, 0));
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// The share of a square that the weapon covers when drawn in a box of this share of its side.
+double Coverage(const Sticker& sticker, double boxWidth, double boxHeight) {
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, kCoverageSide, kCoverageSide);
+  cairo_t* cr = cairo_create(mask);
+  const double w = boxWidth * kCoverageSide, h = boxHeight * kCoverageSide;
+  sticker.Draw(cr, (kCoverageSide - w) / 2, (kCoverageSide - h) / 2, w, h, 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(mask);
+  const unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  int covered = 0;
+  for (int y = 0; y < kCoverageSide; ++y)
+    for (int x = 0; x < kCoverageSide; ++x) covered += data[y * stride + x] > 128;
+  cairo_surface_destroy(mask);
+  return covered / static_cast<double>(kCoverageSide * kCoverageSide);
+}
+
 void Halo(cairo_t* cr, Colour halo, double size) {
   if (halo.a <= 0) return;
   cairo_pattern_t* p = cairo_pattern_create_radial(size / 2, size / 2, 0, size / 2, size / 2, size * 0.5);
@@ -843,18 +910,56 @@ void Sparkles(cairo_t* cr, int design, double size) {
 
 }  // namespace
 
-void WeaponPainter::PaintTier(cairo_t* cr, int tier, double size) {
-  Paint(cr, DesignWeapon(tier % kWeaponDesignCount), FinishForGroup(tier / kWeaponDesignCount), size);
+TierLook LookForTier(int tier) {
+  const int last = kWeaponTierCount - 1;
+  const double t = std::clamp(tier, 0, last) / static_cast<double>(last);
+  TierLook look;
+  // Steep at first, so the first merges already show a bigger weapon.
+  look.share = 0.56 + 0.4 * std::sqrt(t);
+  const int local = ((tier % kWeaponDesignCount) + kWeaponDesignCount) % kWeaponDesignCount;
+  look.trim = local >= 80 ? 4 : local >= 50 ? 3 : local >= 25 ? 2 : local >= 8 ? 1 : 0;
+  // From the bronze finish on, every weapon wears at least the rail.
+  if (tier >= kWeaponDesignCount) look.trim = std::max(look.trim, 1);
+  return look;
 }
 
-void WeaponPainter::Paint(cairo_t* cr, const WeaponDesign& design, const WeaponFinish& finish, double size) {
+void WeaponPainter::PaintTier(cairo_t* cr, int tier, double size) {
+  Paint(cr, DesignWeapon(tier % kWeaponDesignCount), FinishForGroup(tier / kWeaponDesignCount), size,
+        LookForTier(tier));
+}
+
+void WeaponPainter::Paint(cairo_t* cr, const WeaponDesign& design, const WeaponFinish& finish, double size,
+                          const TierLook& look) {
   Sticker sticker;
   Kit kit(design, finish, sticker);
   BuildWeapon(kit);
+  Trim(kit, look.trim, finish);
+  if (finish.halo.a >= 0.6) Rays(cr, finish.halo, size);
   Halo(cr, finish.halo, size);
   const double margin = size * 0.05;
   const double outline = std::max(1.2, size * 0.022);
-  sticker.Draw(cr, margin, margin, size - 2 * margin, size - 2 * margin, outline);
+  // Sized by the area the weapon covers, not by its longer side: a long rifle and a stubby pistol
+  // of one share look equally big, and the share grows with the tier.
+  const Bounds& b = sticker.Extent();
+  const double room = size - 2 * margin;
+  double w = room, h = room;
+  if (!b.empty && b.Width() > 0 && b.Height() > 0) {
+    const double fit = std::min(room / b.Width(), room / b.Height());
+    w = b.Width() * fit;
+    h = b.Height() * fit;
+    const double covered = Coverage(sticker, w / size, h / size);
+    if (covered > 0) {
+      const double grow = std::sqrt(kCoverageAtFullShare * look.share * look.share / covered);
+      w = std::min(room, w * grow);
+      h = std::min(room, h * grow);
+      const double keep = std::min(w / b.Width(), h / b.Height());  // the weapon's own proportions
+      w = b.Width() * keep + 2 * outline;
+      h = b.Height() * keep + 2 * outline;
+      w = std::min(w, room);
+      h = std::min(h, room);
+    }
+  }
+  sticker.Draw(cr, (size - w) / 2, (size - h) / 2, w, h, outline);
   if (finish.sparkles) Sparkles(cr, design.design, size);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/wiring_check.h"
 
 namespace Configuration {
 
@@ -11,9 +12,10 @@ class SimpleVersion : public engine::Behaviour {
  public:
   static constexpr const char* kStoredKey = "SimpleVersion";
 
-  static SimpleVersion* Instance() { return instance_.get(); }
+  static SimpleVersion* Instance() { return engine::wiring::Expect<SimpleVersion>(instance_); }
+  static SimpleVersion* Existing() { return instance_.get(); }
   // False while no switch exists.
-  static bool IsEnabled() { return Instance() != nullptr && Instance()->Enabled; }
+  static bool IsEnabled() { return Existing() != nullptr && Existing()->Enabled; }
 
   bool Enabled = true;
 

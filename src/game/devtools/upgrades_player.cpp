@@ -103,7 +103,7 @@ void UpgradesPlayer::StepHold() {
   ++holdFrames_;
   const UpgradeUIItem* row = held_.get();
   const bool goOn = row && row->EnoughCoinsToMakeUpgrade() && row->upgrade && !row->upgrade->AtLastLevel() &&
-                    holdFrames_ < maxHoldFrames;
+                    holdFrames_ < kMaxHoldFrames;
   if (goOn) return;
   const engine::GameObject* button = row ? BuyButton(*row) : nullptr;
   Events().PointerUp(kPointerId, button ? engine::CenterOf(button) : engine::Vec2{0, 0});

@@ -14,7 +14,7 @@ class UpgradesPlayer : public engine::Behaviour {
   float lookEverySeconds = 0.5f;     // real time
   float visitEverySeconds = 12;      // real time between two visits, so the bot also saves up
   float collectAfterSeconds = 2.5f;  // time left for the video bot to take the x3 offer
-  int maxHoldFrames = 120;
+  static constexpr int kMaxHoldFrames = 120;
 
   void Update() override;
 

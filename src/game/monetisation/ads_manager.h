@@ -30,6 +30,9 @@ class AdsManager : public engine::SingletonBehaviour<AdsManager> {
   void Start() override;
 
   void ShowRewardedVideo(VideoType vt);
+  // For a purpose that several features ask for: the reward goes to the one that asked last.
+  template <class T>
+  void ShowRewardedVideo(VideoType vt, T* requester, void (T::*onWatched)());
   template <class Row>
   void ShowRewardedVideoForSuperUpgrade(Row* upg);
   void SetVideoType(VideoType vt) { currVideoType = vt; }
@@ -96,6 +99,12 @@ template <class T>
 void AdsManager::SetUnlockCellForVideo(T* unlockCellForVideo) {
   SetReceiver(VideoType::UnlockCell, unlockCellForVideo, &T::OnVideoWatched);
   anyVideoWatched_ = Bind(unlockCellForVideo, &T::OnAnyVideoWatched);
+}
+
+template <class T>
+void AdsManager::ShowRewardedVideo(VideoType vt, T* requester, void (T::*onWatched)()) {
+  SetReceiver(vt, requester, onWatched);
+  ShowRewardedVideo(vt);
 }
 
 template <class Row>

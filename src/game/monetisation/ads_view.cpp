@@ -1,6 +1,5 @@
 #include "game/monetisation/ads_view.h"
 
-#include "game/devtools/video_tapper.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/interstitials_manager.h"
 #include "game/monetisation/max_manager.h"
@@ -19,11 +18,8 @@ constexpr ui::Vec2 kBottomBarSize{720, 180};
 // The ad layer is made once per process; a later scene finds it already there.
 void BuildAdLayer(SceneRoots& roots) {
   if (MaxManager::Instance()) return;
-  const std::string mode = !roots.options.ads.empty() ? roots.options.ads
-                           : roots.options.headless   ? "instant"
-                                                      : "normal";
   engine::GameObject* host = roots.scene.CreateObject("MaxManager");
-  platform::AdMediation* service = platform::AddAdService(host, mode);
+  platform::AdMediation* service = platform::AddAdService(host, roots.options.ads);
   if (auto* local = dynamic_cast<platform::LocalAdService*>(service)) local->overlayPath = roots.overlay->Path();
   host->AddComponent<MaxManager>()->mediation = service;
 }
@@ -49,6 +45,7 @@ void BuildVideoWatchedEffect(SceneRoots& roots) {
   engine::Button* close =
       ui::ButtonNode(window, "CloseButton", "button_green", "CLAIM", ui::kBottom, {0, 90}, {300, 100}, 36);
   close->onClick.AddListener(effect, &Features::VideoWatchedEffect::OnClick_Close);
+  close->gameObject()->AddComponent<engine::CloseControl>();
 }
 
 }  // namespace
@@ -63,7 +60,6 @@ void BuildAds(SceneRoots& roots) {
 
   roots.scene.CreateObject("VideoButtonsState", roots.managers)->AddComponent<Ads::VideoButtonsState>();
   BuildVideoWatchedEffect(roots);
-  if (roots.options.autoplay) roots.scene.CreateObject("VideoTapper", roots.managers)->AddComponent<VideoTapper>();
 }
 
 Features::VideoNotAvailableBadge* AddVideoNotAvailableBadge(engine::GameObject* panel, engine::Vec2 position) {

@@ -16,7 +16,7 @@ constexpr float kBannerAfterInitDelay = 10;
 }  // namespace
 
 void MaxManager::OnAttached() {
-  const bool duplicate = Instance() != nullptr && Instance() != this && !gameObject()->isTemplate();
+  const bool duplicate = Existing() != nullptr && Existing() != this && !gameObject()->isTemplate();
   SingletonBehaviour::OnAttached();
   if (duplicate) gameObject()->scene()->Destroy(gameObject());
 }

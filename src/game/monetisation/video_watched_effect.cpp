@@ -4,11 +4,6 @@
 #include "game/board/sound/sound_manager.h"
 
 namespace Features {
-namespace {
-void Play(Sounds sound) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(sound);
-}
-}  // namespace
 
 void VideoWatchedEffect::ShowEffect(std::string description, std::string iconSpr,
                                     std::function<void()> closePanelCollback) {
@@ -28,7 +23,7 @@ engine::Routine VideoWatchedEffect::ShowEffectCoroutine(std::string description,
 
 void VideoWatchedEffect::Present(Message message) {
   if (panel) panel->SetActive(true);
-  Play(Sounds::NewMinionDiscovered);
+  SoundManager::Play(Sounds::NewMinionDiscovered);
   if (icon) icon->sprite = message.icon;
   if (descriptionText) descriptionText->text = message.description;
   canClose = false;
@@ -42,7 +37,7 @@ void VideoWatchedEffect::Present(Message message) {
 void VideoWatchedEffect::OnClick_Close() {
   if (!canClose) return;
   canClose = false;
-  Play(Sounds::GotGift);
+  SoundManager::Play(Sounds::GotGift);
   if (panel) panel->SetActive(false);
   std::function<void()> reward = std::move(closeCollback);
   closeCollback = nullptr;

@@ -1,11 +1,11 @@
 #pragma once
 // What the command line chose for this run; read by the scene builders.
-#include <string>
+#include "platform/ads/ad_mode.h"
 
 struct GameOptions {
   bool headless = false;
   bool tablet = false;
   bool simple = false;
   bool autoplay = false;
-  std::string ads;  // normal | instant | none | flaky; empty until the command line is read
+  platform::AdMode ads = platform::AdMode::Normal;
 };

@@ -19,11 +19,12 @@ GameSession::GameSession(Config config) : config_(std::move(config)) {
     ownedPrefs_ = std::make_unique<engine::MemoryPrefsStore>();
     engine::Prefs::Use(ownedPrefs_.get());
   } else {
-    ownedPrefs_ = engine::SqlitePrefsStore::Open(config_.dataDir / engine::SqlitePrefsStore::FileName);
+    const std::filesystem::path file = config_.dataDir / engine::SqlitePrefsStore::FileName;
+    ownedPrefs_ = engine::SqlitePrefsStore::Open(file);
     if (!ownedPrefs_) {
       // The store is busy or the folder unwritable: play on, but say that nothing will be kept.
       engine::Log::Error("The save store could not be opened; this session will not be saved");
-      ownedPrefs_ = std::make_unique<engine::MemoryPrefsStore>();
+      ownedPrefs_ = std::make_unique<engine::MemoryPrefsStore>(!engine::SqlitePrefsStore::CanWrite(file));
     }
     engine::Prefs::Use(ownedPrefs_.get());
   }

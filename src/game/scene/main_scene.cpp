@@ -4,23 +4,33 @@
 #include "game/board/locks/unlock_cell_for_video_view.h"
 #include "game/board/save/save_view.h"
 #include "game/board/save/settings_view.h"
+#include "game/board/sell/sell_slot_view.h"
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
 #include "game/boosters/double_production/double_production_view.h"
+#include "game/boosters/pick_a_box/pick_a_box_view.h"
+#include "game/boosters/reward_boxes/reward_boxes_view.h"
 #include "game/boosters/timed_boosts/timed_boosts_view.h"
+#include "game/config/config_view.h"
 #include "game/config/variant_view.h"
+#include "game/crosspromo/crosspromo_view.h"
 #include "game/devtools/autoplay_view.h"
 #include "game/monetisation/ads_view.h"
+#include "game/progression/achievements/achievements_view.h"
+#include "game/progression/collection/collection_view.h"
+#include "game/progression/daily_reward/daily_reward_view.h"
 #include "game/progression/levels/levels_view.h"
 #include "game/progression/offline/welcome_back_view.h"
 #include "game/progression/prestige/prestige_view.h"
 #include "game/progression/upgrades/upgrades_view.h"
+#include "game/scene/device_profile.h"
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
+  ApplyDeviceProfile(options);
   engine::GameObject* managers = scene.CreateObject("Managers");
   engine::GameObject* canvas = scene.CreateObject("Canvas");
   canvas->transform().Stretch();
@@ -34,6 +44,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
 
   BuildHud(roots);
   BuildVariant(roots);
+  BuildConfiguration(roots);
   BuildSound(roots);
   BuildAnalytics(roots);
   BuildTutorial(roots);
@@ -48,8 +59,15 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildDoubleProduction(roots);
   BuildPrestige(roots);
   BuildTimedBoosts(roots);
+  BuildSellSlot(roots);
   BuildLockedCells(roots);
+  BuildDailyReward(roots);
+  BuildAchievements(roots);
+  BuildRewardBoxes(roots);
+  BuildPickABox(roots);
+  BuildCollection(roots);
   BuildAutoplay(roots);
+  BuildCrossPromo(roots);
 }
 
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-AdMediation* AddAdService(engine::GameObject* host, std::string_view mode) {
-  if (mode == "scripted") return host->AddComponent<ScriptedAdService>();
+AdMediation* AddAdService(engine::GameObject* host, AdMode mode) {
+  if (mode == AdMode::Scripted) return host->AddComponent<ScriptedAdService>();
   auto* local = host->AddComponent<LocalAdService>();
   local->settings = LocalAdSettings::ForMode(mode);
   return local;

@@ -9,20 +9,25 @@
 
 namespace platform {
 
-LocalAdSettings LocalAdSettings::ForMode(std::string_view mode) {
+LocalAdSettings LocalAdSettings::ForMode(AdMode mode) {
   LocalAdSettings s;
-  if (mode == "instant") {
-    s.initSeconds = 0;
-    s.loadSeconds = 0;
-    s.instant = true;
-  } else if (mode == "none") {
-    s.fills = false;
-  } else if (mode == "flaky") {
-    s.loadSeconds = 1.5f;
-    s.loadFailChance = 0.35f;
-    s.displayFailChance = 0.25f;
-  } else if (mode != "normal") {
-    engine::Log::Warning("Unknown ad mode " + std::string(mode) + "; playing normal ads");
+  switch (mode) {
+    case AdMode::Instant:
+      s.initSeconds = 0;
+      s.loadSeconds = 0;
+      s.instant = true;
+      break;
+    case AdMode::None:
+      s.fills = false;
+      break;
+    case AdMode::Flaky:
+      s.loadSeconds = 1.5f;
+      s.loadFailChance = 0.35f;
+      s.displayFailChance = 0.25f;
+      break;
+    case AdMode::Normal:
+    case AdMode::Scripted:
+      break;
   }
   return s;
 }
@@ -167,6 +172,16 @@ void LocalAdService::OpenPanel(AdFormat format, const std::string& id, Fullscree
       [self, format, id] {
         if (self) self->OnClick_Ad(format, id);
       });
+  unit.forfeitAsked = false;
+  if (format == AdFormat::Rewarded)
+    unit.view.forfeitPrompt = BuildForfeitPrompt(
+        unit.view.root.get(),
+        [self, id] {
+          if (self) self->OnClick_KeepWatching(id);
+        },
+        [self, id] {
+          if (self) self->OnClick_Forfeit(id);
+        });
   unit.timer = format == AdFormat::Rewarded ? settings.rewardedSeconds : settings.interstitialSeconds;
   // An interstitial can be closed once its countdown ends; a video at any time, unpaid if early.
   if (format == AdFormat::Interstitial) unit.view.closeButton->SetActive(false);
@@ -175,6 +190,8 @@ void LocalAdService::OpenPanel(AdFormat format, const std::string& id, Fullscree
 
 void LocalAdService::RunCountdown(AdFormat format, const std::string& id, Fullscreen& unit, float seconds) {
   if (unit.completed) return;
+  // The video holds still while the player is asked whether to give it up.
+  if (unit.view.forfeitPrompt && unit.view.forfeitPrompt->activeSelf()) return;
   unit.timer -= seconds;
   if (unit.timer <= 0)
     Complete(format, id, unit);
@@ -217,8 +234,26 @@ void LocalAdService::OnClick_Close(AdFormat format, const std::string& id) {
   Units& units = UnitsOf(format);
   auto it = units.find(id);
   if (it == units.end() || it->second.state != Fullscreen::State::Showing) return;
-  if (format == AdFormat::Interstitial && !it->second.completed) return;
-  Close(format, id, it->second);
+  Fullscreen& unit = it->second;
+  if (format == AdFormat::Interstitial && !unit.completed) return;
+  if (format == AdFormat::Rewarded && !unit.completed && !unit.forfeitAsked && unit.view.forfeitPrompt) {
+    unit.forfeitAsked = true;
+    unit.view.forfeitPrompt->SetActive(true);
+    return;
+  }
+  Close(format, id, unit);
+}
+
+void LocalAdService::OnClick_KeepWatching(const std::string& id) {
+  auto it = rewarded_.find(id);
+  if (it == rewarded_.end() || it->second.state != Fullscreen::State::Showing) return;
+  if (engine::GameObject* prompt = it->second.view.forfeitPrompt.get()) prompt->SetActive(false);
+}
+
+void LocalAdService::OnClick_Forfeit(const std::string& id) {
+  auto it = rewarded_.find(id);
+  if (it == rewarded_.end() || it->second.state != Fullscreen::State::Showing) return;
+  Close(AdFormat::Rewarded, id, it->second);
 }
 
 void LocalAdService::OnClick_Ad(AdFormat format, const std::string& id) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ads/ad_mediation.h"
+#include "platform/ads/ad_mode.h"
 #include "platform/ads/local_ad_view.h"
 
 namespace platform {
@@ -27,8 +28,7 @@ struct LocalAdSettings {
   double interstitialRevenue = 0.006;
   double bannerRevenue = 0.0004;
 
-  // "normal", "instant", "none" (no fill) or "flaky" (random load and display failures).
-  static LocalAdSettings ForMode(std::string_view mode);
+  static LocalAdSettings ForMode(AdMode mode);
 };
 
 class LocalAdService : public AdMediation {
@@ -57,6 +57,9 @@ class LocalAdService : public AdMediation {
   // The close control of the open full-screen ad, as the player's tap reaches it.
   void OnClick_Close(AdFormat format, const std::string& adUnitId);
   void OnClick_Ad(AdFormat format, const std::string& adUnitId);
+  // The answers to the question a rewarded video asks when closed early.
+  void OnClick_KeepWatching(const std::string& adUnitId);
+  void OnClick_Forfeit(const std::string& adUnitId);
   void OnClick_Banner(const std::string& adUnitId);
 
  protected:
@@ -67,6 +70,7 @@ class LocalAdService : public AdMediation {
     enum class State { Idle, Loading, Ready, Showing } state = State::Idle;
     float timer = 0;  // loading: time to the result; showing: countdown
     bool completed = false;
+    bool forfeitAsked = false;  // a video asks once before it closes unpaid
     AdInfo info;
     FullscreenAdView view;
   };

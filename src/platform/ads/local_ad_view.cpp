@@ -65,15 +65,39 @@ FullscreenAdView BuildFullscreenAd(GameObject* overlay, AdFormat format, const s
   Picture(close, "button_round", Color::White(), true);
   Picture(Child(close, "Icon", {0.5f, 0.5f}, {0, 0}, {56, 56}), "icon_close", Color::White(), false);
   TapTarget(close, std::move(onClose));
+  close->AddComponent<engine::CloseControl>();
 
   return {root, countdown, close};
 }
 
+engine::GameObject* BuildForfeitPrompt(GameObject* adRoot, std::function<void()> onKeep,
+                                       std::function<void()> onForfeit) {
+  engine::Scene& scene = *adRoot->scene();
+  GameObject* prompt = scene.CreateObject("ForfeitPrompt", adRoot);
+  prompt->transform().Stretch();
+  Picture(prompt, "white", Color{0, 0, 0, 0.6f}, true);  // the video underneath takes no touch
+  GameObject* box = Child(prompt, "Window", {0.5f, 0.5f}, {0, 0}, {600, 380});
+  Picture(box, "panel", Color::White(), true);
+  Label(Child(box, "Text", {0.5f, 1}, {0, -110}, {540, 140}), kForfeitText, 34, Color::White());
+  auto button = [&](const char* name, const char* sprite, const char* text, float x, std::function<void()> onTap) {
+    GameObject* b = Child(box, name, {0.5f, 0}, {x, 80}, {250, 90});
+    Picture(b, sprite, Color::White(), true);
+    GameObject* label = scene.CreateObject("Text", b);
+    label->transform().Stretch();
+    Label(label, text, 28, Color::White());
+    TapTarget(b, std::move(onTap));
+  };
+  button("KeepWatching", "button_green", "Keep watching", -135, std::move(onKeep));
+  button("CloseVideo", "button_red", "Close video", 135, std::move(onForfeit));
+  prompt->SetActive(false);
+  return prompt;
+}
+
 BannerView BuildBanner(GameObject* overlay, BannerPosition position, std::function<void()> onClick) {
   const bool top = position == BannerPosition::TopCenter;
-  GameObject* root =
-      Child(overlay, "BannerAd", {0.5f, top ? 1.f : 0.f}, {0, top ? -kBannerHeight / 2 : kBannerHeight / 2},
-            {engine::RectTransform::kCanvasWidth, kBannerHeight});
+  GameObject* root = Child(overlay, "BannerAd", {0.5f, top ? 1.f : 0.f},
+                           {0, top ? -kBannerHeight / 2 : kBannerHeight / 2}, {0, kBannerHeight});
+  root->transform().SetAnchors({0, top ? 1.f : 0.f}, {1, top ? 1.f : 0.f});  // the full width on every device
   engine::Image* background = Picture(root, "white", Color::White(), true);
   GameObject* text = overlay->scene()->CreateObject("Text", root);
   text->transform().Stretch();

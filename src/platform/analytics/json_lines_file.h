@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// Logs and returns false when the file cannot be written.
+// Returns false when the file cannot be written. A run of the same failure is logged once, and
+// the number of failed writes when the file is written again.
 bool AppendJsonLine(const std::filesystem::path& file, const nlohmann::ordered_json& record);
 
 }  // namespace platform

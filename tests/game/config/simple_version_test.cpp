@@ -21,8 +21,7 @@ class SimpleVersionTest : public GameFixture {
 };
 
 TEST_F(SimpleVersionTest, TheRegularSceneRunsWithTheSwitchOff) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Main");
   ASSERT_NE(SimpleVersion::Instance(), nullptr);
@@ -46,8 +45,7 @@ TEST_F(SimpleVersionTest, TheSimpleOptionLoadsItsOwnSceneWithTheSwitchOn) {
 }
 
 TEST_F(SimpleVersionTest, AFinishedTutorialShowsTheSimplifiedInterfaceAtStart) {
-  store.SetInt("TutorialStep", 9);
-  StartGame(Simple());
+  StartPastTutorial(Simple());
   Frames(1);
   EXPECT_TRUE(SettingsButton()->activeSelf());
   EXPECT_EQ(SimpleVersion::Instance()->settings.get(), SettingsButton());

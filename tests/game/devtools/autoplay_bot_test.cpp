@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "game/board/grid/crate.h"
+#include "game/devtools/upgrades_player.h"
 #include "support/board_fixture.h"
 
 namespace {
 
-class AutoplayBotTest : public BoardFixture {};
+class AutoplayBotTest : public BoardFixture {
+ protected:
+  static constexpr int kLongestGestureFrames = UpgradesPlayer::kMaxHoldFrames + 1;
+};
 
 TEST_F(AutoplayBotTest, OnlyTheAutoplayOptionAddsTheBot) {
   StartBoard();
@@ -29,6 +33,8 @@ TEST_F(AutoplayBotTest, TheBotMergesDropsAndOpensCrates) {
   EXPECT_GE(minions().LastUnlockedMinion, 3) << "merges discovered tiers";
   EXPECT_FALSE(minions().MinionEntries().empty());
   EXPECT_GT(gm().TotalCoins, 0);
+  // A hold on a buy button may be under way; no finger stays down past it.
+  for (int frame = 0; frame < kLongestGestureFrames && events().pointerCount() > 0; ++frame) Frames(1);
   EXPECT_EQ(events().pointerCount(), 0);
 }
 

@@ -8,13 +8,12 @@ namespace {
 
 class VideoTapperTest : public AdsFixture {
  protected:
-  void Start(const char* mode) {
+  void Start(platform::AdMode mode) {
     store.SetInt(MaxManager::kFirstStartKey, 1);
-    store.SetInt("TutorialStep", 9);
     GameOptions options = DefaultOptions();
     options.ads = mode;
     options.autoplay = true;
-    StartGame(options);
+    StartPastTutorial(options);
     Frames(1);
     receiver = AddReceiver("Ticket");
     // The reward is paid from the after-video message, as most rewards are.
@@ -42,7 +41,7 @@ class VideoTapperTest : public AdsFixture {
 };
 
 TEST_F(VideoTapperTest, TapsAnOfferedVideoAndCollectsTheReward) {
-  Start("instant");
+  Start(platform::AdMode::Instant);
   OfferVideo();
   Seconds(25);
   EXPECT_EQ(collected, 1);
@@ -51,7 +50,7 @@ TEST_F(VideoTapperTest, TapsAnOfferedVideoAndCollectsTheReward) {
 }
 
 TEST_F(VideoTapperTest, SitsThroughTheWholeVideo) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   OfferVideo();
   Seconds(40);
   EXPECT_GE(collected, 1);
@@ -59,7 +58,7 @@ TEST_F(VideoTapperTest, SitsThroughTheWholeVideo) {
 }
 
 TEST_F(VideoTapperTest, LeavesButtonsAloneWhileNoVideoIsReady) {
-  Start("none");
+  Start(platform::AdMode::None);
   OfferVideo();
   Seconds(30);
   EXPECT_EQ(collected, 0);

@@ -27,9 +27,9 @@ class AdsFixture : public GameFixture {
   // A later launch (the service has started on this device before) with the tutorial finished.
   void StartScripted(bool firstLaunch = false, bool tutorialFinished = true) {
     if (!firstLaunch) store.SetInt(MaxManager::kFirstStartKey, 1);
-    if (tutorialFinished) store.SetInt("TutorialStep", 9);
+    if (tutorialFinished) MarkTutorialFinished();
     GameOptions options = DefaultOptions();
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     StartGame(options);
     Frames(1);
   }

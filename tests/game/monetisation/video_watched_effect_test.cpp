@@ -14,8 +14,7 @@ namespace {
 class VideoWatchedEffectTest : public GameFixture {
  protected:
   void SetUp() override {
-    store.SetInt("TutorialStep", 9);
-    StartGame();
+    StartPastTutorial();
     audio = RecordAudio();
     Frames(1);
   }

@@ -28,8 +28,7 @@ std::vector<nlohmann::ordered_json> ReadEvents(const std::filesystem::path& file
 class AnalyticsManagerTest : public GameFixture {
  protected:
   void SetUp() override {
-    store.SetInt("TutorialStep", 9);
-    StartGame();
+    StartPastTutorial();
     Frames(1);
   }
   AnalyticsManager& analytics() { return *AnalyticsManager::Instance(); }

@@ -11,12 +11,11 @@ namespace {
 
 class LocalAdServiceTest : public AdsFixture {
  protected:
-  void Start(const std::string& mode) {
+  void Start(platform::AdMode mode) {
     store.SetInt(MaxManager::kFirstStartKey, 1);
-    store.SetInt("TutorialStep", 9);
     GameOptions options = DefaultOptions();
     options.ads = mode;
-    StartGame(options);
+    StartPastTutorial(options);
     Frames(1);
     ticket = AddReceiver("Ticket");
     adsManager().SetReceiver(VideoType::Ticket, ticket, &VideoReceiver::OnVideoWatched);
@@ -38,7 +37,7 @@ class LocalAdServiceTest : public AdsFixture {
 };
 
 TEST_F(LocalAdServiceTest, AVideoWatchedToTheEndPaysOnceTheCountdownHasRunOut) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   EXPECT_FALSE(max().mediation->IsInitialized());
   ASSERT_TRUE(WaitForVideo(5));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
@@ -56,19 +55,53 @@ TEST_F(LocalAdServiceTest, AVideoWatchedToTheEndPaysOnceTheCountdownHasRunOut) {
   EXPECT_TRUE(WaitForVideo(3)) << "the next video loads after the close";
 }
 
-TEST_F(LocalAdServiceTest, AVideoClosedEarlyPaysNothing) {
-  Start("normal");
+TEST_F(LocalAdServiceTest, AVideoClosedEarlyAsksOnceAndThenPaysNothing) {
+  Start(platform::AdMode::Normal);
   ASSERT_TRUE(WaitForVideo(5));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
   Seconds(4);
   TapClose();
+  Frames(1);
+  ASSERT_NE(Panel(), nullptr) << "the first close only asks";
+  engine::GameObject* prompt = Panel()->Find("ForfeitPrompt");
+  ASSERT_TRUE(prompt && prompt->activeSelf());
+  EXPECT_EQ(prompt->Find("Window/Text")->GetComponent<engine::Text>()->text, platform::kForfeitText);
+  Seconds(3);
+  EXPECT_EQ(Countdown(), "Reward in 1") << "the video holds still while it asks";
+  events().Tap(engine::CenterOf(prompt->Find("Window/CloseVideo")));
   Seconds(3);
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_EQ(ticket->watched, 0);
 }
 
+TEST_F(LocalAdServiceTest, KeepWatchingAfterTheQuestionStillPaysAndTheNextCloseDoesNotAskAgain) {
+  Start(platform::AdMode::Normal);
+  ASSERT_TRUE(WaitForVideo(5));
+  adsManager().ShowRewardedVideo(VideoType::Ticket);
+  Seconds(1);
+  TapClose();
+  Frames(1);
+  events().Tap(engine::CenterOf(Panel()->Find("ForfeitPrompt/Window/KeepWatching")));
+  Frames(1);
+  EXPECT_FALSE(Panel()->Find("ForfeitPrompt")->activeSelf());
+  Seconds(1);
+  TapClose();  // asked once already: this one closes
+  Seconds(1);
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(ticket->watched, 0);
+
+  ASSERT_TRUE(WaitForVideo(5));
+  adsManager().ShowRewardedVideo(VideoType::Ticket);
+  Seconds(1);
+  TapClose();
+  Frames(1);
+  events().Tap(engine::CenterOf(Panel()->Find("ForfeitPrompt/Window/KeepWatching")));
+  Seconds(5);
+  EXPECT_EQ(ticket->watched, 1) << "a video watched on after the question pays";
+}
+
 TEST_F(LocalAdServiceTest, ThePanelTakesEveryTouchOfTheGameBeneath) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   ASSERT_TRUE(WaitForVideo(5));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
   engine::GameObject* hit = events().Raycast({360, 900});
@@ -77,7 +110,7 @@ TEST_F(LocalAdServiceTest, ThePanelTakesEveryTouchOfTheGameBeneath) {
 }
 
 TEST_F(LocalAdServiceTest, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   Seconds(3);
   ASSERT_TRUE(max().IsInterstitialReady());
   max().ShowInterstitial();
@@ -93,7 +126,7 @@ TEST_F(LocalAdServiceTest, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
 }
 
 TEST_F(LocalAdServiceTest, InstantVideosPayAtOnceWithoutAPanel) {
-  Start("instant");
+  Start(platform::AdMode::Instant);
   ASSERT_TRUE(WaitForVideo(0.1));
   adsManager().ShowRewardedVideo(VideoType::Ticket);
   EXPECT_EQ(Panel(), nullptr);
@@ -103,7 +136,7 @@ TEST_F(LocalAdServiceTest, InstantVideosPayAtOnceWithoutAPanel) {
 }
 
 TEST_F(LocalAdServiceTest, WithoutFillNothingEverLoads) {
-  Start("none");
+  Start(platform::AdMode::None);
   EXPECT_FALSE(WaitForVideo(20));
   EXPECT_FALSE(max().IsInterstitialReady());
   adsManager().ShowRewardedVideo(VideoType::Ticket);
@@ -114,7 +147,7 @@ TEST_F(LocalAdServiceTest, WithoutFillNothingEverLoads) {
 }
 
 TEST_F(LocalAdServiceTest, FlakyLoadsFailAndAreRetriedUntilOneLoads) {
-  Start("flaky");
+  Start(platform::AdMode::Flaky);
   local().settings.loadFailChance = 1;
   Seconds(10);
   EXPECT_FALSE(adsManager().IsVideoAvailable());
@@ -128,7 +161,7 @@ TEST_F(LocalAdServiceTest, FlakyLoadsFailAndAreRetriedUntilOneLoads) {
 }
 
 TEST_F(LocalAdServiceTest, TheBannerIsAStripAlongTheBottomThatPaysPerImpression) {
-  Start("normal");
+  Start(platform::AdMode::Normal);
   Seconds(11);
   engine::GameObject* banner = Overlay()->Find("BannerAd");
   ASSERT_NE(banner, nullptr);
@@ -145,7 +178,7 @@ TEST_F(LocalAdServiceTest, TheBannerIsAStripAlongTheBottomThatPaysPerImpression)
 }
 
 TEST_F(LocalAdServiceTest, EventsNeverArriveInsideTheCallThatCausedThem) {
-  Start("instant");
+  Start(platform::AdMode::Instant);
   ASSERT_TRUE(WaitForVideo(0.1));
   std::vector<std::string> seen;
   auto& events = max().mediation->Rewarded;

@@ -17,6 +17,7 @@
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minion_dragging_helper.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/hud/bottom_area_layout.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/state/minion_catalogue.h"
 #include "game/scene/ui_kit.h"
@@ -28,22 +29,12 @@ using engine::GameObject;
 using ui::Vec2;
 
 constexpr float kMinionScale = 0.28f;
-constexpr Vec2 kMinionSize{500, 500};
-constexpr Vec2 kCrateSize{450, 450};
-
-// Headless runs play on a phone unless told otherwise; a tablet is a 7-inch screen. The window
-// reports its own screen.
-void ApplyDeviceProfile(const GameOptions& options) {
-  if (options.tablet) {
-    engine::Screen::width = 1200;
-    engine::Screen::height = 1920;
-    engine::Screen::dpi = 323;
-  } else if (options.headless) {
-    engine::Screen::width = 720;
-    engine::Screen::height = 1280;
-    engine::Screen::dpi = 320;
-  }
-}
+constexpr float kCrateScale = 0.3f;
+// How much of its cell a weapon and a crate cover, whatever the cell's size on the device.
+constexpr float kMinionShareOfCell = 0.85f;
+constexpr float kCrateShareOfCell = 0.82f;
+constexpr Vec2 kPhoneCell{165, 165};
+constexpr Vec2 kTabletCell{176, 176};
 
 DeviceSettings Layout(Vec2 cell, Vec2 spacing, int paddingTop, int columns) {
   DeviceSettings s;
@@ -55,17 +46,20 @@ DeviceSettings Layout(Vec2 cell, Vec2 spacing, int paddingTop, int columns) {
   return s;
 }
 
-// Four rows of four on a phone; on a tablet three rows of five, the sixteenth cell hidden.
+Vec2 CellSizeFor(const GameOptions& options) { return options.tablet ? kTabletCell : kPhoneCell; }
+
+// Four rows of four on a phone; on a tablet's wider screen three rows of five, the sixteenth cell
+// hidden, centred in the board's frame.
 void SetLayouts(MapSettings& settings) {
-  settings.Phone = Layout({165, 165}, {6, 6}, 6, 4);
+  settings.Phone = Layout(kPhoneCell, {6, 6}, 6, 4);
   settings.iPhone = settings.Phone;
-  settings.Tablet = Layout({134, 134}, {5, 8}, 20, 5);
+  settings.Tablet = Layout(kTabletCell, {10, 10}, 60, 5);
   settings.iPad = settings.Tablet;
 }
 
-Cell* BuildCell(GameObject* grid, int index) {
+Cell* BuildCell(GameObject* grid, int index, Vec2 size) {
   GameObject* node = grid->scene()->CreateObject("Cell_" + std::to_string(index), grid);
-  node->transform().sizeDelta = {165, 165};
+  node->transform().sizeDelta = size;
   ui::AddImage(node, "cell");
   Cell* cell = node->AddComponent<Cell>();
   cell->CellIndex = index;
@@ -99,9 +93,9 @@ Cell* BuildCell(GameObject* grid, int index) {
   return cell;
 }
 
-GameObject* MinionTemplate(engine::Scene& scene) {
+GameObject* MinionTemplate(engine::Scene& scene, Vec2 cell) {
   GameObject* t = scene.CreateTemplate("Minion");
-  t->transform().sizeDelta = kMinionSize;
+  t->transform().sizeDelta = cell * (kMinionShareOfCell / kMinionScale);
   t->transform().localScale = {kMinionScale, kMinionScale};
   ui::AddImage(t, "weapon_0");
   t->AddComponent<engine::CanvasGroup>();
@@ -110,9 +104,9 @@ GameObject* MinionTemplate(engine::Scene& scene) {
   return t;
 }
 
-GameObject* CrateTemplate(engine::Scene& scene) {
+GameObject* CrateTemplate(engine::Scene& scene, Vec2 cell) {
   GameObject* t = scene.CreateTemplate("Crate");
-  t->transform().sizeDelta = kCrateSize;
+  t->transform().sizeDelta = cell * (kCrateShareOfCell / kCrateScale);
   ui::AddImage(t, "crate");
   auto* crate = t->AddComponent<Crate>();
   t->AddComponent<engine::Button>()->onClick.AddListener(crate, &Crate::OnClick_Unbox);
@@ -136,14 +130,15 @@ GameObject* ShadowTemplate(engine::Scene& scene) {
 
 void BuildMap(SceneRoots& roots) {
   GameObject* frame = roots.scene.CreateObject("Map", roots.board);
-  frame->transform().SetAnchors({0, 0.19f}, {1, 0.74f});
+  // From above the bottom row to just under the counters.
+  frame->transform().SetAnchors({0, 0.26f}, {1, 0.816f});
   frame->transform().sizeDelta = {0, 0};
   Map* map = frame->AddComponent<Map>();
   auto* settings = frame->AddComponent<MapSettings>();
 
   GameObject* gridNode = ui::Fill(frame, "Grid");
   auto* grid = gridNode->AddComponent<engine::GridLayoutGroup>();
-  for (int i = 0; i < Map::kCellCount; ++i) map->Cells.emplace_back(BuildCell(gridNode, i));
+  for (int i = 0; i < Map::kCellCount; ++i) map->Cells.emplace_back(BuildCell(gridNode, i, CellSizeFor(roots.options)));
   map->grid = grid;
 
   SetLayouts(*settings);
@@ -151,8 +146,11 @@ void BuildMap(SceneRoots& roots) {
   settings->grid = grid;
 }
 
+// The drop bar fills the bottom row between the buttons at its ends.
 void BuildClicker(SceneRoots& roots, GameObject* fusionTemplate) {
-  GameObject* bar = ui::Node(roots.board, "Clicker", ui::kBottom, {0, 205}, {560, 44});
+  GameObject* area = roots.hud->Find("BottomElements");
+  GameObject* bar = ui::Node(area ? area : roots.board, "Clicker", ui::kBottom, {0, 205}, {560, 44});
+  AddBottomSlot(bar, BottomAreaSlot::Side::Fill, 0, 0);
   ui::AddImage(bar, "bar_bg", Color::White(), false);
   auto* clicker = bar->AddComponent<Clicker>();
   GameObject* fill = ui::Fill(bar, "SliderImg");
@@ -160,7 +158,7 @@ void BuildClicker(SceneRoots& roots, GameObject* fusionTemplate) {
   fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
   fillImage->fillAmount = 0;
   clicker->SliderImg = fillImage;
-  GameObject* x2 = ui::TextNode(bar, "x2Text", "x2", {1, 0.5f}, {40, 0}, {70, 44}, 30);
+  GameObject* x2 = ui::TextNode(bar, "x2Text", "x2", {1, 0.5f}, {-40, 0}, {70, 44}, 30);
   x2->SetActive(false);
   clicker->x2Text = x2;
   clicker->FusionPrefab = fusionTemplate;
@@ -193,13 +191,14 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   mm.TitleAnim = Animated(title, kPopController);
   GameObject* name = ui::TextNode(panel, "Name", "", ui::kCenter, {0, -150}, {640, 70}, 46);
   mm.NameAnim = Animated(name, kPopController);
-  GameObject* tap = ui::TextNode(panel, "TapToContinue", "TAP TO CONTINUE", ui::kCenter, {0, -420}, {640, 60}, 34);
+  GameObject* tap = ui::TextNode(panel, "TapToContinue", "TAP TO CONTINUE", ui::kCenter, {0, -260}, {640, 60}, 34);
   mm.TapToContinueAnim = Animated(tap, kPopController);
   tap->SetActive(false);
 
   engine::Button* close =
       ui::ButtonNode(panel, "discoveredCloseButton", "icon_close", "", ui::kTopRight, {-70, -290}, {80, 80});
   close->onClick.AddListener(&mm, &MinionsManager::OnClick_NewMinionDiscovered);
+  close->gameObject()->AddComponent<engine::CloseControl>();
   close->gameObject()->SetActive(false);
   mm.discoveredCloseButton = close->gameObject();
 
@@ -230,7 +229,6 @@ MinionsManager* BuildMinionsManager(SceneRoots& roots, GameObject* minionTemplat
 }  // namespace
 
 void BuildBoard(SceneRoots& roots) {
-  ApplyDeviceProfile(roots.options);
   RegisterBoardAnimations(kMinionScale);
   engine::Scene& scene = roots.scene;
 
@@ -238,9 +236,10 @@ void BuildBoard(SceneRoots& roots) {
   for (int i = 0; i < kBadgeColorCount; ++i) colors->colorSprites[i] = "badge_" + std::to_string(i);
 
   GameObject* fusion = FusionTemplate(scene);
-  MinionsManager* mm = BuildMinionsManager(roots, MinionTemplate(scene));
+  const Vec2 cell = CellSizeFor(roots.options);
+  MinionsManager* mm = BuildMinionsManager(roots, MinionTemplate(scene, cell));
   auto* crates = scene.CreateObject("CratesManager", roots.managers)->AddComponent<CratesManager>();
-  crates->CratePrefab = CrateTemplate(scene);
+  crates->CratePrefab = CrateTemplate(scene, cell);
   crates->FusionPrefab = fusion;
   crates->ShadowPrefab = ShadowTemplate(scene);
 

@@ -17,10 +17,6 @@
 
 namespace {
 
-void PlaySound(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
 int TierCount() {
   const MinionsManager* mm = MinionsManager::Instance();
   return mm ? mm->TierCount() : kTierCount;
@@ -176,7 +172,7 @@ void Cell::Receive(Minion& m) {
 void Cell::OnDrop(engine::PointerEventData&) {
   Minion* dragged = Minion::itemBeingDragged.get();
   if (!dragged) return;
-  PlaySound(Sounds::PutMinionIntoCell);
+  SoundManager::Play(Sounds::PutMinionIntoCell);
   if (engine::GameObject* item = Item()) {
     Minion* target = item->GetComponent<Minion>();
     if (!target) return;  // a crate or a box: the weapon goes back where it started
@@ -225,6 +221,8 @@ void Cell::MergeByDrag(Minion& dragged, Minion& target) {
   if (former) former->IsEmpty = true;
   engine::Destroy(target.gameObject());
   Receive(dragged);
+  // Three payments on purpose: the bookkeeping above paid the old tier once, LevelUp pays the new
+  // tier, and this pays it again. A merge is meant to feel like a jackpot.
   dragged.LevelUp();
   dragged.ProduceCoins();
   PlayFusion();

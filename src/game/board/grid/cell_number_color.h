@@ -5,11 +5,13 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/wiring_check.h"
 #include "game/board/state/minion_catalogue.h"
 
 class CellNumberColor : public engine::Behaviour {
  public:
-  static CellNumberColor* Instance() { return instance_.get(); }
+  static CellNumberColor* Instance() { return engine::wiring::Expect<CellNumberColor>(instance_); }
+  static CellNumberColor* Existing() { return instance_.get(); }
 
   std::array<std::string, kBadgeColorCount> colorSprites;
 

@@ -86,5 +86,5 @@ void Clicker::DropWeapon() {
     engine::GameObject* effect = engine::Instantiate(*FusionPrefab, gameObject());
     effect->transform().anchoredPosition = kEffectPosition;
   }
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::BoxOpen);
+  SoundManager::Play(Sounds::BoxOpen);
 }

@@ -7,6 +7,7 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 #include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 
@@ -16,7 +17,10 @@ constexpr float kOpenDelay = 0.25f;
 constexpr size_t kExtraTierBoxPosition = 4;
 }  // namespace
 
-void Crate::OnClick_Unbox() { SpawnMinion(); }
+void Crate::OnClick_Unbox() {
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::GottaTapFast);
+  SpawnMinion();
+}
 
 Cell* Crate::CurrentCell() const {
   engine::GameObject* parent = gameObject()->parent();
@@ -37,11 +41,12 @@ void Crate::SpawnMinion() {
   engine::GameObject* node = cell->gameObject();
   gameObject()->SetParent(nullptr);
   mm->SpawnMinionExecute(cell, node, tier, kOpenDelay, false);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::Unpacker);
   const CratesManager* crates = CratesManager::Instance();
   if (crates && crates->FusionPrefab) {
     engine::GameObject* effect = engine::Instantiate(*crates->FusionPrefab, node);
     effect->transform().anchoredPosition = kEffectPosition;
   }
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::BoxOpen);
+  SoundManager::Play(Sounds::BoxOpen);
   engine::Destroy(gameObject());
 }

@@ -60,7 +60,7 @@ void CratesManager::SpawnCrate(int32_t minionIndex, bool) {
   Cell* cell = CrateCell();
   if (!cell || !CratePrefab) return;
   LandCrate(*cell, minionIndex, 0);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::DropBox);
+  SoundManager::Play(Sounds::DropBox);
   ReportDrop();
   StartCoroutine(SpawnSecondBoxIfAvailable(UpgradesManager::LevelAt(kBetterBoxesPosition)));
   const auto* gems = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(kDropGemsPosition);

@@ -23,6 +23,12 @@ bool Map::IsFreeCellAvailable() const {
   return false;
 }
 
+bool Map::IsLandingCellAvailable() const {
+  for (const auto& c : Cells)
+    if (c && c->IsEmpty && c->IsReallyEmpty()) return true;
+  return false;
+}
+
 Cell* Map::GetRndFreeCellTransform() const {
   std::vector<Cell*> free;
   for (const auto& c : Cells)

@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "engine/wiring_check.h"
 
 class Cell;
 
@@ -15,7 +16,8 @@ class Map : public engine::Behaviour {
   // Weapons saved in these cells come back a moment after the others.
   static constexpr int kFirstLateCell = 12;
 
-  static Map* Instance() { return instance_.get(); }
+  static Map* Instance() { return engine::wiring::Expect<Map>(instance_); }
+  static Map* Existing() { return instance_.get(); }
 
   engine::Ref<engine::GridLayoutGroup> grid;
   // Position in the list = the cell's CellIndex.
@@ -27,6 +29,8 @@ class Map : public engine::Behaviour {
   void Start() override;
 
   bool IsFreeCellAvailable() const;
+  // A free cell that nothing is still leaving, where a new crate can land now.
+  bool IsLandingCellAvailable() const;
   // A random cell that is free and really empty, or nullptr.
   Cell* GetRndFreeCellTransform() const;
   int GetFreeCellsCount() const;

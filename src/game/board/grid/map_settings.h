@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "engine/wiring_check.h"
 #include "game/board/grid/device_settings.h"
 
 class UnlockCellForVideo;
@@ -12,7 +13,8 @@ class MapSettings : public engine::Behaviour {
   static constexpr float kTabletDiagonalInches = 6.5f;
   static constexpr float kRecheckWhileDragging = 0.1f;
 
-  static MapSettings* Instance() { return instance_.get(); }
+  static MapSettings* Instance() { return engine::wiring::Expect<MapSettings>(instance_); }
+  static MapSettings* Existing() { return instance_.get(); }
 
   ::DeviceType DeviceType = ::DeviceType::Phone;
   DeviceSettings Phone, Tablet, iPhone, iPad;

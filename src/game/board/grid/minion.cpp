@@ -13,6 +13,7 @@
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
 #include "game/config/rescins_manager.h"
 #include "game/config/simple_version.h"
+#include "game/progression/achievements/achievements.h"
 #include "game/progression/levels/levels_manager.h"
 #include "game/progression/prestige/stars_prestige.h"
 #include "game/progression/prestige/upgrade_prestige.h"
@@ -44,7 +45,7 @@ void Minion::BeginDrag() {
   itemBeingDragged = this;
   Lift();
   if (Map* map = Map::Instance()) map->HighlightSelectedCells(GetCell(), Index);
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::StartDragMinion);
+  SoundManager::Play(Sounds::StartDragMinion);
 }
 
 void Minion::StartDragFromTutorial() { Lift(); }
@@ -144,6 +145,7 @@ void Minion::ProduceCoins() {
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();
 }

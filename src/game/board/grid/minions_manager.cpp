@@ -17,14 +17,12 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
+#include "game/progression/collection/items_collection.h"
 #include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 
 namespace {
-
-void PlaySound(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
 
 double Production(int32_t tier) { return GameMath::GetCoinsAmountMinionProduce(tier); }
 
@@ -54,6 +52,7 @@ void MinionsManager::OnAttached() {
 
 void MinionsManager::Start() {
   InvokeRepeating("ProduceCoins", kProductionPeriod, kProductionPeriod, [this] { ProduceCoins(); });
+  InvokeRepeating("PlaceKeptSavedMinions", kProductionPeriod, kProductionPeriod, [this] { PlaceKeptSavedMinions(); });
 }
 
 void MinionsManager::ProduceCoins() {
@@ -69,6 +68,9 @@ void MinionsManager::OnMinionMerged(Minion* m) {
   }
   const int32_t i = m->Index;
   if (i >= LastUnlockedMinion) NewMinionDiscovered(m);
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::NoviceMerger);
+  // Every merge past the tutorial may earn weapon experience for the collection.
+  if (auto* collection = MinionsCollection::ItemsCollection::Instance()) collection->TrySpawnWExp(*m);
   if (GameManager* gm = GameManager::Instance()) {
     gm->CoinsSec -= Production(i) * 0.5;
     gm->CoinsSec -= Production(i) * 0.5;
@@ -81,9 +83,11 @@ void MinionsManager::OnMinionMerged(Minion* m) {
       tutorial->DisplayShopMessage();
   }
   if (Cell* c = m->GetCell()) c->DisplayNumber(i + 1);
-  PlaySound(Sounds::MinionMerge);
+  SoundManager::Play(Sounds::MinionMerge);
   m->Bounce();
   TrySpawnRandomGem(m);
+  // The first of a drag merge's three payments, at the old tier; the cell pays the new tier twice after
+  // this. Not a double count: the burst is the reward for merging.
   m->ProduceCoins();
   m->gameObject()->SetSiblingIndex(Cell::kContentPosition);
 }
@@ -177,27 +181,27 @@ void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, con
     engine::Log::Warning("Saved weapons: " + std::to_string(indexes.size()) + " tiers for " +
                          std::to_string(cellsIndexes.size()) + " cells");
   const size_t count = std::min(indexes.size(), cellsIndexes.size());
+  savedCells_.assign(cellsIndexes.begin(), cellsIndexes.begin() + static_cast<std::ptrdiff_t>(count));
   for (size_t i = 0; i < count; ++i) {
     const int32_t tier = indexes[i];
     const int32_t cellIndex = cellsIndexes[i];
     if (cellIndex >= Map::kFirstLateCell) {
-      StartCoroutine(LoadMinionOnStartWithDelay(tier, cellIndex, 1));
-    } else if (Cell* c = RestoreTarget(tier, cellIndex)) {
-      SpawnMinionExecute(c, c->gameObject(), tier, 0, true);
+      StartCoroutine(LoadMinionOnStartWithDelay(tier, cellIndex, kLateCellsRestoreDelay));
+    } else {
+      RestoreSavedMinion(tier, cellIndex);
     }
   }
 }
 
 engine::Routine MinionsManager::LoadMinionOnStartWithDelay(int32_t index, int32_t cellIndex, float delay) {
   co_await engine::Wait(delay);
-  if (Cell* c = RestoreTarget(index, cellIndex)) SpawnMinionExecute(c, c->gameObject(), index, 0, true);
+  RestoreSavedMinion(index, cellIndex);
 }
 
 Cell* MinionsManager::RestoreTarget(int32_t tier, int32_t cellIndex) const {
   Map* map = Map::Instance();
   Cell* c = map ? map->CellAt(cellIndex) : nullptr;
-  // A hidden cell (the last one on a tablet) is off the board: a weapon there could never be seen or moved.
-  if (!IsTier(tier) || !c || !c->gameObject()->activeSelf()) {
+  if (!IsTier(tier) || !c) {
     engine::Log::Warning("Skipped a saved weapon: tier " + std::to_string(tier) + ", cell " +
                          std::to_string(cellIndex));
     return nullptr;

@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/coroutine.h"
 #include "engine/object.h"
+#include "engine/wiring_check.h"
 #include "game/board/grid/board_entry.h"
 #include "game/board/grid/cell.h"
 
@@ -19,10 +20,13 @@ class MinionsManager : public engine::Behaviour {
   static constexpr const char* kHideKnownWeaponKey = "HideKnownWeapon";
   static constexpr const char* kHighestReachedKey = "HighestMinionLevelEvenReached";
   static constexpr float kProductionPeriod = 2;
+  // The saved weapons of the late cells come back this long after start.
+  static constexpr float kLateCellsRestoreDelay = 1;
   // Merges stop below the last tiers.
   static constexpr int32_t kHighestMergeableTier = 503;
 
-  static MinionsManager* Instance() { return instance_.get(); }
+  static MinionsManager* Instance() { return engine::wiring::Expect<MinionsManager>(instance_); }
+  static MinionsManager* Existing() { return instance_.get(); }
 
   engine::Ref<engine::GameObject> MinionPrefab;
   // Every weapon spawned since start; removed ones stay as empty entries and are skipped.
@@ -67,12 +71,16 @@ class MinionsManager : public engine::Behaviour {
   engine::Routine SpawnSecondMinionIfAvailable(int32_t minionIndex, float delay);
 
   // Restoring a save: pairs of tier and cell index, in order. Pairs outside the catalogue or the
-  // board are logged and skipped.
+  // board are logged and skipped. A weapon saved in a locked cell opens it; one whose cell is taken
+  // moves to a free cell, or is kept for the next cell that frees up.
   void LoadMinionsOnStart(const std::vector<int32_t>& indexes, const std::vector<int32_t>& cellsIndexes);
   engine::Routine LoadMinionOnStartWithDelay(int32_t index, int32_t cellIndex, float delay);
 
   // The weapons on the board for the save, in the engine's listing order.
   std::vector<BoardEntry> MinionEntries() const;
+  // Saved weapons still waiting for a free cell, with the cells they were saved in; saved with the board.
+  const std::vector<BoardEntry>& KeptSavedMinions() const { return keptSavedMinions_; }
+  void PlaceKeptSavedMinions();
 
  private:
   bool IsTierKnown(int32_t tier) const;
@@ -81,6 +89,13 @@ class MinionsManager : public engine::Behaviour {
   void ReportDiscovery(int32_t tier);
   // The cell a saved weapon returns to, or nullptr (logged) when the pair cannot be restored.
   Cell* RestoreTarget(int32_t tier, int32_t cellIndex) const;
+  void RestoreSavedMinion(int32_t tier, int32_t cellIndex);
+  // A free cell for a saved weapon whose own cell is taken; cells other saved weapons return to come last.
+  Cell* CellForDisplacedMinion() const;
+  static bool TakesSavedMinion(const Cell& cell);
+
+  std::vector<int32_t> savedCells_;
+  std::vector<BoardEntry> keptSavedMinions_;
   void PlaceMinion(Minion& m, Cell& target, int32_t index);
 
   static inline engine::Ref<MinionsManager> instance_;

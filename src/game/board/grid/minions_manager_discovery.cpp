@@ -10,6 +10,8 @@
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
+#include "game/progression/achievements/achievements.h"
+#include "game/progression/collection/minions_collection.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
 
@@ -21,16 +23,8 @@ constexpr float kHideDelay = 0.5f;
 constexpr float kToggleCooldown = 4;
 constexpr const char* kAutoCloseCall = "OnClick_NewMinionDiscovered";
 
-void PlaySound(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
 void Fire(const engine::Ref<engine::Animator>& anim, const char* trigger) {
   if (anim) anim->SetTrigger(trigger);
-}
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
 }
 
 int32_t HighestEverReached() { return engine::Prefs::GetInt(MinionsManager::kHighestReachedKey, 0); }
@@ -39,6 +33,10 @@ int32_t HighestEverReached() { return engine::Prefs::GetInt(MinionsManager::kHig
 
 void MinionsManager::NewMinionDiscovered(Minion* m) {
   LastUnlockedMinion = m->Index + 1;
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::MergeExplorer);
+  if (auto* collection = MinionsCollection::MinionsCollection::Instance();
+      collection && LastUnlockedMinion > MinionsCollection::MinionsCollection::kMarkedAboveTier)
+    collection->OnMinionDiscovered();
   if (TutorialManager* tutorial = TutorialManager::Instance()) {
     if (engine::GameObject* mergeHint = tutorial->stepsGO[3].get()) mergeHint->SetActive(false);
   }
@@ -52,7 +50,7 @@ bool MinionsManager::IsTierKnown(int32_t tier) const {
 engine::Routine MinionsManager::StartDiscoveredEffect() {
   if (!canStartDiscoveredEffect) co_return;
   canStartDiscoveredEffect = false;
-  PlaySound(Sounds::NewMinionDiscovered);
+  SoundManager::Play(Sounds::NewMinionDiscovered);
   newMinionDiscoveredActivated = true;
   const int32_t tier = LastUnlockedMinion;
   const bool known = IsTierKnown(tier);
@@ -114,7 +112,7 @@ void MinionsManager::OnClick_NewMinionDiscovered() {
   ReportDiscovery(tier);
   if (TapToContinueAnim) TapToContinueAnim->gameObject()->SetActive(false);
   canTapToContinue = false;
-  PlaySound(Sounds::GotNewMinion);
+  SoundManager::Play(Sounds::GotNewMinion);
   Show(discoveredCloseButton, false);
   if (auto* interstitials = InterstitialsManager::Instance()) interstitials->OnClick_NewMinionDiscovered();
   canStartDiscoveredEffect = true;
@@ -145,5 +143,5 @@ void MinionsManager::OnClick_HideKnownWeapon() {
   const int32_t option = engine::Prefs::GetInt(kHideKnownWeaponKey, 0) == 1 ? 0 : 1;
   engine::Prefs::SetInt(kHideKnownWeaponKey, option);
   Show(knownWeaponCheckbox, option == 1);
-  PlaySound(Sounds::ButtonClick);
+  SoundManager::Play(Sounds::ButtonClick);
 }

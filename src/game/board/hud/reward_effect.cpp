@@ -29,7 +29,7 @@ void RewardEffect::Fly(double reward, void (RewardEffect::*onArrived)()) {
 }
 
 void RewardEffect::CountUpCoins() {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::AchievementGetReward);
+  SoundManager::Play(Sounds::AchievementGetReward);
   GameManager* game = GameManager::Instance();
   UIManager* ui = UIManager::Instance();
   if (!game || !ui) return;

@@ -8,7 +8,7 @@ constexpr engine::Vec2 kIconSize{80, 80};
 
 // Local position of a canvas point for a centre-anchored child of a canvas-filling object.
 engine::Vec2 FromCanvas(engine::Vec2 p) {
-  return {p.x - engine::RectTransform::kCanvasWidth / 2, p.y - engine::RectTransform::kCanvasHeight / 2};
+  return {p.x - engine::RectTransform::CanvasWidth() / 2, p.y - engine::RectTransform::kCanvasHeight / 2};
 }
 }  // namespace
 

@@ -1,11 +1,14 @@
 #include "game/board/locks/unlock_cell_for_video.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/cell.h"
+#include "game/board/grid/clicker.h"
 #include "game/board/grid/map_settings.h"
 #include "game/board/save/stored_value.h"
 #include "game/monetisation/ads_manager.h"
@@ -45,7 +48,25 @@ void UnlockCellForVideo::UnlockCell(int field) {
   const auto i = static_cast<size_t>(field);
   opened_[i] = true;
   if (Cell* cell = Cells[i].get()) cell->IsEmpty = true;
-  if (engine::GameObject* cover = lockedCells[i].get()) engine::Destroy(cover);
+  if (engine::GameObject* cover = lockedCells[i].get()) {
+    // Off the cell at once, so that the cell counts as empty in this very frame.
+    cover->SetParent(nullptr);
+    engine::Destroy(cover);
+  }
+}
+
+void UnlockCellForVideo::OpenCellOfSavedMinion(const Cell& cell) {
+  for (int i = 0; i < kLockableCells; ++i) {
+    const auto k = static_cast<size_t>(i);
+    if (Cells[k].get() != &cell || IsOpen(i)) continue;
+    if (i == 3 && OnTablet()) return;
+    engine::Log::Warning("Cell " + std::to_string(cell.CellIndex) + " holds a saved weapon; it opens");
+    watchedVideos[k] = std::max(watchedVideos[k], needVideos[k]);
+    engine::Prefs::SetInt(VideosKey(i), watchedVideos[k]);
+    DisplayCount(i);
+    UnlockCell(i);
+    return;
+  }
 }
 
 void UnlockCellForVideo::CheckCells() {
@@ -77,7 +98,17 @@ void UnlockCellForVideo::OnAnyVideoWatched() {
     engine::Prefs::SetInt(VideosKey(i), watchedVideos[k]);
     DisplayCount(i);
   }
+  const int openBefore = OpenCount();
   CheckCells();
+  // A cell that opens is a free cell: the drop timer, stopped on a full board, runs again.
+  if (OpenCount() > openBefore)
+    if (auto* clicker = Clicker::Instance()) clicker->StartTimer();
+}
+
+int UnlockCellForVideo::OpenCount() const {
+  int open = 0;
+  for (int i = 0; i < kLockableCells; ++i) open += IsOpen(i) ? 1 : 0;
+  return open;
 }
 
 void UnlockCellForVideo::MakeLockedCellsSmaller() {

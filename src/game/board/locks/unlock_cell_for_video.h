@@ -32,6 +32,8 @@ class UnlockCellForVideo : public engine::Behaviour {
   void Start() override;
 
   void UnlockCell(int field);
+  // A weapon saved in a locked cell proves the cell was open: it opens again, counted as paid for.
+  void OpenCellOfSavedMinion(const Cell& cell);
   void CheckCells();
   void OnClick_Watch(int number);
   void OnVideoWatched();
@@ -49,6 +51,7 @@ class UnlockCellForVideo : public engine::Behaviour {
   // The counts written after earlier videos.
   void ReadStoredCounts();
   void DisplayCount(int field);
+  int OpenCount() const;
 
   std::array<bool, kLockableCells> opened_{false, false, false, false};
 };

@@ -24,11 +24,15 @@ GameObject* BuildCover(Cell& cell, UnlockCellForVideo& locks, int field) {
   // What stands on a cell sits at child position 1; the cover keeps the cell occupied.
   cover->SetSiblingIndex(Cell::kContentPosition);
 
-  GameObject* count = ui::TextNode(cover, "VideosText", "", ui::kTop, {0, -34}, {150, 44}, 30);
+  // On a dark plate, so the count reads over the hazard stripes.
+  GameObject* plate = ui::ImageNode(cover, "VideosPlate", "bar_bg", ui::kTop, {0, -30}, {92, 40}, Color{0, 0, 0, 0.8f});
+  plate->GetComponent<engine::Image>()->raycastTarget = false;
+  GameObject* count = ui::TextNode(plate, "VideosText", "", ui::kCenter, {0, 0}, {88, 40}, 28);
   locks.videosText[static_cast<size_t>(field)] = count->GetComponent<engine::Text>();
 
-  engine::Button* watch = ui::ButtonNode(cover, "WatchButton", "button_blue", "", ui::kBottom, {0, 44}, {110, 70});
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {54, 54})
+  // Below the padlock, which stays in sight.
+  engine::Button* watch = ui::ButtonNode(cover, "WatchButton", "button_blue", "", ui::kBottom, {0, 34}, {96, 54});
+  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {44, 44})
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   watch->onClick.AddListener([target = engine::Ref<UnlockCellForVideo>(&locks), field] {
@@ -44,7 +48,7 @@ void BuildLockedCells(SceneRoots& roots) {
   Map* map = board ? board->GetComponent<Map>() : nullptr;
   if (!map) return;
   auto* locks = board->AddComponent<UnlockCellForVideo>();
-  locks->rewardSprite = "cell_locked";
+  locks->rewardSprite = "icon_unlock";
 
   for (int field = 0; field < UnlockCellForVideo::kLockableCells; ++field) {
     Cell* cell = map->CellAt(kFirstLockableCell + field);

@@ -18,22 +18,21 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/ui_manager.h"
-#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/older_save_file.h"
+#include "game/board/save/stored_game.h"
 #include "game/board/save/stored_value.h"
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/minion_catalogue.h"
+#include "game/progression/achievements/achievements.h"
 #include "game/progression/levels/levels_manager.h"
 
 namespace {
 
-constexpr const char* kTotalCoins = "TotalCoins";
 constexpr const char* kTotalGems = "TotalGems";
 constexpr const char* kTotalGold = "TotalGold";
 constexpr const char* kTotalStars = "TotalStars";
-constexpr const char* kAllMinionsCount = "AllMinionsCount";
 constexpr const char* kLastUnlockedMinion = "LastUnlockedMinion";
-constexpr const char* kKeeperSaveExist = "KeeperSaveExist";
 constexpr const char* kCurrLevelPoints = "CurrLevelPoints";
 constexpr const char* kCurrLevel = "CurrLevel";
 // A negative gun-part count in the store is read as this.
@@ -157,38 +156,60 @@ void Save::OnApplicationPause(bool paused) {
 void Save::OnApplicationQuit() { SaveToKeeper(); }
 
 void Save::CheckIfLoadFromFileAvailable() {
-  std::error_code ec;
-  const bool fileExists = std::filesystem::is_regular_file(engine::DataFolder::File(kSaveFile), ec);
-  if (!fileExists) {
+  if (!OlderSaveFileExists()) {
     LoadFromKeeper();
     return;
   }
-  const int keeperSave = engine::Prefs::GetInt(kKeeperSaveExist, 0);
+  // Absent means no store save yet; a value of another kind is as odd as a number other than 0 or 1.
+  const std::optional<int32_t> keeperSave =
+      engine::Prefs::HasKey(kKeeperSaveExist) ? ReadStoredInt(kKeeperSaveExist) : std::optional<int32_t>(0);
   if (keeperSave == 0) {
     engine::Log::Info("user have saves in file, but no have keeper saves yet");
     LoadFromFile();
   } else if (keeperSave == 1) {
     engine::Log::Info("user have saves in file and have keeper saves");
     LoadFromKeeper();
+  } else {
+    LoadAfterOddKeeperMark(keeperSave ? std::to_string(*keeperSave) : "a value of another kind");
+  }
+}
+
+void Save::LoadAfterOddKeeperMark(const std::string& mark) {
+  if (StoreHoldsGame()) {
+    engine::Log::Warning("\"KeeperSaveExist\" holds " + mark + "; the store holds a game and is loaded");
+    LoadFromKeeper();
+  } else {
+    engine::Log::Warning("\"KeeperSaveExist\" holds " + mark + "; the older save file is loaded");
+    LoadFromFile();
   }
 }
 
 void Save::LoadFromKeeper() {
-  if (!engine::Prefs::HasKey(kTotalCoins)) return;
   // Text of another kind is not empty: it is logged below as a value that does not parse.
-  if (engine::Prefs::GetString(kTotalCoins, std::string(1, '\0')).empty()) return;
+  const bool noCoins =
+      !engine::Prefs::HasKey(kTotalCoins) || engine::Prefs::GetString(kTotalCoins, std::string(1, '\0')).empty();
+  if (noCoins) {
+    if (!engine::Prefs::HasKey(kKeeperSaveExist)) return;  // a new game
+    engine::Log::Warning("Stored value \"TotalCoins\" is empty beside a saved game; read as 0");
+  }
   GameManager* gm = GameManager::Instance();
   if (gm == nullptr) {
     engine::Log::Error("GameManager NULL!!!");
     return;
   }
-  if (auto coins = ReadStoredNumberText(kTotalCoins)) gm->TotalCoins = *coins;
+  if (noCoins) {
+    gm->TotalCoins = 0;
+  } else if (auto coins = ReadStoredNumberText(kTotalCoins)) {
+    gm->TotalCoins = *coins;
+  }
   gm->AddGems(ReadStoredInt(kTotalGems).value_or(0));
   if (auto gold = ReadStoredInt(kTotalGold)) gm->TotalGold = *gold < 0 ? kGoldForNegative : *gold;
   if (auto stars = ReadStoredInt(kTotalStars)) gm->TotalStars = *stars;
   if (auto last = ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier)) SetLastUnlockedMinion(*last);
   RestoreBoard(ReadStoredBoard());
   RestorePlayerLevel();
+  // The counters show the restored amounts from the first frame, not from the first earnings.
+  UpdateUIWithDelay();
 }
 
 void Save::RestorePlayerLevel() const {
@@ -203,19 +224,40 @@ void Save::RestorePlayerLevel() const {
   levels->SetCurrentLevel(ReadStoredInt(kCurrLevel).value_or(0));
 }
 
+// A count that cannot be right (negative, unreadable, more than the board holds) says nothing about
+// the entries: those that exist are read, and each is checked on its own.
 std::vector<BoardEntry> Save::ReadStoredBoard() const {
-  const std::optional<int32_t> count = ReadStoredIntInRange(kAllMinionsCount, 0, Map::kCellCount);
+  const bool counted = engine::Prefs::HasKey(kAllMinionsCount);
+  const std::optional<int32_t> count = counted ? ReadStoredInt(kAllMinionsCount) : std::optional<int32_t>(0);
+  const bool trusted = count && *count >= 0 && *count <= Map::kCellCount;
+  if (count && !trusted) {
+    engine::Log::Warning("Stored value \"AllMinionsCount\" = " + std::to_string(*count) +
+                         " is out of range; reading the entries that exist");
+  }
+  const int32_t limit = trusted ? *count : kMostStoredEntries;
   std::vector<BoardEntry> entries;
-  for (int32_t i = 0; count && i < *count; ++i) {
-    if (!engine::Prefs::HasKey(TierKey(i)) || !engine::Prefs::HasKey(CellKey(i))) {
+  for (int32_t i = 0; i < limit; ++i) {
+    if (!engine::Prefs::HasKey(TierKey(i)) && !engine::Prefs::HasKey(CellKey(i))) {
+      if (!trusted) break;
       engine::Log::Warning("Stored board entry " + std::to_string(i) + " is missing; skipped");
       continue;
     }
-    const std::optional<int32_t> tier = ReadStoredIntInRange(TierKey(i), 0, kHighestTier);
-    const std::optional<int32_t> cell = ReadStoredIntInRange(CellKey(i), 0, Map::kCellCount - 1);
-    if (tier && cell) entries.push_back({*tier, *cell});
+    if (const std::optional<BoardEntry> e = ReadStoredEntry(i)) entries.push_back(*e);
   }
   return entries;
+}
+
+std::optional<BoardEntry> Save::ReadStoredEntry(int entry) {
+  const std::optional<int32_t> tier = ReadStoredInt(TierKey(entry));
+  const std::optional<int32_t> cell = ReadStoredInt(CellKey(entry));
+  if (tier && cell && TierInRange(*tier) && CellInRange(*cell)) return BoardEntry{*tier, *cell};
+  auto shown = [](const std::string& key, const std::optional<int32_t>& v) {
+    if (v) return std::to_string(*v);
+    return std::string(engine::Prefs::HasKey(key) ? "unreadable" : "missing");
+  };
+  engine::Log::Warning("Stored board entry " + std::to_string(entry) + " (tier " + shown(TierKey(entry), tier) +
+                       ", cell " + shown(CellKey(entry), cell) + ") cannot be restored; skipped");
+  return std::nullopt;
 }
 
 void Save::LoadFromFile() {
@@ -244,6 +286,11 @@ void Save::ApplySaveData(const SaveData& data) {
   }
   RestoreOlderBoard(data);
   if (data.HowManyWasBoughtLst) ApplyShopPurchases(*data.HowManyWasBoughtLst);
+  if (auto* achievements = Achievements::Instance()) {
+    achievements->RestoreFromOlderSave(data.AchievementsCurrLevelLst.value_or(std::vector<int32_t>{}),
+                                       data.AchievementsCurrPointsLst.value_or(std::vector<int32_t>{}),
+                                       data.AchievementsRewardAvailableLst.value_or(std::vector<bool>{}));
+  }
 }
 
 void Save::SaveToKeeper() {
@@ -267,7 +314,9 @@ void Save::SaveToKeeper() {
 void Save::WriteBoard() const {
   const MinionsManager* minions = MinionsManager::Instance();
   const CratesManager* cratesManager = CratesManager::Instance();
-  const std::vector<BoardEntry> weapons = minions ? minions->MinionEntries() : std::vector<BoardEntry>{};
+  std::vector<BoardEntry> weapons = minions ? minions->MinionEntries() : std::vector<BoardEntry>{};
+  // Saved weapons still waiting for a free cell stay saved.
+  if (minions) weapons.insert(weapons.end(), minions->KeptSavedMinions().begin(), minions->KeptSavedMinions().end());
   engine::Prefs::SetInt(kAllMinionsCount, static_cast<int32_t>(weapons.size()));
   for (size_t i = 0; i < weapons.size(); ++i) {
     engine::Prefs::SetInt(TierKey(static_cast<int>(i)), weapons[i].tier);

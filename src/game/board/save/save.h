@@ -3,6 +3,7 @@
 // reads them back before the first frame. An older save file is read once, while the store holds
 // no save of its own.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct SaveData;
 class Save : public engine::SingletonBehaviour<Save> {
  public:
   static constexpr const char* kSaveFile = "/savedata.dat";
+  static constexpr const char* kTotalCoins = "TotalCoins";
+  static constexpr const char* kAllMinionsCount = "AllMinionsCount";
+  static constexpr const char* kKeeperSaveExist = "KeeperSaveExist";
+  // Entries read when "AllMinionsCount" cannot be trusted: far more than a board holds.
+  static constexpr int32_t kMostStoredEntries = 256;
   static constexpr float kSaveInterval = 20;
   // Saves asked for earlier than this after the scene loaded are skipped.
   static constexpr double kEarliestSave = 3;
@@ -27,6 +33,8 @@ class Save : public engine::SingletonBehaviour<Save> {
   void OnApplicationQuit() override;
 
   void CheckIfLoadFromFileAvailable();
+  // "KeeperSaveExist" neither 0 nor 1 beside an older file: the store when it holds a game, else the file.
+  void LoadAfterOddKeeperMark(const std::string& mark);
   // The store load. A store without "TotalCoins" holds no save: a new game.
   void LoadFromKeeper();
   // The older file, when it exists; then saving is allowed and the totals are shown again.
@@ -42,6 +50,7 @@ class Save : public engine::SingletonBehaviour<Save> {
 
  private:
   std::vector<BoardEntry> ReadStoredBoard() const;
+  static std::optional<BoardEntry> ReadStoredEntry(int entry);
   // The player level and its points, when the store holds them.
   void RestorePlayerLevel() const;
   void ApplySaveData(const SaveData& data);

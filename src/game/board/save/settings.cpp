@@ -4,9 +4,7 @@
 #include "game/board/sound/sound_manager.h"
 
 namespace {
-void PlayClick() {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::ButtonClick);
-}
+void PlayClick() { SoundManager::Play(Sounds::ButtonClick); }
 }  // namespace
 
 bool Settings::SwitchedOn(const char* key) { return engine::Prefs::GetInt(key, 0) == 0; }

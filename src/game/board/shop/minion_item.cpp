@@ -2,25 +2,32 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
+#include "game/board/grid/cell_number_color.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"
 #include "game/board/shop/shop.h"
 #include "game/board/shop/watch_to_get_minion_from_shop.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
+#include "game/board/state/minion_catalogue.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/progression/achievements/achievements.h"
 
 namespace {
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
 
 bool TutorialAtUseYourCoins() {
   auto* tutorial = TutorialManager::Instance();
   return tutorial && tutorial->IsAt(TutorialStep::UseYourCoins);
 }
 }  // namespace
+
+std::string MinionItem::BoughtKey(int32_t tier) { return "ShopItemBought_" + std::to_string(tier); }
+
+void MinionItem::StoreBoughtCount() const {
+  if (Index > 0) engine::Prefs::SetInt(BoughtKey(Index), HowManyBought);
+}
 
 void MinionItem::OnEnable() {
   if (!MinionImage || MinionImage->sprite == kUnknownPicture) return;
@@ -54,7 +61,7 @@ void MinionItem::OnClick_Buy() {
     if (TutorialAtUseYourCoins())
       TutorialManager::Instance()->OnMinionBuy();
     else
-      Play(Sounds::NotEnough);
+      SoundManager::Play(Sounds::NotEnough);
     return;
   }
   if (price == 0) UpdatePriceFromShop();
@@ -66,8 +73,10 @@ void MinionItem::OnClick_Buy() {
   if (auto* crates = CratesManager::Instance()) crates->SpawnCrate(Index, true);
   if (TutorialAtUseYourCoins()) TutorialManager::Instance()->OnMinionBuy();
 
-  Play(Sounds::OnMinionBuy);
+  SoundManager::Play(Sounds::OnMinionBuy);
   HowManyBought += 1;
+  StoreBoughtCount();
+  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::TinySpender);
   UpdatePriceFromShop();
   if (Animator) Animator->SetTrigger("Start");
 }
@@ -95,7 +104,12 @@ void MinionItem::Unlock(int32_t index, const std::string& minionName, const std:
   Locked = false;
   if (LockedBtnGO) LockedBtnGO->SetActive(false);
   if (BuyBtnGO) BuyBtnGO->SetActive(true);
-  if (MinionNameText) MinionNameText->text = minionName;
+  if (MinionNameText) MinionNameText->text = NameWithoutNumber(minionName);
+  if (TierText) TierText->text = std::to_string(index + 1);
+  if (TierBadge) {
+    TierBadge->gameObject()->SetActive(true);
+    if (auto* colors = CellNumberColor::Instance()) TierBadge->sprite = colors->GetSprite(index);
+  }
   UpdatePrice(basePrice);
   if (MinionImage) {
     MinionImage->sprite = minionSpr;

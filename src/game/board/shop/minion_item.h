@@ -19,6 +19,8 @@ class MinionItem : public engine::Behaviour {
   engine::Ref<engine::Text> MinionNameText;
   engine::Ref<engine::Text> PriceText;
   engine::Ref<engine::Text> ProduceCoinsText;
+  engine::Ref<engine::Text> TierText;  // the tier's number on a badge beside its name
+  engine::Ref<engine::Image> TierBadge;
   engine::Ref<engine::GameObject> BuyBtnGO;
   engine::Ref<engine::GameObject> LockedBtnGO;
   engine::Ref<engine::GameObject> WatchBtnGO;
@@ -26,6 +28,10 @@ class MinionItem : public engine::Behaviour {
   int32_t HowManyBought = 1;
   engine::Ref<engine::Animator> Animator;
   double price = 0;
+
+  // Where the purchase count of a tier's item is kept, so a restart does not make it cheaper.
+  static std::string BoughtKey(int32_t tier);
+  static constexpr int32_t kMostPurchases = 5000;
 
   void OnEnable() override;
 
@@ -42,4 +48,5 @@ class MinionItem : public engine::Behaviour {
   // The shop's base price of this item's tier; false (logged) when the shop has none for it.
   bool BasePrice(double& out) const;
   void UpdatePriceFromShop();
+  void StoreBoughtCount() const;
 };

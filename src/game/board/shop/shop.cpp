@@ -7,16 +7,11 @@
 #include "engine/scene.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
-
-namespace {
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-}  // namespace
 
 void Shop::Update() {
   if (!ShopHUD || !ShopHUD->activeInHierarchy()) return;
@@ -30,12 +25,12 @@ void Shop::Update() {
 void Shop::OnClick_Shop() {
   UnlockReachedItems();
   if (ShopHUD) ShopHUD->SetActive(true);
-  Play(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
 }
 
 void Shop::OnClick_Back() {
   Invoke("DeactivateShopWithDelay", 0.5f, [this] { DeactivateShopWithDelay(); });
-  Play(Sounds::ClosePanel);
+  SoundManager::Play(Sounds::ClosePanel);
 }
 
 void Shop::DeactivateShopWithDelay() {
@@ -67,6 +62,11 @@ bool Shop::IsEnoughCoinsToBuyAnyMinion() const {
   return false;
 }
 
+double Shop::BasePriceOf(int32_t tier) {
+  const double perSecond = GameMath::GetCoinsAmountMinionProduce(tier) / MinionsManager::kProductionPeriod;
+  return (60.0 + 30.0 * tier) * perSecond;
+}
+
 void Shop::DecreaseAllPrices() {
   for (double& base : Prices) base /= 2;
 }
@@ -90,7 +90,11 @@ MinionItem* Shop::ItemAt(size_t position) {
   while (MinionItemsLst.size() <= position) {
     engine::GameObject* copy = scene.Instantiate(*MinionItemGO, ContentTransform.get());
     copy->SetName("MinionItem" + std::to_string(MinionItemsLst.size() + 1));
-    MinionItemsLst.emplace_back(copy->GetComponent<MinionItem>());
+    auto* item = copy->GetComponent<MinionItem>();
+    const auto tier = static_cast<int32_t>(MinionItemsLst.size()) + 1;
+    if (auto bought = ReadStoredIntInRange(MinionItem::BoughtKey(tier), 0, MinionItem::kMostPurchases))
+      item->HowManyBought = *bought;
+    MinionItemsLst.emplace_back(item);
   }
   FitContent();
   return MinionItemsLst[position].get();

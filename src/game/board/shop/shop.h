@@ -30,6 +30,9 @@ class Shop : public engine::SingletonBehaviour<Shop> {
   void CheckBuyButtonsTransparancy(double totalCoins);
   bool IsEnoughCoinsToBuyAnyMinion() const;
   void DecreaseAllPrices();
+  // The base price of a tier: (60 + 30 k) seconds of what one weapon of tier k produces, so a
+  // purchase always costs a stretch of the weapon's own output, longer for every tier up.
+  static double BasePriceOf(int32_t tier);
 
   // Items not reached yet that the list shows under their cover, as a glimpse of what comes.
   static constexpr int32_t kCoveredItemsShown = 3;

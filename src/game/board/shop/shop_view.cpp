@@ -6,6 +6,7 @@
 #include "engine/animator.h"
 #include "engine/tween.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/hud/bottom_area_layout.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/shop/minion_item.h"
 #include "game/board/shop/shop.h"
@@ -13,8 +14,8 @@
 #include "game/board/shop/watch_to_get_minion_from_shop.h"
 #include "game/board/state/game_math.h"
 #include "game/board/state/minion_catalogue.h"
+#include "game/board/tutorial/finger_helper.h"
 #include "game/board/tutorial/tutorial_manager.h"
-#include "game/devtools/shop_player.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -23,20 +24,17 @@ using engine::GameObject;
 namespace {
 
 constexpr ui::Vec2 kWindowSize{680, 980};
-constexpr ui::Vec2 kViewportSize{640, 800};
+// The list leaves a strip under it for the full-board notice.
+constexpr ui::Vec2 kViewportSize{640, 730};
+constexpr float kViewportY = -5;
 constexpr ui::Vec2 kItemSize{640, 150};
 constexpr float kItemSpacing = 12;
 constexpr Color kLockedPictureTint{0.25f, 0.25f, 0.3f, 1};
 
-// Base price of tier k: (60 + 30 k) seconds of what one weapon of that tier produces, so a
-// purchase always costs a stretch of the weapon's own output, longer for every tier up.
 std::vector<double> BasePrices() {
   GameMath::FillList();
   std::vector<double> prices;
-  for (int tier = 1; tier < kTierCount; ++tier) {
-    const double perSecond = GameMath::GetCoinsAmountMinionProduce(tier) / MinionsManager::kProductionPeriod;
-    prices.push_back((60.0 + 30.0 * tier) * perSecond);
-  }
+  for (int tier = 1; tier < kTierCount; ++tier) prices.push_back(Shop::BasePriceOf(tier));
   return prices;
 }
 
@@ -72,12 +70,18 @@ GameObject* BuildItemTemplate(engine::Scene& scene) {
   picture->GetComponent<engine::Image>()->preserveAspect = true;
   AddAnimator(picture, "ShopMinion");
   item->MinionImage = picture->GetComponent<engine::Image>();
-  item->MinionNameText = LeftText(itemGO, "MinionNameText", {150, 28}, 28, Color::White());
+  GameObject* badge = ui::ImageNode(itemGO, "TierBadge", "badge_0", {0, 0.5f}, {172, 28}, {48, 34});
+  badge->GetComponent<engine::Image>()->raycastTarget = false;
+  item->TierBadge = badge->GetComponent<engine::Image>();
+  item->TierText = ui::AddText(ui::Fill(badge, "TierText"), "", 22);
+  badge->SetActive(false);
+  item->MinionNameText = LeftText(itemGO, "MinionNameText", {204, 28}, 28, Color::White());
   item->MinionNameText->text = "???";
   item->ProduceCoinsText = LeftText(itemGO, "ProduceCoinsText", {150, -28}, 26, Color::Rgb(255, 214, 64));
 
   engine::Button* buy = ui::ButtonNode(itemGO, "BuyBtnGO", "button_green", "", {1, 0.5f}, {-75, 0}, {140, 100});
-  GameObject* priceGO = ui::TextNode(buy->gameObject(), "PriceText", "", ui::kCenter, {0, 0}, {130, 90}, 28);
+  // A margin inside the button's rim, so the longest price still reads as a label on a button.
+  GameObject* priceGO = ui::TextNode(buy->gameObject(), "PriceText", "", ui::kCenter, {0, 4}, {112, 60}, 24);
   item->PriceText = priceGO->GetComponent<engine::Text>();
   buy->onClick.AddListener(item, &MinionItem::OnClick_Buy);
   buy->gameObject()->AddComponent<ShopBuyButtonPress>();
@@ -104,7 +108,7 @@ GameObject* BuildItemTemplate(engine::Scene& scene) {
 // The scrolling list: a masked viewport and a column of items hanging from its top.
 void BuildItemList(SceneRoots& roots, Shop& shop, GameObject* window) {
   GameObject* viewport =
-      ui::ImageNode(window, "Viewport", "white", ui::kCenter, {0, -40}, kViewportSize, Color{0, 0, 0, 0.15f});
+      ui::ImageNode(window, "Viewport", "white", ui::kCenter, {0, kViewportY}, kViewportSize, Color{0, 0, 0, 0.15f});
   viewport->AddComponent<engine::RectMask>();
   auto* scroll = viewport->AddComponent<engine::ScrollRect>();
 
@@ -133,6 +137,7 @@ void BuildShopPanel(SceneRoots& roots, Shop& shop) {
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   back->onClick.AddListener(&shop, &Shop::OnClick_Back);
+  back->gameObject()->AddComponent<engine::CloseControl>();
 
   BuildItemList(roots, shop, window);
 
@@ -173,6 +178,7 @@ GameObject* BottomBar(SceneRoots& roots) {
 void BuildShopButton(SceneRoots& roots, Shop& shop, WatchToGetMinionFromShop& offer) {
   engine::Button* button =
       ui::ButtonNode(BottomBar(roots), "ShopButton", "button_round", "", {1, 0.5f}, {-85, 0}, {130, 130});
+  AddBottomSlot(button->gameObject(), BottomAreaSlot::Side::Right, 0, 130);
   ui::ImageNode(button->gameObject(), "Icon", "icon_shop", ui::kCenter, {0, 0}, {90, 90})
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
@@ -187,6 +193,7 @@ void BuildShopButton(SceneRoots& roots, Shop& shop, WatchToGetMinionFromShop& of
   ui::AddText(ui::Fill(exclamation, "Text"), "!", 30);
   exclamation->SetActive(false);
   shop.Exclamation = exclamation;
+  if (auto* helper = FingerHelper::Instance()) helper->shopButton = button->gameObject();
 }
 
 }  // namespace
@@ -206,5 +213,4 @@ void BuildShop(SceneRoots& roots) {
     uiManager->allPanels.push_back(shop->ShopHUD);
     uiManager->allPanels.push_back(offer->SuccessPanel);
   }
-  if (roots.options.autoplay) roots.scene.CreateObject("ShopPlayer", roots.managers)->AddComponent<ShopPlayer>();
 }

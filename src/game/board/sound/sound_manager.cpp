@@ -18,6 +18,10 @@ const std::string* SoundManager::ClipOf(Sounds s) const {
   return nullptr;
 }
 
+void SoundManager::Play(Sounds s) {
+  if (SoundManager* sounds = Instance()) sounds->PlaySound(s);
+}
+
 void SoundManager::PlaySound(Sounds s) {
   if (s == Sounds::CoinProduce) return;
   const std::string* clip = ClipOf(s);

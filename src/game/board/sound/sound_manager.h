@@ -18,6 +18,9 @@ class SoundManager : public engine::SingletonBehaviour<SoundManager> {
 
   void Start() override;
 
+  // Plays through the scene's manager; a scene built without one stays silent.
+  static void Play(Sounds s);
+
   // Overlaps whatever is playing. CoinProduce and numbers outside the enumeration play nothing.
   void PlaySound(Sounds s);
   // The effect's name, letter case ignored; a name that is no effect is logged and plays nothing.

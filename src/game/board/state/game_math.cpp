@@ -13,6 +13,7 @@ constexpr int kLastHalvedEntry = 504;
 }  // namespace
 
 std::vector<double> GameMath::minionsProduceList;
+std::vector<double> GameMath::minionsBaseProduceList;
 
 void GameMath::FillList() {
   if (!minionsProduceList.empty()) return;
@@ -24,6 +25,7 @@ void GameMath::FillList() {
     minionsProduceList.push_back(value);
   }
   for (int i = kFirstHalvedEntry; i <= kLastHalvedEntry; ++i) minionsProduceList[i] /= 2;
+  minionsBaseProduceList = minionsProduceList;
 }
 
 double GameMath::GetCoinsAmountMinionProduce(int minionIndex) {
@@ -36,7 +38,15 @@ void GameMath::SetValueIntoMinionsProduceList(int index, double value) {
   minionsProduceList[index] = value;
 }
 
-void GameMath::ResetForTests() { minionsProduceList.clear(); }
+double GameMath::GetBaseCoinsAmount(int minionIndex) {
+  if (!IsTier(minionIndex)) return 0;
+  return minionsBaseProduceList[minionIndex];
+}
+
+void GameMath::ResetForTests() {
+  minionsProduceList.clear();
+  minionsBaseProduceList.clear();
+}
 
 bool GameMath::IsTier(int index) {
   if (index >= 0 && static_cast<size_t>(index) < minionsProduceList.size()) return true;

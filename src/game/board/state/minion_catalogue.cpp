@@ -152,3 +152,11 @@ std::optional<int> BadgeIndexForTier(int tier, int tierCount) {
   }
   return tier - blockStart;
 }
+
+std::string NameWithoutNumber(const std::string& name) {
+  const size_t stop = name.find(". ");
+  if (stop == std::string::npos || stop == 0) return name;
+  for (size_t i = 0; i < stop; ++i)
+    if (name[i] < '0' || name[i] > '9') return name;
+  return name.substr(stop + 2);
+}

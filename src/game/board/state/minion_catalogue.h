@@ -24,6 +24,10 @@ void FillNamesList5(std::vector<std::string>& Names);
 
 std::vector<std::string> BuildMinionNames();
 
+// A tier's name as a label beside its number: "3. 044 Magnum" reads "044 Magnum", so the number
+// and the name do not run together into what looks like a decimal.
+std::string NameWithoutNumber(const std::string& name);
+
 // 0 normal, 1 bronze, 2 silver, 3 gold, 4 diamond.
 int TierGroup(int tier);
 

@@ -6,13 +6,7 @@
 #include "game/board/tutorial/tutorial_manager.h"
 
 namespace {
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on = true) {
-  if (o) o->SetActive(on);
-}
+constexpr float kFlashSeconds = 0.3f;
 
 void Trigger(const engine::Ref<engine::GameObject>& o, const char* trigger) {
   if (!o) return;
@@ -47,26 +41,29 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   co_await engine::Wait(1);
   Show(AnimationPanel);
   if (PanelAnimator) PanelAnimator->SetTrigger("Open");
-  Play(Sounds::OpenPanel);
+  SoundManager::Play(Sounds::OpenPanel);
   co_await engine::Wait(0.5);
 
   Show(Minion1);
-  Play(Sounds::PutMinionIntoCell);
+  SoundManager::Play(Sounds::PutMinionIntoCell);
   co_await engine::Wait(0.5);
   Show(Minion2);
-  Play(Sounds::PutMinionIntoCell);
+  SoundManager::Play(Sounds::PutMinionIntoCell);
   co_await engine::Wait(0.5);
 
   engine::Routine firstMerge = MergePictures(Minion1, Minion2, Fusion1);
   co_await std::move(firstMerge);
   Show(Minion3);
-  Play(Sounds::GotNewMinion);
-  co_await engine::Wait(1);
+  SoundManager::Play(Sounds::GotNewMinion);
+  // The flash gives way to the weapon it made.
+  co_await engine::Wait(kFlashSeconds);
+  Show(Fusion1, false);
+  co_await engine::Wait(1 - kFlashSeconds);
 
   Trigger(Minion3, "MoveLeftBottom");
   co_await engine::Wait(0.5);
   Show(Minion4);
-  Play(Sounds::PutMinionIntoCell);
+  SoundManager::Play(Sounds::PutMinionIntoCell);
   co_await engine::Wait(0.5);
 
   engine::Routine secondMerge = MergePictures(Minion3, Minion4, Fusion2);
@@ -74,7 +71,9 @@ engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   Show(Minion5);
   Show(TextGO);
   Show(NextButton);
-  Play(Sounds::GotNewMinion);
+  SoundManager::Play(Sounds::GotNewMinion);
+  co_await engine::Wait(kFlashSeconds);
+  Show(Fusion2, false);
 }
 
 // Two pictures slide into each other and flash into the merged one.
@@ -84,7 +83,7 @@ engine::Routine TutorialAnimationPanel::MergePictures(engine::Ref<engine::GameOb
   Trigger(left, "MoveRight");
   Trigger(right, "MoveLeft");
   co_await engine::Wait(0.25);
-  Play(Sounds::Swipe);
+  SoundManager::Play(Sounds::Swipe);
   co_await engine::Wait(0.25);
   Show(left, false);
   Show(right, false);
@@ -97,7 +96,7 @@ void TutorialAnimationPanel::OnClick_Next() { StartCoroutine(OnClick_NextCorouti
 engine::Routine TutorialAnimationPanel::OnClick_NextCoroutine() {
   // One tap closes the panel; a second one while it closes would finish the tutorial twice.
   Show(NextButton, false);
-  Play(Sounds::ClosePanel);
+  SoundManager::Play(Sounds::ClosePanel);
   if (PanelAnimator) PanelAnimator->SetTrigger("Close");
   co_await engine::Wait(0.5);
   Show(AnimationPanel, false);

@@ -1,9 +1,12 @@
 #include "game/board/tutorial/tutorial_manager.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "engine/tween.h"
@@ -16,6 +19,8 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/locks/unlock_cell_for_video.h"
+#include "game/board/save/stored_game.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/tutorial/tutorial_animation_panel.h"
@@ -35,16 +40,8 @@ constexpr float kDragBackDelay = 1;
 constexpr float kShopMessageDelay = 5;
 constexpr int kBannerDelay = 15;
 
-void Play(Sounds s) {
-  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
-}
-
 void Report(AnalyticsEvent e) {
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(e);
-}
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
 }
 
 // The weapons still on the board, in spawn order.
@@ -56,6 +53,15 @@ std::vector<Minion*> ExistingMinions() {
   return out;
 }
 
+// The first two weapons of one tier, in spawn order; the merge hint and the automatic merge use them.
+std::optional<std::array<Minion*, 2>> MergeablePair() {
+  const std::vector<Minion*> minions = ExistingMinions();
+  for (size_t i = 0; i < minions.size(); ++i)
+    for (size_t j = i + 1; j < minions.size(); ++j)
+      if (minions[i]->Index == minions[j]->Index) return std::array<Minion*, 2>{minions[i], minions[j]};
+  return std::nullopt;
+}
+
 Crate* CrateIn(int cellIndex) {
   const Map* map = Map::Instance();
   Cell* cell = map ? map->CellAt(cellIndex) : nullptr;
@@ -65,8 +71,22 @@ Crate* CrateIn(int cellIndex) {
 
 }  // namespace
 
-void TutorialManager::Awake() {
-  currentStep = engine::Prefs::GetInt(kStepKey, static_cast<int32_t>(TutorialStep::Welcome));
+void TutorialManager::Awake() { currentStep = RestoredStep(); }
+
+// A step that cannot be read beside a saved game would replay the welcome over the saved board: that
+// player is past the tutorial. Without a saved game the tutorial starts from the welcome.
+int32_t TutorialManager::RestoredStep() const {
+  constexpr auto kFirst = static_cast<int32_t>(TutorialStep::Welcome);
+  constexpr auto kLast = static_cast<int32_t>(TutorialStep::Finished);
+  if (!engine::Prefs::HasKey(kStepKey) && !SavedGameExists()) return kFirst;
+  if (const std::optional<int32_t> step = ReadStoredIntInRange(kStepKey, kFirst, kLast)) return *step;
+  if (!SavedGameExists()) {
+    engine::Log::Warning("The tutorial starts again from the welcome");
+    return kFirst;
+  }
+  engine::Log::Warning("No readable tutorial step beside a saved game; the tutorial counts as finished");
+  engine::Prefs::SetInt(kStepKey, kLast);
+  return kLast;
 }
 
 void TutorialManager::Start() {
@@ -163,10 +183,14 @@ void TutorialManager::OnClick_Next() {
   const Map* map = Map::Instance();
   MinionsManager* minions = MinionsManager::Instance();
   if (map && minions) {
-    for (int cellIndex : {1, 2})
-      if (Cell* cell = map->CellAt(cellIndex)) minions->SpawnMinionExecute(cell, cell->gameObject(), 0, 0, false);
+    for (int cellIndex : {1, 2}) {
+      Cell* cell = map->CellAt(cellIndex);
+      // Every cell counts as empty while the tutorial runs; a weapon already there must stay.
+      if (cell && cell->IsEmpty && cell->gameObject()->childCount() == Cell::kFixedParts)
+        minions->SpawnMinionExecute(cell, cell->gameObject(), 0, 0, false);
+    }
   }
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
   OnSecondCrateUnlock();
 }
 
@@ -177,7 +201,7 @@ void TutorialManager::OnSecondCrateUnlock() {
   ShowMessage(2, false);
   ShowMessage(3, true);
   for (Minion* m : ExistingMinions()) m->CanDrag = true;
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
   CancelInvoke("PlayMergeFingerAnimation");
   InvokeRepeating("PlayMergeFingerAnimation", kFingerFirst, kFingerPeriod, [this] { PlayMergeFingerAnimation(); });
 }
@@ -185,13 +209,13 @@ void TutorialManager::OnSecondCrateUnlock() {
 void TutorialManager::PlayMergeFingerAnimation() {
   engine::GameObject* finger = MergeFinger.get();
   if (!finger) return;
-  const std::vector<Minion*> minions = ExistingMinions();
-  if (minions.size() < 2) {
+  const std::optional<std::array<Minion*, 2>> pair = MergeablePair();
+  if (!pair) {
     finger->SetActive(false);
     return;
   }
-  const engine::Vec2 a = minions[0]->transform().position();
-  const engine::Vec2 b = minions[1]->transform().position();
+  const engine::Vec2 a = (*pair)[0]->transform().position();
+  const engine::Vec2 b = (*pair)[1]->transform().position();
   const engine::Vec2 left = a.x <= b.x ? a : b;
   const engine::Vec2 right = a.x <= b.x ? b : a;
   engine::DOKill(finger);
@@ -210,11 +234,11 @@ void TutorialManager::StopMergeFinger() {
 
 void TutorialManager::StartAutomaticMerge() {
   if (automaticMergeStarted_) return;
-  const std::vector<Minion*> minions = ExistingMinions();
-  if (minions.size() < 2) return;
+  const std::optional<std::array<Minion*, 2>> pair = MergeablePair();
+  if (!pair) return;
   automaticMergeStarted_ = true;
-  Minion* first = minions[0];
-  Minion* second = minions[1];
+  Minion* first = (*pair)[0];
+  Minion* second = (*pair)[1];
   automaticMergePair_ = {engine::Ref<Minion>(first), engine::Ref<Minion>(second)};
   for (Minion* m : {first, second}) {
     m->CanDrag = false;
@@ -277,7 +301,7 @@ void TutorialManager::AnimationWasWatched() {
 void TutorialManager::ShowTapToDropMessageWithDelay() {
   currentStep = static_cast<int32_t>(TutorialStep::RepeatedlyTapDoDrop);
   ShowMessage(4, true);
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
 }
 
 void TutorialManager::OnDropCrateWithTaps() {
@@ -300,7 +324,7 @@ void TutorialManager::DisplayShopMessageWithDelay() {
   Report(AnalyticsEvent::Tutorial_6_OpenTheShop);
   StoreStep();
   SetCoinsAtLeast(kShopCoins);
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
 }
 
 void TutorialManager::OnClick_Shop() {
@@ -310,7 +334,7 @@ void TutorialManager::OnClick_Shop() {
   currentStep += 1;
   Report(AnalyticsEvent::Tutorial_7_UseYourCoins);
   StoreStep();
-  Play(Sounds::ShowSpeech);
+  SoundManager::Play(Sounds::ShowSpeech);
   if (auto* ads = AdsManager::Instance()) ads->ShowBannerWithDelay(kBannerDelay);
 }
 

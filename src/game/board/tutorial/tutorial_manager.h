@@ -44,7 +44,7 @@ class TutorialManager : public engine::SingletonBehaviour<TutorialManager> {
   bool IsFinished() const { return currentStep == static_cast<int32_t>(TutorialStep::Finished); }
   bool IsAt(TutorialStep step) const { return currentStep == static_cast<int32_t>(step); }
   // The test the rules make at the moment they act; false while no tutorial exists.
-  static bool Finished() { return Instance() != nullptr && Instance()->IsFinished(); }
+  static bool Finished() { return Existing() != nullptr && Existing()->IsFinished(); }
 
   // Writes the current step under its key; every transition calls it.
   void StoreStep() const;
@@ -69,6 +69,7 @@ class TutorialManager : public engine::SingletonBehaviour<TutorialManager> {
   void DisplayTutAnimationIfLoadedHighMinion();
 
  private:
+  int32_t RestoredStep() const;
   void EnterStep(TutorialStep step);
   void ShowMessage(int message, bool on);
   // What the tutorial does itself once an early step has waited long enough.

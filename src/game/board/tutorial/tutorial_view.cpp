@@ -8,7 +8,6 @@
 #include "game/board/tutorial/finger_helper.h"
 #include "game/board/tutorial/tutorial_animation_panel.h"
 #include "game/board/tutorial/tutorial_manager.h"
-#include "game/devtools/tutorial_player.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -19,12 +18,12 @@ namespace {
 constexpr const char* kPanelController = "TutorialPanel";
 constexpr const char* kPictureController = "TutorialPanelMinion";
 constexpr float kPictureMove = 0.5f;
-constexpr ui::Vec2 kUpperLeft{-150, 130};
-constexpr ui::Vec2 kUpperRight{150, 130};
-constexpr ui::Vec2 kUpperMiddle{0, 130};
-constexpr ui::Vec2 kLowerLeft{-150, -90};
-constexpr ui::Vec2 kLowerRight{150, -90};
-constexpr ui::Vec2 kLowerMiddle{0, -90};
+constexpr ui::Vec2 kUpperLeft{-150, 150};
+constexpr ui::Vec2 kUpperRight{150, 150};
+constexpr ui::Vec2 kUpperMiddle{0, 150};
+constexpr ui::Vec2 kLowerLeft{-150, -60};
+constexpr ui::Vec2 kLowerRight{150, -60};
+constexpr ui::Vec2 kLowerMiddle{0, -60};
 
 void RegisterTutorialClips() {
   engine::Animator::RegisterClip(kPanelController, "Open", [](GameObject& o) {
@@ -87,6 +86,10 @@ void BuildAnimationPanel(SceneRoots& roots, TutorialManager& tutorial) {
   animator->controller = kPanelController;
   panel->PanelAnimator = animator;
 
+  // The board's cells where the pictures land, there from the moment the panel opens.
+  for (const ui::Vec2 at : {kUpperLeft, kUpperRight, kLowerLeft, kLowerRight})
+    ui::ImageNode(window, "Slot", "cell", ui::kCenter, at, {180, 180})->GetComponent<engine::Image>()->raycastTarget =
+        false;
   panel->Minion1 = Picture(window, "Minion1", "weapon_0", kUpperLeft);
   panel->Minion2 = Picture(window, "Minion2", "weapon_0", kUpperRight);
   panel->Fusion1 = Flash(window, "Fusion1", kUpperMiddle);
@@ -96,7 +99,7 @@ void BuildAnimationPanel(SceneRoots& roots, TutorialManager& tutorial) {
   panel->Minion5 = Picture(window, "Minion5", "weapon_2", kLowerMiddle);
 
   GameObject* text = ui::TextNode(window, "TextGO", "Merge again and again\nto discover new weapons!", ui::kBottom,
-                                  {0, 220}, {580, 110}, 32);
+                                  {0, 200}, {580, 100}, 32);
   text->SetActive(false);
   panel->TextGO = text;
   engine::Button* next =
@@ -110,12 +113,13 @@ void BuildAnimationPanel(SceneRoots& roots, TutorialManager& tutorial) {
 
 void BuildMessages(SceneRoots& roots, TutorialManager& tutorial) {
   tutorial.stepsGO[0] = Welcome(roots, tutorial);
-  tutorial.stepsGO[2] = Message(roots, "Step2", "Weapons of the same level\ncan be merged!", ui::kTop, -200);
-  tutorial.stepsGO[3] = Message(roots, "Step3", "Drag a weapon onto\nthe identical one!", ui::kTop, -200);
-  tutorial.stepsGO[4] = Message(roots, "Step4", "A new weapon drops\nevery time the bar fills!", ui::kTop, -200);
-  // Above the shop button, and below the open shop's window.
+  tutorial.stepsGO[2] = Message(roots, "Step2", "Weapons of the same level\ncan be merged!", ui::kTop, -130);
+  tutorial.stepsGO[3] = Message(roots, "Step3", "Drag a weapon onto\nthe identical one!", ui::kTop, -130);
+  tutorial.stepsGO[4] = Message(roots, "Step4", "A new weapon drops\nevery time the bar fills!", ui::kTop, -130);
+  // Above the shop button.
   tutorial.stepsGO[5] = Message(roots, "Step5", "You have coins now.\nOpen the shop!", ui::kBottom, 320);
-  tutorial.stepsGO[6] = Message(roots, "Step6", "Use your coins\nto buy a weapon!", ui::kBottom, 70);
+  // Above the open shop's window, where no banner comes.
+  tutorial.stepsGO[6] = Message(roots, "Step6", "Use your coins\nto buy a weapon!", ui::kTop, -72);
 }
 
 GameObject* Finger(GameObject* parent, const char* name) {
@@ -125,7 +129,7 @@ GameObject* Finger(GameObject* parent, const char* name) {
   return finger;
 }
 
-// The idle hint points at the middle of the board.
+// The idle hint points at a pair to merge, or at the shop.
 void BuildFingerHelper(SceneRoots& roots) {
   auto* helper = roots.scene.CreateObject("FingerHelper", roots.managers)->AddComponent<FingerHelper>();
   GameObject* finger = ui::ImageNode(roots.overlay, "FingerHelperFinger", "finger", ui::kCenter, {60, 40}, {110, 110});
@@ -144,6 +148,4 @@ void BuildTutorial(SceneRoots& roots) {
   tutorial->TopUI = roots.hud->Find("TopBar");
   BuildAnimationPanel(roots, *tutorial);
   BuildFingerHelper(roots);
-  if (roots.options.autoplay)
-    roots.scene.CreateObject("TutorialPlayer", roots.managers)->AddComponent<TutorialPlayer>();
 }

@@ -33,7 +33,8 @@ void RegisterClips() {
 }
 
 void BuildBar(SceneRoots& roots, Levels::LevelsManager& levels) {
-  GameObject* group = ui::Node(roots.hud, "LevelsOnMainScreen", ui::kTop, {-95, -168}, {500, 76});
+  // In the band between the board and the bottom row, clear of the feature buttons above the board.
+  GameObject* group = ui::Node(roots.hud, "LevelsOnMainScreen", ui::kBottom, {0, 285}, {500, 76});
   engine::Button* tap = group->AddComponent<engine::Button>();
   ui::AddImage(group, "white", Color{0, 0, 0, 0});
   tap->onClick.AddListener(&levels, &Levels::LevelsManager::OnClick_TapToLevelUp);

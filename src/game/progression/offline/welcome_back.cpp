@@ -38,7 +38,7 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->text = value;
 }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
+void SetShown(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 
@@ -113,7 +113,7 @@ double WelcomeBack::WeaponProduceCPS() const {
 }
 
 void WelcomeBack::DisplayPanel(int32_t welcomeBackTimeSec, int32_t doubleProdTimeSec) {
-  Show(Panel, true);
+  SetShown(Panel, true);
   SetText(TimePeriodText, Utilities::NiceReadableDaysHoursMinutesSeconds(
                               engine::TimeSpan::FromSeconds(std::max(welcomeBackTimeSec, 0))));
   SetText(AdBoostTimeText, Utilities::NiceReadableDaysHoursMinutesSeconds(
@@ -130,21 +130,21 @@ void WelcomeBack::DisplayPanel(int32_t welcomeBackTimeSec, int32_t doubleProdTim
   SetText(TripleCoinsAmountText, tripled);
   coinsMultiplier = 3;
   PlaySound(Sounds::OpenGiftPanel);
-  Show(CloseButton, false);
+  SetShown(CloseButton, false);
   Invoke("ShowCloseButton", kCloseButtonDelay, [this] { ShowCloseButton(); });
   if (abTest) abTest->OnShowPanel();
   if (auto* buttons = Ads::VideoButtonsState::Instance()) buttons->CheckVideoAvailability();
 }
 
 void WelcomeBack::ShowCloseButton() {
-  Show(CloseButton, true);
+  SetShown(CloseButton, true);
   if (CloseButton)
     if (auto* animator = CloseButton->GetComponent<engine::Animator>()) animator->SetTrigger("Open");
 }
 
 void WelcomeBack::OnClick_PlayCoinEffect() {
   if (!PanelShown()) return;
-  Show(Panel, false);
+  SetShown(Panel, false);
   if (rewardEffect) rewardEffect->PlayRewardEffect(earnedCoins);
 }
 
@@ -153,8 +153,8 @@ void WelcomeBack::OnClick_Double() {
 }
 
 void WelcomeBack::OnVideoWatched() {
-  Show(Panel, false);
-  Show(DoubledPanel, true);
+  SetShown(Panel, false);
+  SetShown(DoubledPanel, true);
   SetText(DoubleTripleText2, coinsMultiplier == 2 ? "X2" : "X3");
   earnedCoins *= coinsMultiplier;
   if (tripleRewardEffect) tripleRewardEffect->SetStartPositionAndDisplayCoinWithDelay(0.3f);
@@ -167,6 +167,6 @@ void WelcomeBack::OnVideoWatched() {
 
 void WelcomeBack::OnClick_PlayTripleCoinEffect() {
   if (!DoubledPanelShown()) return;
-  Show(DoubledPanel, false);
+  SetShown(DoubledPanel, false);
   if (tripleRewardEffect) tripleRewardEffect->PlayRewardEffect(earnedCoins);
 }

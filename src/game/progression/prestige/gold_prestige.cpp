@@ -40,7 +40,7 @@ int32_t TotalGold() {
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->text = value;
 }
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
+void SetShown(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 
@@ -96,22 +96,22 @@ void GoldPrestige::CheckPrestigeBtnAvailability() {
 }
 
 void GoldPrestige::OnClick_OpenPanel() {
-  Show(prestigePanel, true);
+  SetShown(prestigePanel, true);
   PlaySound(Sounds::OpenPanel);
   UpdateUI();
 }
 
 void GoldPrestige::OnClick_ClosePanel() {
-  Show(prestigePanel, false);
+  SetShown(prestigePanel, false);
   PlaySound(Sounds::ClosePanel);
 }
 
 void GoldPrestige::OnClick_OpenAreYouSurePanel() {
-  Show(areYouSurePanel, true);
+  SetShown(areYouSurePanel, true);
   PlaySound(Sounds::ButtonClick);
 }
 
-void GoldPrestige::OnClick_CloseAreYouSurePanel() { Show(areYouSurePanel, false); }
+void GoldPrestige::OnClick_CloseAreYouSurePanel() { SetShown(areYouSurePanel, false); }
 
 void GoldPrestige::OnClick_Prestige() {
   if (!canClickPrestigeButtonFlag) return;
@@ -125,7 +125,7 @@ void GoldPrestige::OnClick_Prestige() {
   if (GameManager* gm = GameManager::Instance()) gm->TotalGold += goldAfterPrestige;
   lastPrestigeGoldAmount = goldAfterPrestige;
   if (UpgradesManager* upgrades = UpgradesManager::Instance()) upgrades->ResetAllCoinsUpgrades();
-  Show(exclamation, false);
+  SetShown(exclamation, false);
   PlaySound(Sounds::SuccesfulPurchase);
   Report(AnalyticsEvent::ApplyPrestige);
   ForgetWeapons();
@@ -135,15 +135,15 @@ void GoldPrestige::OnClick_Prestige() {
   if (GameManager* gm = GameManager::Instance()) gm->ResetCoinsSec();
   Invoke("UpdateUI", kUpdateUIDelay, [this] { UpdateUI(); });
   StartCoroutine(CoinGuard(totalCoinsText));
-  Show(areYouSurePanel, false);
-  Show(prestigePanel, false);
+  SetShown(areYouSurePanel, false);
+  SetShown(prestigePanel, false);
   if (prestigeEffect) prestigeEffect->ShowEffect(PrestigeType::Guns, lastPrestigeGoldAmount);
 }
 
 void GoldPrestige::OnClick_DestroyWeaponsWithBoost() {
   AdsManager* ads = AdsManager::Instance();
   const bool video = ads && ads->IsVideoAvailable() && canClickPrestigeButtonFlag;
-  Show(areYouSurePanel, false);
+  SetShown(areYouSurePanel, false);
   OnClick_Prestige();
   // Asked after the prestige, which clears any earlier request, so only this prestige's video pays.
   if (video) {

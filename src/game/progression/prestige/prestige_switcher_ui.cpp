@@ -10,7 +10,7 @@ void Look(const engine::Ref<engine::Image>& image, bool on, const std::string& a
           const std::string& inactiveSpr) {
   if (image) image->sprite = on ? activeSpr : inactiveSpr;
 }
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
+void SetShown(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 
@@ -20,9 +20,9 @@ void PrestigeSwitcherUI::OnClick_Switch(int s) {
   Look(gunsImg, s == 0, gunsActiveSpr, gunsUnactiveSpr);
   Look(starsImg, s == 1, starActiveSpr, starUnactiveSpr);
   Look(comingSoonImg, s == 2, comingSoonActiveSpr, comingSoonUnactiveSpr);
-  Show(gunsView, s == 0);
-  Show(starsView, s == 1);
-  Show(comingSoonView, s == 2);
+  SetShown(gunsView, s == 0);
+  SetShown(starsView, s == 1);
+  SetShown(comingSoonView, s == 2);
   if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(Sounds::ButtonClick);
 }
 

@@ -1,5 +1,7 @@
 #include "game/progression/upgrades/upgrades_view.h"
 
+#include "game/board/hud/bottom_area_layout.h"
+
 #include <memory>
 #include <string>
 
@@ -170,7 +172,7 @@ UpgradeUIItem* BuildRow(Built& b, GameObject* view, size_t position, int slot) {
   ui::ImageNode(buy->gameObject(), "Currency", gems ? "xcoin" : "coin", {0, 0.5f}, {28, 0}, {38, 38})
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
-  GameObject* price = ui::TextNode(buy->gameObject(), "PriceText", "", ui::kCenter, {18, 0}, {118, 80}, 27);
+  GameObject* price = ui::TextNode(buy->gameObject(), "PriceText", "", ui::kCenter, {24, 0}, {112, 80}, 26);
   row->priceText = price->GetComponent<engine::Text>();
   row->buyButtonImg = buy->gameObject()->GetComponent<engine::Image>();
   row->plusOneParent = buy->gameObject();
@@ -246,7 +248,7 @@ void BuildNotEnoughCoinsOffer(SceneRoots& roots, Built& b) {
   auto* offer = roots.scene.CreateObject("UpgradeForVideoIfNotEnoughCoins", roots.managers)
                     ->AddComponent<UpgradeForVideoIfNotEnoughCoins>();
   GameObject* panel =
-      ui::ImageNode(b.window, "NotEnoughCoinsPanel", "panel_header", ui::kBottom, {0, 200}, {640, 220}, Color::White());
+      ui::ImageNode(b.window, "NotEnoughCoinsPanel", "panel", ui::kBottom, {0, 200}, {640, 220}, Color::White());
   AddAnimator(panel, "UpgradeAppear");
   offer->description =
       ui::TextNode(panel, "DescriptionText", "", ui::kTop, {0, -58}, {600, 90}, 30)->GetComponent<engine::Text>();
@@ -336,6 +338,8 @@ void BuildHudButton(SceneRoots& roots, Built& b) {
       ->GetComponent<engine::Image>()
       ->raycastTarget = false;
   button->onClick.AddListener(b.manager, &UpgradesManager::OnClick_OpenUpgradesPanel);
+  // Beside the shop button, in the row that keeps the drop bar, the shop and the sell slot apart.
+  AddBottomSlot(button->gameObject(), BottomAreaSlot::Side::Right, 1, 130);
   b.manager->exclamationInScene = Exclamation(button->gameObject(), {-12, -12});
 }
 

@@ -31,7 +31,8 @@ TEST_F(BoardLayoutTest, ATabletHidesTheLastCellAndNeverFillsIt) {
   GameOptions options = DefaultOptions();
   options.tablet = true;
   StartBoard(options);
-  EXPECT_NEAR(MapSettings::DeviceDiagonalSizeInInches(), 7, 0.05);
+  EXPECT_GT(MapSettings::DeviceDiagonalSizeInInches(), MapSettings::kTabletDiagonalInches);
+  EXPECT_FLOAT_EQ(engine::RectTransform::CanvasWidth(), 960) << "a tablet's canvas has its own shape";
   EXPECT_EQ(MapSettings::Instance()->DeviceType, DeviceType::Tablet);
   EXPECT_EQ(map().grid->constraintCount, 5);
   EXPECT_FALSE(cell(15).gameObject()->activeSelf());
@@ -44,7 +45,11 @@ TEST_F(BoardLayoutTest, ATabletHidesTheLastCellAndNeverFillsIt) {
   EXPECT_TRUE(WeaponsOn(15).empty());
   EXPECT_FALSE(cell(15).Item() && cell(15).Item()->GetComponent<Crate>());
   EXPECT_FALSE(cell(15).IsEmpty);
-  EXPECT_TRUE(log.Contains("Skipped a saved weapon: tier 3, cell 15"));
+  // The board filled up before the saved weapon could move off the hidden cell: it waits, and stays saved.
+  EXPECT_TRUE(
+      log.Contains("Saved weapon of tier 3 in cell 15: the cell is taken and no cell is free; kept for the "
+                   "next free cell"));
+  EXPECT_EQ(minions().KeptSavedMinions(), (std::vector<BoardEntry>{{3, 15}}));
   EXPECT_FALSE(map().IsFreeCellAvailable());
 }
 
@@ -91,8 +96,7 @@ TEST_F(BoardLayoutTest, BadgesShowTheTierNumberAndColour) {
 }
 
 TEST_F(BoardLayoutTest, FreeCellQueriesFollowTheTutorial) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   clicker().StopTimer();
   Place(2, 0);

@@ -1,4 +1,5 @@
 #include "support/board_fixture.h"
+#include "support/case_name.h"
 
 class EarlyDragTest : public BoardFixture, public ::testing::WithParamInterface<double> {};
 
@@ -21,4 +22,5 @@ TEST_P(EarlyDragTest, MergeAtAnyMomentAfterStart) {
   EXPECT_EQ(WeaponIn(1)->Index, 1) << "at " << engine::Time::time();
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, EarlyDragTest, ::testing::Values(0.5, 0.7, 0.8, 0.9, 1.5, 1.9, 2.1, 2.3, 2.6, 4.0));
+INSTANTIATE_TEST_SUITE_P(Moments, EarlyDragTest, ::testing::Values(0.5, 0.7, 0.8, 0.9, 1.5, 1.9, 2.1, 2.3, 2.6, 4.0),
+                         [](const auto& info) { return "At" + CaseName(info.param) + "s"; });

@@ -11,8 +11,7 @@ namespace {
 class RewardEffectTest : public GameFixture {
  protected:
   void SetUp() override {
-    store.SetInt("TutorialStep", 9);
-    StartGame();
+    StartPastTutorial();
     Frames(1);
     engine::GameObject* overlay = scene().Find("Canvas/Overlay");
     effect = BuildRewardEffect(overlay, "TestRewardEffect", "coin", UIManager::Instance()->TotalCoinsGO.get(),

@@ -18,15 +18,14 @@ class LockedCellsTest : public FirstSessionFixture {
  protected:
   // A player past the tutorial on the scripted ad service, a video ready to play.
   void StartLocked(GameOptions options = DefaultOptions()) {
-    store.SetInt("TutorialStep", 9);
     store.SetInt(MaxManager::kFirstStartKey, 1);
-    options.ads = "scripted";
-    StartGame(options);
+    options.ads = platform::AdMode::Scripted;
+    StartPastTutorial(options);
     ReadyAds();
   }
   // Closes the game as a player would and starts it again on the same store.
   void RestartLocked(GameOptions options = DefaultOptions()) {
-    options.ads = "scripted";
+    options.ads = platform::AdMode::Scripted;
     Restart(options);
     ReadyAds();
   }
@@ -237,10 +236,27 @@ TEST_F(LockedCellsTest, NothingLandsInALockedCell) {
   EXPECT_FALSE(map().IsFreeCellAvailable()) << "the open cells filled up";
 }
 
+TEST_F(LockedCellsTest, ACellOpenedByAVideoRestartsTheStoppedDropTimer) {
+  StartLocked();
+  Clicker& clicker = *Clicker::Instance();
+  clicker.StartTimer();
+  Seconds(120);
+  ASSERT_FALSE(map().IsFreeCellAvailable());
+  ASSERT_FALSE(clicker.isActivated) << "the board is full, so the timer stopped";
+
+  WatchOtherVideo();
+  ASSERT_TRUE(locks().IsOpen(0));
+  EXPECT_TRUE(clicker.isActivated);
+  EXPECT_NEAR(clicker.currTimer, clicker.destinationSeconds, 0.1) << "a full interval from the opening";
+  Seconds(clicker.destinationSeconds + 1.5);
+  EXPECT_NE(cell(kFirstLockable).Item(), nullptr) << "the next drop lands in the opened cell";
+  EXPECT_FALSE(map().IsFreeCellAvailable());
+}
+
 TEST_F(LockedCellsTest, TheSimpleVersionShowsItsCoversOnceTheTutorialIsOver) {
   GameOptions options = DefaultOptions();
   options.simple = true;
-  options.ads = "scripted";
+  options.ads = platform::AdMode::Scripted;
   StartGame(options);
   Frames(1);
   for (int field = 0; field < 4; ++field) {
@@ -255,9 +271,8 @@ class RemovableBoxTest : public FirstSessionFixture {
  protected:
   void SetUp() override {
     FirstSessionFixture::SetUp();
-    store.SetInt("TutorialStep", 9);
     StoreOpenLockedCells();
-    StartGame();
+    StartPastTutorial();
     Frames(2);
   }
   // A box that landed on a cell and can be tapped away.

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/older_save_file.h"
 
 namespace nrbf_test {
 

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "game/board/save/nrbf_builder.h"
-#include "game/board/save/nrbf_reader.h"
+#include "game/board/save/older_save_file.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "game/board/save/nrbf_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "game/board/save/nrbf_builder.h"
+#include "game/board/save/older_save_file.h"
 
 namespace {
 
@@ -94,7 +93,17 @@ TEST_P(LayoutTest, EveryTruncationIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordOrders, LayoutTest,
-                         ::testing::Values(Layout::DotNet, Layout::ArraysFirst, Layout::Inline));
+                         ::testing::Values(Layout::DotNet, Layout::ArraysFirst, Layout::Inline), [](const auto& info) {
+                           switch (info.param) {
+                             case Layout::DotNet:
+                               return "DotNet";
+                             case Layout::ArraysFirst:
+                               return "ArraysFirst";
+                             case Layout::Inline:
+                               return "Inline";
+                           }
+                           return "Unknown";
+                         });
 
 TEST(NrbfReader, NullListsReadAsAbsentAndNullBoardListsAsEmpty) {
   const SaveData sample = SampleSaveData();

@@ -15,6 +15,7 @@
 #include "game/board/save/nrbf_builder.h"
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
+#include "game/board/state/utilities.h"
 #include "game/progression/levels/levels_manager.h"
 #include "support/game_fixture.h"
 
@@ -28,7 +29,7 @@ std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
 
 class SaveTest : public GameFixture {
  protected:
-  void SetUp() override { store.SetInt("TutorialStep", 9); }
+  void SetUp() override { MarkTutorialFinished(); }
 
   // A save as the store keeps it.
   void StoreSave(const std::vector<BoardEntry>& board, const std::string& coins = "100") {
@@ -127,6 +128,15 @@ TEST_F(SaveTest, TotalsSurviveARestart) {
   EXPECT_EQ(MinionsManager::Instance()->LastUnlockedMinion, 120);
   EXPECT_EQ(store.GetString("CurrLevelPoints", ""), pointsAtSave);
   EXPECT_EQ(store.GetInt("CurrLevel", -1), levelAtSave);
+}
+
+TEST_F(SaveTest, TheCountersShowTheRestoredTotalsFromTheFirstFrame) {
+  StoreSave({{4, 0}}, "1234567");
+  store.SetInt("TotalGems", 35);
+  StartGame();
+  Frames(1);
+  EXPECT_EQ(UIManager::Instance()->TotalCoinsText->text, Utilities::NiceCurrencyFormat(1234567, 2));
+  EXPECT_EQ(UIManager::Instance()->TotalGemsText->text, "35");
 }
 
 TEST_F(SaveTest, GunPartsSpentDownToNothingStaySpent) {
@@ -252,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    LoadPathCase::FromFile},
                       LoadPathCase{"FileAndStoreSave", true, 1, "user have saves in file and have keeper saves",
                                    LoadPathCase::FromStore},
-                      LoadPathCase{"FileAndAnUnexpectedMark", true, 2, nullptr, LoadPathCase::Nothing},
+                      LoadPathCase{"FileAndAnUnexpectedMark", true, 2, nullptr, LoadPathCase::FromStore},
                       LoadPathCase{"NoFile", false, 1, nullptr, LoadPathCase::FromStore},
                       LoadPathCase{"NoFileAndAnUnexpectedMark", false, 2, nullptr, LoadPathCase::FromStore}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -306,21 +316,37 @@ TEST_F(SaveTest, RemoveSaveDeletesTheFile) {
 }
 
 // A file that is cut short, corrupt, hostile or far too large is logged, and the game starts as without it.
-class BrokenLegacyFileTest : public SaveTest, public ::testing::WithParamInterface<int> {};
+enum class BrokenFile { CutShort, AllOnes, Empty, TooLarge };
+
+std::string BrokenFileName(BrokenFile f) {
+  switch (f) {
+    case BrokenFile::CutShort:
+      return "CutShort";
+    case BrokenFile::AllOnes:
+      return "AllOnes";
+    case BrokenFile::Empty:
+      return "Empty";
+    case BrokenFile::TooLarge:
+      return "TooLarge";
+  }
+  return "Unknown";
+}
+
+class BrokenLegacyFileTest : public SaveTest, public ::testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(BrokenLegacyFileTest, IsLoggedAndIgnored) {
   std::vector<uint8_t> bytes = nrbf_test::BuildSaveDataFile(nrbf_test::SampleSaveData());
   switch (GetParam()) {
-    case 0:
+    case BrokenFile::CutShort:
       bytes.resize(bytes.size() / 2);
       break;
-    case 1:
+    case BrokenFile::AllOnes:
       bytes.assign(bytes.size(), 0xFF);
       break;
-    case 2:
+    case BrokenFile::Empty:
       bytes.clear();
       break;
-    case 3:
+    case BrokenFile::TooLarge:
       bytes.resize(Save::kLargestSaveFile + 1, 0);
       break;
   }
@@ -337,7 +363,10 @@ TEST_P(BrokenLegacyFileTest, IsLoggedAndIgnored) {
   EXPECT_EQ(store.GetInt("KeeperSaveExist", 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BrokenLegacyFileTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Files, BrokenLegacyFileTest,
+                         ::testing::Values(BrokenFile::CutShort, BrokenFile::AllOnes, BrokenFile::Empty,
+                                           BrokenFile::TooLarge),
+                         [](const auto& info) { return BrokenFileName(info.param); });
 
 TEST_F(SaveTest, EntriesOfTheFileOutsideTheBoardAreSkipped) {
   SaveData legacy = nrbf_test::SampleSaveData();
@@ -381,49 +410,44 @@ const std::vector<BoardEntry> kWhole = {{2, 0}, {4, 5}, {6, 10}};
 
 INSTANTIATE_TEST_SUITE_P(
     Values, BadStoredValueTest,
-    ::testing::Values(BadValueCase{"NegativeCount",
-                                   [](auto& s) { s.SetInt("AllMinionsCount", -1); },
-                                   "Stored value \"AllMinionsCount\" = -1 is out of range; skipped",
-                                   {},
-                                   777},
-                      BadValueCase{"HugeCount",
-                                   [](auto& s) { s.SetInt("AllMinionsCount", 2000000000); },
-                                   "Stored value \"AllMinionsCount\" = 2000000000 is out of range; skipped",
-                                   {},
-                                   777},
-                      BadValueCase{"CountAsText",
-                                   [](auto& s) { s.SetString("AllMinionsCount", "3"); },
-                                   "Stored value \"AllMinionsCount\" does not parse; skipped",
-                                   {},
-                                   777},
-                      BadValueCase{"TierTooHigh",
-                                   [](auto& s) { s.SetInt("AllMinionsIndexes1", 505); },
-                                   "Stored value \"AllMinionsIndexes1\" = 505 is out of range; skipped",
-                                   {{2, 0}, {6, 10}},
-                                   777},
-                      BadValueCase{"NegativeTier",
-                                   [](auto& s) { s.SetInt("AllMinionsIndexes0", -3); },
-                                   "Stored value \"AllMinionsIndexes0\" = -3 is out of range; skipped",
-                                   {{4, 5}, {6, 10}},
-                                   777},
-                      BadValueCase{"CellOutsideTheBoard",
-                                   [](auto& s) { s.SetInt("AllMinionsCellsIndexes2", 16); },
-                                   "Stored value \"AllMinionsCellsIndexes2\" = 16 is out of range; skipped",
-                                   {{2, 0}, {4, 5}},
-                                   777},
-                      BadValueCase{"MissingEntry",
-                                   [](auto& s) { s.DeleteKey("AllMinionsCellsIndexes1"); },
-                                   "Stored board entry 1 is missing; skipped",
-                                   {{2, 0}, {6, 10}},
-                                   777},
-                      BadValueCase{"CoinsNotANumber", [](auto& s) { s.SetString("TotalCoins", "12,5"); },
-                                   "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
-                      BadValueCase{"CoinsOfTheWrongKind", [](auto& s) { s.SetInt("TotalCoins", 5); },
-                                   "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
-                      BadValueCase{"LastTierOutOfRange", [](auto& s) { s.SetInt("LastUnlockedMinion", 9999); },
-                                   "Stored value \"LastUnlockedMinion\" = 9999 is out of range; skipped", kWhole, 777},
-                      BadValueCase{"GemsAsText", [](auto& s) { s.SetString("TotalGems", "12"); },
-                                   "Stored value \"TotalGems\" does not parse; skipped", kWhole, 777}),
+    ::testing::Values(
+        BadValueCase{"NegativeCount", [](auto& s) { s.SetInt("AllMinionsCount", -1); },
+                     "Stored value \"AllMinionsCount\" = -1 is out of range; reading the entries that exist", kWhole,
+                     777},
+        BadValueCase{"HugeCount", [](auto& s) { s.SetInt("AllMinionsCount", 2000000000); },
+                     "Stored value \"AllMinionsCount\" = 2000000000 is out of range; reading the entries "
+                     "that exist",
+                     kWhole, 777},
+        BadValueCase{"CountAsText", [](auto& s) { s.SetString("AllMinionsCount", "3"); },
+                     "Stored value \"AllMinionsCount\" does not parse; skipped", kWhole, 777},
+        BadValueCase{"TierTooHigh",
+                     [](auto& s) { s.SetInt("AllMinionsIndexes1", 505); },
+                     "Stored board entry 1 (tier 505, cell 5) cannot be restored; skipped",
+                     {{2, 0}, {6, 10}},
+                     777},
+        BadValueCase{"NegativeTier",
+                     [](auto& s) { s.SetInt("AllMinionsIndexes0", -3); },
+                     "Stored board entry 0 (tier -3, cell 0) cannot be restored; skipped",
+                     {{4, 5}, {6, 10}},
+                     777},
+        BadValueCase{"CellOutsideTheBoard",
+                     [](auto& s) { s.SetInt("AllMinionsCellsIndexes2", 16); },
+                     "Stored board entry 2 (tier 6, cell 16) cannot be restored; skipped",
+                     {{2, 0}, {4, 5}},
+                     777},
+        BadValueCase{"MissingEntry",
+                     [](auto& s) { s.DeleteKey("AllMinionsCellsIndexes1"); },
+                     "Stored board entry 1 (tier 4, cell missing) cannot be restored; skipped",
+                     {{2, 0}, {6, 10}},
+                     777},
+        BadValueCase{"CoinsNotANumber", [](auto& s) { s.SetString("TotalCoins", "12,5"); },
+                     "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
+        BadValueCase{"CoinsOfTheWrongKind", [](auto& s) { s.SetInt("TotalCoins", 5); },
+                     "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
+        BadValueCase{"LastTierOutOfRange", [](auto& s) { s.SetInt("LastUnlockedMinion", 9999); },
+                     "Stored value \"LastUnlockedMinion\" = 9999 is out of range; skipped", kWhole, 777},
+        BadValueCase{"GemsAsText", [](auto& s) { s.SetString("TotalGems", "12"); },
+                     "Stored value \"TotalGems\" does not parse; skipped", kWhole, 777}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveTest, ANegativeGunPartCountBecomesSixtyFiveThousand) {

@@ -10,8 +10,7 @@
 class SettingsTest : public GameFixture {
  protected:
   void Begin() {
-    store.SetInt("TutorialStep", 9);
-    StartGame();
+    StartPastTutorial();
     UseRecordingAudio();
     Seconds(2.5);  // the top bar, with the settings button, shows 2 s after a start past the tutorial
   }

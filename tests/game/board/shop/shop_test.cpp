@@ -18,10 +18,9 @@ class ShopTest : public FirstSessionFixture {
  protected:
   // A player past the tutorial who has reached `lastUnlocked`, with `coins`, and the board given.
   void StartShop(int lastUnlocked, double coins, const std::vector<std::pair<int, int>>& weapons = {}) {
-    store.SetInt("TutorialStep", 9);
     StoreOpenLockedCells();
     StoreBoard(weapons, lastUnlocked, coins);
-    StartGame();
+    StartPastTutorial();
     audio = RecordAudio();
     Frames(30);
     Clicker::Instance()->StopTimer();
@@ -81,7 +80,9 @@ TEST_F(ShopTest, OpeningTheShopRevealsTheReachedTiersAndCoversTheNextOnes) {
     EXPECT_EQ(item(p).LockedBtnGO->activeSelf(), !reached) << p;
   }
   EXPECT_EQ(item(2).Index, 3);
-  EXPECT_EQ(item(2).MinionNameText->text, minions().Names[3]);
+  // "4. Silent Shot": the number on a badge, the name beside it.
+  EXPECT_EQ(item(2).MinionNameText->text, "Silent Shot");
+  EXPECT_EQ(item(2).TierText->text, "4");
   EXPECT_EQ(item(2).MinionImage->sprite, "weapon_3");
   EXPECT_EQ(item(5).MinionImage->sprite, MinionItem::kUnknownPicture);
   EXPECT_EQ(item(5).Index, 0);
@@ -141,6 +142,9 @@ TEST_F(ShopTest, AFullBoardTakesNoCoinsAndSaysSo) {
   EXPECT_EQ(item(0).HowManyBought, 1);
   EXPECT_EQ(audio->Count("oneshot", "NotEnough"), 1);
   EXPECT_TRUE(Shown(shop().FullIndicator));
+  const engine::Rect notice = shop().FullIndicator->transform().WorldRect();
+  const engine::Rect list = shop().ShopHUD->Find("Window/Viewport")->transform().WorldRect();
+  EXPECT_LE(notice.y + notice.height, list.y) << "the notice sits under the list, covering no item";
 }
 
 TEST_F(ShopTest, AFullBoardAtTheTutorialsPurchaseStepEndsTheTutorial) {
@@ -221,7 +225,8 @@ TEST_P(ShopVideoOfferTest, TheVideoButtonSitsOnTheRightItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHighestTier, ShopVideoOfferTest,
-                         ::testing::Values(Offer{3, -1}, Offer{4, -1}, Offer{5, 0}, Offer{6, 1}, Offer{12, 7}));
+                         ::testing::Values(Offer{3, -1}, Offer{4, -1}, Offer{5, 0}, Offer{6, 1}, Offer{12, 7}),
+                         [](const auto& info) { return "Tier" + std::to_string(info.param.lastUnlocked); });
 
 TEST_F(ShopTest, NoVideoOfferOnAFullBoard) {
   StartShop(8, 0);
@@ -251,15 +256,67 @@ TEST_F(ShopTest, AWatchedVideoGivesTheFreeWeaponOfTheItem) {
   EXPECT_FALSE(Shown(offer.SuccessPanel));
 }
 
-TEST_F(ShopTest, AFreeWeaponForAVideoIsLostOnAFullBoard) {
+TEST_F(ShopTest, TheVideoOfferHidesWhileTheBoardIsFullAndComesBackWithAFreeCell) {
+  StartShop(7, 0);
+  OpenShop();
+  MinionItem& offered = item(2);
+  ASSERT_TRUE(Shown(offered.WatchBtnGO));
+  FillBoard();
+  EXPECT_FALSE(Shown(offered.WatchBtnGO)) << "hidden as soon as the last cell fills";
+  engine::Destroy(WeaponIn(5)->gameObject());
+  cell(5).IsEmpty = true;
+  Frames(2);
+  EXPECT_TRUE(Shown(offered.WatchBtnGO));
+}
+
+TEST_F(ShopTest, AFreeWeaponEarnedOnAFullBoardWaitsForTheNextFreeCellEvenAcrossARestart) {
   StartShop(7, 0);
   OpenShop();
   auto& offer = *WatchToGetMinionFromShop::Instance();
   offer.minionIndex = 3;
   FillBoard();
   offer.VideoWatchedCallback();
+  Frames(2);
   EXPECT_EQ(CratesOnBoard(), 0);
   EXPECT_FALSE(Shown(offer.SuccessPanel));
+  EXPECT_EQ(offer.waitingTier(), 3);
+  EXPECT_TRUE(log.Contains("The free weapon waits for a free cell"));
+  EXPECT_EQ(store.GetInt(WatchToGetMinionFromShop::kWaitingKey, -1), 3);
+
+  Seconds(3);  // the board is saved from the third second on
+  Restart();
+  Seconds(1.5);  // the late cells are filled a second after start
+  ASSERT_FALSE(map().IsFreeCellAvailable()) << "the saved board is full again";
+  auto& restored = *WatchToGetMinionFromShop::Instance();
+  EXPECT_EQ(restored.waitingTier(), 3);
+  engine::Destroy(WeaponIn(0)->gameObject());
+  cell(0).IsEmpty = true;
+  Frames(3);
+  ASSERT_EQ(CratesOnBoard(), 1) << "the reward lands in the freed cell";
+  EXPECT_EQ(scene().FindObjectOfType<Crate>()->MinionIndex, 3);
+  EXPECT_TRUE(Shown(restored.SuccessPanel));
+  EXPECT_EQ(restored.waitingTier(), WatchToGetMinionFromShop::kNoneWaiting);
+  EXPECT_FALSE(store.HasKey(WatchToGetMinionFromShop::kWaitingKey));
+}
+
+TEST_F(ShopTest, PurchaseCountsAreStoredSoARestartKeepsThePrices) {
+  StartShop(3, 0);
+  OpenShop();
+  SetCoins(1e6);
+  ASSERT_TRUE(Tap(item(1).BuyBtnGO.get()));
+  ASSERT_TRUE(Tap(item(1).BuyBtnGO.get()));
+  const double price = item(1).price;
+  EXPECT_EQ(store.GetInt(MinionItem::BoughtKey(2), -1), 3);
+  EXPECT_FALSE(store.HasKey(MinionItem::BoughtKey(1))) << "an item never bought keeps no count";
+
+  store.SetInt(MinionItem::BoughtKey(3), -4);  // a damaged count is ignored
+  Restart();
+  Frames(30);
+  OpenShop();
+  EXPECT_EQ(item(1).HowManyBought, 3);
+  EXPECT_DOUBLE_EQ(item(1).price, price);
+  EXPECT_EQ(item(0).HowManyBought, 1);
+  EXPECT_EQ(item(2).HowManyBought, 1);
 }
 
 }  // namespace

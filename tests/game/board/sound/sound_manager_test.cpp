@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/audio.h"
+#include "support/case_name.h"
 #include "support/game_fixture.h"
 
 class SoundManagerTest : public GameFixture {
  protected:
   void SetUp() override {
-    store.SetInt("TutorialStep", 9);
-    StartGame();
+    StartPastTutorial();
     audio = RecordAudio();
     Frames(1);
     audio->events.clear();
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Names, SoundByNameTest,
                                            NamedSoundCase{"ButtonClick", "ButtonClick"},
                                            NamedSoundCase{"DROPEVENTBOX", "DropEventBox"},
                                            NamedSoundCase{"succesfulpurchase", "SuccesfulPurchase"},
-                                           NamedSoundCase{"coinproduce", nullptr}));
+                                           NamedSoundCase{"coinproduce", nullptr}),
+                         [](const auto& info) { return CaseName(info.param.text); });
 
 TEST_F(SoundManagerTest, AnUnknownNameIsLoggedAndPlaysNothing) {
   for (const char* name : {"Explosion", "", "ButtonClick ", "MintLoading"}) {

@@ -11,8 +11,7 @@
 class GameManagerTest : public GameFixture {
  protected:
   void SetUp() override {
-    store.SetInt("TutorialStep", 9);
-    StartGame();
+    StartPastTutorial();
     Frames(1);
   }
   GameManager& gm() { return *GameManager::Instance(); }

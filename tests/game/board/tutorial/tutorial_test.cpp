@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,40 @@ TEST_F(TutorialTest, TheAutomaticMergeWaitsForTwoWeaponsThatExist) {
   EXPECT_FALSE(tutorial().minionsWithTimerMerged);
 }
 
+// A welcome replayed over saved weapons of different tiers: they stay where they are, unmerged.
+TEST_F(TutorialTest, TheWelcomeNeverCoversASavedWeaponAndTheMergeTakesOnlyEqualTiers) {
+  StoreBoard({{5, 1}, {7, 2}}, 7);
+  store.SetInt("TutorialStep", 0);
+  StartGame();
+  Frames(1);
+  ASSERT_EQ(tutorial().currentStep, 0);
+  ASSERT_TRUE(Tap(WelcomeNext()));
+  RunUntil(25);
+  ASSERT_EQ(Weapons().size(), 2u);
+  EXPECT_EQ(WeaponIn(1)->Index, 5);
+  EXPECT_EQ(WeaponIn(2)->Index, 7);
+  for (Minion* m : Weapons()) EXPECT_FALSE(m->DraggingByMagnet);
+  EXPECT_FALSE(tutorial().minionsWithTimerMerged);
+  EXPECT_EQ(minions().LastUnlockedMinion, 7);
+}
+
+// Without a saved game, a step that cannot be right starts the tutorial over instead of hiding the game.
+TEST_F(TutorialTest, AStepOutOfRangeWithoutABoardStartsFromTheWelcome) {
+  size_t started = 0;
+  for (const int step : {-1, 10, 1000}) {
+    SCOPED_TRACE(step);
+    store.DeleteAll();
+    store.SetInt("TutorialStep", step);
+    StartGame();
+    Frames(1);
+    EXPECT_EQ(tutorial().currentStep, 0);
+    EXPECT_TRUE(Shown(tutorial().stepsGO[0]));
+    EXPECT_EQ(log.Count("The tutorial starts again from the welcome"), ++started);
+    session->Close();
+    session.reset();
+  }
+}
+
 TEST_F(TutorialTest, TheAutomaticMergeRunsOnceAndLeavesLaterWeaponsAlone) {
   StartGame();
   Frames(1);
@@ -231,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
         Resume{4, 4, false, true, false, false, false, false}, Resume{5, 4, false, true, false, false, false, false},
         Resume{6, 9, false, false, true, true, true, false}, Resume{7, 9, false, false, true, true, true, false},
         Resume{8, 9, false, false, true, true, true, false}, Resume{9, 9, false, false, false, true, true, false},
-        Resume{10, 10, false, false, false, true, true, true}));
+        // A step past the last one cannot be read; beside a saved board it counts as finished.
+        Resume{10, 9, false, false, false, true, true, false}),
+    [](const auto& info) { return "Stored" + std::to_string(info.param.stored); });
 
 TEST_F(TutorialTest, AStepThreeSaveWithAMergedWeaponSkipsToThePanel) {
   store.SetInt("TutorialStep", 3);
@@ -290,12 +327,15 @@ TEST_F(TutorialTest, TheShopStepsLeadToTheFirstPurchase) {
   ASSERT_FALSE(item->Locked);
   ASSERT_LE(item->price, gm().TotalCoins);
   const int crates = CratesOnBoard();
+  EXPECT_FALSE(Shown(scene().FindDeep("AchievementsButton")));
   ASSERT_TRUE(Tap(item->BuyBtnGO.get()));
   EXPECT_TRUE(tutorial().IsFinished());
   EXPECT_EQ(StoredStep(), 9);
   EXPECT_EQ(Reported("Tutorial_8_Finished"), 1);
   EXPECT_FALSE(Shown(tutorial().stepsGO[6]));
   EXPECT_EQ(CratesOnBoard(), crates + 1);
+  Frames(1);
+  EXPECT_TRUE(Shown(scene().FindDeep("AchievementsButton"))) << "a new player meets the cups at once";
 }
 
 TEST_F(TutorialTest, TheShopMessageComesOnceForSeveralMerges) {
@@ -317,8 +357,7 @@ TEST_F(TutorialTest, TheShopMessageComesOnceForSeveralMerges) {
 }
 
 TEST_F(TutorialTest, TheIdleFingerHintAppearsAfterFiveQuietSecondsAndHidesAtATouch) {
-  store.SetInt("TutorialStep", 9);
-  StartGame();
+  StartPastTutorial();
   Frames(1);
   FingerHelper& helper = *FingerHelper::Instance();
   RunUntil(4.9);
@@ -340,6 +379,26 @@ TEST_F(TutorialTest, TheIdleFingerHintAppearsAfterFiveQuietSecondsAndHidesAtATou
   EXPECT_FALSE(Shown(helper.FingerGO)) << "an experienced player needs no hint";
 }
 
+TEST_F(TutorialTest, TheIdleFingerGlidesAcrossTheLowestPairElsePointsAtTheShop) {
+  store.SetInt("TutorialStep", 9);
+  StoreOpenLockedCells();
+  StoreBoard({{3, 0}, {1, 5}, {3, 9}, {1, 14}, {2, 6}}, 3);
+  StartGame();
+  Clicker::Instance()->StopTimer();
+  FingerHelper& helper = *FingerHelper::Instance();
+  RunUntil(FingerHelper::kIdleSeconds + 0.05);
+  ASSERT_TRUE(Shown(helper.FingerGO));
+  auto fingertip = [&] { return engine::CenterOf(helper.FingerGO.get()); };
+  auto near = [](engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < 80; };
+  EXPECT_TRUE(near(fingertip(), engine::CenterOf(cell(5).gameObject()))) << "starts on the lowest pair";
+  RunUntil(engine::Time::time() + FingerHelper::kGlideSeconds);
+  EXPECT_TRUE(near(fingertip(), engine::CenterOf(cell(14).gameObject()))) << "and ends on its twin";
+
+  for (int c : {9, 14}) engine::Destroy(WeaponIn(c)->gameObject());
+  Frames(2);
+  EXPECT_TRUE(near(fingertip(), engine::CenterOf(scene().FindDeep("ShopButton")))) << "no pair left";
+}
+
 TEST_F(TutorialTest, NoFingerHintDuringTheTutorialOrWithAPanelOpen) {
   StartGame();
   Frames(1);
@@ -347,7 +406,7 @@ TEST_F(TutorialTest, NoFingerHintDuringTheTutorialOrWithAPanelOpen) {
   RunUntil(8);
   EXPECT_FALSE(Shown(helper.FingerGO));
 
-  store.SetInt("TutorialStep", 9);
+  MarkTutorialFinished();
   Restart();
   Frames(1);
   Shop::Instance()->OnClick_Shop();

@@ -5,6 +5,7 @@
 
 #include "game/board/grid/crate.h"
 #include "game/board/grid/crates_manager.h"
+#include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
 #include "game/progression/upgrades/buying_factor.h"
 #include "game/progression/upgrades/coin_upgrades.h"
@@ -262,6 +263,28 @@ TEST_F(UpgradesTest, StormsOfflineAndGunPartsQueriesFollowTheirLevels) {
   ASSERT_TRUE(Tap(BuyButton(5)));
   EXPECT_EQ(offline.GetCurrentOfflineProductionMultiplier(), 11);
   EXPECT_EQ(row(5).gameObject()->Find("PercentsText")->GetComponent<engine::Text>()->text, "Currently 11%");
+}
+
+TEST_F(UpgradesTest, ProfitRaisesEveryWeaponsProductionByAFifthPerLevelInTheSimplifiedVersion) {
+  store.SetInt("UpgradeProfitLevel", 3);
+  StoreBoard({{4, 0}}, 4);
+  StartPlaying(true);
+  ASSERT_EQ(upgrades().Upgrades.size(), 12u);
+  EXPECT_EQ(gm().TotalGold, 60);
+  Seconds(2.1);
+  const double base = GameMath::GetCoinsAmountMinionProduce(4);
+  EXPECT_DOUBLE_EQ(WeaponIn(0)->produceCoins, base + base / 100 * 60);
+  SetCoins(row(11).GetCurrentUpgradeCost());
+  OpenPanel();
+  ASSERT_TRUE(Tap(BuyButton(11)));
+  EXPECT_EQ(store.GetInt("UpgradeProfitLevel", -1), 4);
+  EXPECT_EQ(gm().TotalGold, 80);
+}
+
+TEST_F(UpgradesTest, TheRegularVersionHasNoProfitUpgrade) {
+  StartPlaying();
+  EXPECT_EQ(upgrades().Upgrades.size(), 11u);
+  EXPECT_EQ(UpgradesManager::At(11), nullptr);
 }
 
 TEST_F(UpgradesTest, ThePrestigeResetZeroesOnlyTheCoinUpgrades) {

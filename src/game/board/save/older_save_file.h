@@ -1,7 +1,6 @@
-// Reader of the older save file "/savedata.dat": one SaveData object written with the .NET
-// binary object serialisation format. Only the records such an object needs are understood;
-// anything else, and any stream that is cut short or inconsistent, is refused with an error.
 #pragma once
+// The older save file "/savedata.dat": one SaveData object written with the .NET binary object
+// serialisation format, read from its object graph.
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,32 @@
+#include "game/board/hud/hud_stats.h"
+
+#include "engine/game_object.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/state/game_manager.h"
+#include "game/board/state/utilities.h"
+
+namespace {
+// Only a change is written, so an unchanged line is not drawn again.
+void SetText(engine::Text* text, const std::string& value) {
+  if (text && text->text != value) text->text = value;
+}
+}  // namespace
+
+std::string HudStats::IncomeLine(double coinsPerSecond) {
+  return "+" + Utilities::NiceCurrencyFormat(coinsPerSecond, 2) + "/s";
+}
+
+void HudStats::Refresh() {
+  if (const GameManager* gm = GameManager::Instance())
+    SetText(IncomeText.get(), IncomeLine(gm->CoinsSec * (1 + gm->TotalGold / 100.0)));
+  const MinionsManager* mm = MinionsManager::Instance();
+  if (!mm || mm->TierCount() == 0) return;
+  const int32_t discovered = mm->LastUnlockedMinion + 1;
+  SetText(DiscoveryText.get(), std::to_string(discovered) + "/" + std::to_string(mm->TierCount()));
+  if (engine::Image* next = NextTierImage.get()) {
+    const bool more = mm->IsTier(discovered);
+    if (next->gameObject()->activeSelf() != more) next->gameObject()->SetActive(more);
+    if (more && next->sprite != mm->Sprites[static_cast<size_t>(discovered)])
+      next->sprite = mm->Sprites[static_cast<size_t>(discovered)];
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What a player reads at a glance under the counters: the coins earned per second, and how many
+// tiers are discovered, beside the silhouette of the next one still to find.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ui.h"
+
+class HudStats : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Text> IncomeText;
+  engine::Ref<engine::Text> DiscoveryText;
+  engine::Ref<engine::Image> NextTierImage;
+
+  void Start() override { Refresh(); }
+  void Update() override { Refresh(); }
+
+  // "+1.25 K/s": the steady production of the board with the gun-part bonus.
+  static std::string IncomeLine(double coinsPerSecond);
+
+ private:
+  void Refresh();
+};

@@ -1,0 +1,6 @@
+#pragma once
+#include "game/scene/scene_roots.h"
+
+// The sell slot at the left end of the bottom row, and the question it asks before selling the
+// best weapon.
+void BuildSellSlot(SceneRoots& roots);

@@ -1,0 +1,5 @@
+#pragma once
+#include "game/scene/scene_roots.h"
+
+// The configuration reader, in the managers.
+void BuildConfiguration(SceneRoots& roots);

@@ -1,0 +1,82 @@
+#include "game/devtools/rewards_player.h"
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "game/board/hud/ui_manager.h"
+#include "game/board/tutorial/tutorial_manager.h"
+#include "game/boosters/pick_a_box/box.h"
+#include "game/boosters/pick_a_box/pick_a_box_opener.h"
+#include "game/devtools/bot_finger.h"
+#include "game/progression/achievements/achievements.h"
+#include "game/progression/daily_reward/daily_reward.h"
+
+namespace {
+
+engine::GameObject* Shown(engine::GameObject* o) { return o && o->activeInHierarchy() ? o : nullptr; }
+
+engine::GameObject* InScene(const engine::Behaviour& self, std::string_view name) {
+  return Shown(self.gameObject()->scene()->FindDeep(name));
+}
+
+}  // namespace
+
+void RewardsPlayer::Update() {
+  const float dt = engine::Time::unscaledDeltaTime();
+  sinceLook_ += dt;
+  sinceAchievements_ += dt;
+  if (sinceLook_ < lookEverySeconds) return;
+  sinceLook_ = 0;
+  if (!TutorialManager::Finished() || engine::Engine::Current().eventSystem().pointerCount() > 0) return;
+  if (AnswerOpenPanel()) return;
+  const UIManager* ui = UIManager::Instance();
+  if (ui && !ui->AllPanelsClosed()) return;
+  OpenAnOffer();
+}
+
+bool RewardsPlayer::AnswerOpenPanel() {
+  if (InScene(*this, "DailyRewardPanel"))
+    return TapShown("DailyRewardPanel", "Window/RewardAvailable/ClaimButton") ||
+           TapShown("DailyRewardPanel", "Window/CloseButton");
+  if (InScene(*this, "AchievementsPanel"))
+    return CollectAnAchievement() || TapShown("AchievementsPanel", "Window/CloseButton");
+  // The collect button shows once a box has been picked.
+  if (InScene(*this, "PickABoxPanel")) return TapShown("PickABoxPanel", "Window/CloseButton") || PickABox();
+  return TapShown("GiftSuccessPanel", "Window/OkButton") || TapShown("MysteryBoxPanel", "Window/CloseButton") ||
+         TapShown("CoinsBoxPanel", "Window/CloseButton");
+}
+
+bool RewardsPlayer::TapShown(std::string_view panel, std::string_view path) {
+  engine::GameObject* root = InScene(*this, panel);
+  return root && BotFinger::Tap(root->Find(path), kPointerId);
+}
+
+bool RewardsPlayer::CollectAnAchievement() {
+  const Achievements* achievements = Achievements::Instance();
+  if (!achievements) return false;
+  for (const Achievement& a : achievements->AchievementsLst)
+    if (a.ButtonImage && a.ButtonImage->sprite == achievements->GreenButtonSpr &&
+        BotFinger::Tap(a.ButtonImage->gameObject(), kPointerId))
+      return true;
+  return false;
+}
+
+bool RewardsPlayer::PickABox() {
+  for (PickABoxMinigame::Box* box : engine::ActiveScene().FindObjectsOfType<PickABoxMinigame::Box>())
+    if (BotFinger::Tap(box->gameObject(), kPointerId)) return true;
+  return false;
+}
+
+bool RewardsPlayer::OpenAnOffer() {
+  const auto dailies = engine::ActiveScene().FindObjectsOfType<DailyReward::DailyReward>();
+  if (!dailies.empty() && dailies.front()->isAvailable &&
+      BotFinger::Tap(InScene(*this, "DailyRewardButton"), kPointerId))
+    return true;
+  if (BotFinger::Tap(InScene(*this, "GiftButton"), kPointerId)) return true;
+  const auto openers = engine::ActiveScene().FindObjectsOfType<PickABoxMinigame::PickABoxOpener>();
+  if (!openers.empty() && openers.front()->Ready() && BotFinger::Tap(InScene(*this, "PickABoxButton"), kPointerId))
+    return true;
+  if (sinceAchievements_ < achievementsEverySeconds) return false;
+  sinceAchievements_ = 0;
+  return BotFinger::Tap(InScene(*this, "AchievementsButton"), kPointerId);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The developer bot's habit with the small rewards once the tutorial is over: it claims the daily
+// crate, opens the gift, collects finished achievements and plays the pick-a-box game, tapping
+// through the event system as a player would. Board boxes are tapped like any crate by the bot.
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+
+class RewardsPlayer : public engine::Behaviour {
+ public:
+  static constexpr int kPointerId = 8;
+  float lookEverySeconds = 1;           // real time
+  float achievementsEverySeconds = 60;  // real time between two looks at the cups
+
+  void Update() override;
+
+ private:
+  // One tap on an open panel of these features; false when none of them is open.
+  bool AnswerOpenPanel();
+  bool TapShown(std::string_view panel, std::string_view path);
+  bool CollectAnAchievement();
+  bool PickABox();
+  // One tap on a side or shop button that offers something now.
+  bool OpenAnOffer();
+
+  float sinceLook_ = 0;
+  float sinceAchievements_ = 0;
+};

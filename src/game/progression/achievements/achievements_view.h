@@ -1,0 +1,6 @@
+#pragma once
+#include "game/scene/scene_roots.h"
+
+// The achievements: the list with its entries (names, counts, rewards), the panel, the button and
+// the pop-up.
+void BuildAchievements(SceneRoots& roots);

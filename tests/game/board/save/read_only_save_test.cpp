@@ -1,0 +1,146 @@
+// A played folder that cannot be written (a read-only mount, a copy, another user's files) is played
+// from its save, and the player is told that nothing will be kept.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/files.h"
+#include "engine/number_text.h"
+#include "engine/prefs.h"
+#include "engine/ui.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/save/nrbf_builder.h"
+#include "game/board/save/read_only_notice.h"
+#include "game/board/save/save.h"
+#include "game/board/state/game_manager.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const BoardEntry& a, const BoardEntry& b) { return a.cellIndex < b.cellIndex; });
+  return entries;
+}
+
+GameSession::Config ConfigFor(const fs::path& folder) {
+  GameSession::Config config;
+  config.options.headless = true;
+  config.options.ads = platform::AdMode::Instant;
+  config.options.autoplay = true;
+  config.dataDir = folder;
+  config.seed = 3;
+  return config;
+}
+
+// The body runs in a child process that cannot write the folder: as root, the child becomes nobody.
+int RunWithoutWriteAccess(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+    _exit(body());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+struct StoredGame {
+  std::string coins;
+  std::vector<BoardEntry> board;
+};
+
+StoredGame ReadStoredGame(const fs::path& file) {
+  auto store = engine::SqlitePrefsStore::Open(file);
+  StoredGame game{store->GetString("TotalCoins", ""), {}};
+  for (int i = 0; i < store->GetInt("AllMinionsCount", 0); ++i)
+    game.board.push_back({store->GetInt(Save::TierKey(i), -1), store->GetInt(Save::CellKey(i), -1)});
+  return game;
+}
+
+TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysSo) {
+  TempDir dir;
+  const fs::path file = dir.path() / engine::SqlitePrefsStore::FileName;
+  {
+    auto store = engine::SqlitePrefsStore::Open(file);
+    store->SetInt("TutorialStep", 9);
+    ASSERT_TRUE(store->Commit());
+  }
+  {
+    GameSession played(ConfigFor(dir.path()));
+    played.RunSeconds(25);
+    played.Close();
+  }
+  const StoredGame saved = ReadStoredGame(file);
+  ASSERT_FALSE(saved.coins.empty());
+  ASSERT_FALSE(saved.board.empty());
+  const std::string before = FileBytes(file);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+  const int result = RunWithoutWriteAccess([&] {
+    engine::LogCapture log;
+    GameSession session(ConfigFor(dir.path()));
+    session.Frame();
+    if (engine::FormatGeneral15(GameManager::Instance()->TotalCoins) != saved.coins) return 1;
+    session.RunSeconds(3.5);
+    if (ByCell(MinionsManager::Instance()->MinionEntries()) != ByCell(saved.board)) return 2;
+    const std::string line = "This game cannot be saved: " + dir.path().string() + " is read-only";
+    if (log.Count(line) != 1) return 3;
+    const auto* notice = session.scene().FindObjectOfType<ReadOnlyNotice>();
+    if (!notice || !notice->NoticeGO->activeInHierarchy() || notice->NoticeText->text != line) return 4;
+    session.RunSeconds(25);  // a save is due, and cannot be kept
+    session.Close();
+    if (log.Count(line) != 1) return 5;
+    return 0;
+  });
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(result, 0) << "1: coins, 2: board, 3: the log line, 4: the notice on screen, 5: repeated line";
+  EXPECT_EQ(FileBytes(file), before) << "nothing was written";
+}
+
+// Only the older save file, in a folder where no store can be made: the file is played, and the
+// player is told just the same.
+TEST(ReadOnlySaveTest, AnOlderSaveFileInAFolderThatCannotBeWrittenIsPlayedAndSaysSo) {
+  TempDir dir;
+  SaveData older = nrbf_test::SampleSaveData();
+  older.AllMinionsIndexes = {2, 6};
+  older.AllMinionsCellsIndexes = {0, 7};
+  const std::vector<uint8_t> bytes = nrbf_test::BuildSaveDataFile(older);
+  ASSERT_TRUE(engine::WriteFileAtomic(dir.path() / "savedata.dat",
+                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int result = RunWithoutWriteAccess([&] {
+    engine::LogCapture log;
+    GameSession session(ConfigFor(dir.path()));
+    session.Frame();
+    if (GameManager::Instance()->TotalCoins != older.TotalCoins) return 1;
+    session.RunSeconds(3.5);
+    if (ByCell(MinionsManager::Instance()->MinionEntries()) != std::vector<BoardEntry>{{2, 0}, {6, 7}}) return 2;
+    const std::string line = "This game cannot be saved: " + dir.path().string() + " is read-only";
+    const auto* notice = session.scene().FindObjectOfType<ReadOnlyNotice>();
+    if (log.Count(line) != 1 || !notice || !notice->NoticeGO->activeInHierarchy()) return 3;
+    session.Close();
+    return 0;
+  });
+  fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(result, 0) << "1: coins, 2: board, 3: the line in the log and on screen";
+  EXPECT_FALSE(fs::exists(dir.path() / engine::SqlitePrefsStore::FileName));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The build gives each layer its own include root, so an upward include already fails to compile;
+// this scan names every breach at once, and also guards the rules the compiler cannot see.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(IA_SOURCE_DIR) / "src";
+
+// Lower layers first; a file may include its own layer and those before it.
+const std::vector<std::string> kLayers = {"engine", "platform", "game", "desktop", "app"};
+
+int Rank(const std::string& layer) {
+  for (size_t i = 0; i < kLayers.size(); ++i)
+    if (kLayers[i] == layer) return static_cast<int>(i);
+  return -1;
+}
+
+struct Include {
+  std::string file;  // relative to src/
+  std::string target;
+};
+
+std::vector<Include> ProjectIncludes() {
+  static const std::regex kLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+  std::vector<Include> out;
+  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line))
+      if (std::regex_search(line, m, kLine)) out.push_back({fs::relative(entry.path(), kSource).string(), m[1]});
+  }
+  return out;
+}
+
+std::string FirstPart(const std::string& path) { return path.substr(0, path.find('/')); }
+
+TEST(Layering, NoFileIncludesALayerAboveItsOwn) {
+  std::vector<std::string> breaches;
+  for (const Include& inc : ProjectIncludes()) {
+    const int from = Rank(FirstPart(inc.file));
+    const int to = Rank(FirstPart(inc.target));
+    if (from < 0 || to < 0) continue;  // a system or third-party header
+    if (to > from) breaches.push_back(inc.file + " includes " + inc.target);
+  }
+  EXPECT_TRUE(breaches.empty()) << ::testing::PrintToString(breaches);
+}
+
+TEST(Layering, DevtoolsAreWiredOnlyFromTheAutoplayBuilder) {
+  std::vector<std::string> breaches;
+  for (const Include& inc : ProjectIncludes()) {
+    if (!inc.target.starts_with("game/devtools/")) continue;
+    if (inc.file.starts_with("game/devtools/") || inc.file == "game/scene/main_scene.cpp") continue;
+    breaches.push_back(inc.file + " includes " + inc.target);
+  }
+  EXPECT_TRUE(breaches.empty()) << ::testing::PrintToString(breaches);
+}
+
+TEST(Layering, NoSourceFolderHoldsMoreThanAboutThirtyModules) {
+  constexpr size_t kMostModules = 32;
+  std::map<std::string, std::set<std::string>> modules;  // folder -> file names without extension
+  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    modules[fs::relative(entry.path().parent_path(), kSource).string()].insert(entry.path().stem().string());
+  }
+  for (const auto& [folder, names] : modules) EXPECT_LE(names.size(), kMostModules) << folder;
+}
+
+}  // namespace
