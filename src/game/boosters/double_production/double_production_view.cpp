@@ -25,7 +25,7 @@ void RegisterClips() {
 }
 
 void BuildButton(SceneRoots& roots, DoubleCoinsProduction& x2) {
-  GameObject* group = ui::Node(roots.hud, "DoubleCoinsProductionButton", ui::kTopRight, {-165, -250}, {84, 84});
+  GameObject* group = ui::Node(roots.hud, "DoubleCoinsProductionButton", ui::kTopRight, {-258, -185}, {84, 84});
   GameObject* shine =
       ui::ImageNode(group, "Shine", "rays", ui::kCenter, {0, 0}, {130, 130}, Color{1, 0.9f, 0.4f, 0.8f});
   NoHits(shine);
@@ -35,7 +35,7 @@ void BuildButton(SceneRoots& roots, DoubleCoinsProduction& x2) {
   button->onClick.AddListener(&x2, &DoubleCoinsProduction::OnClick_OpenHUD);
   auto* animator = button->gameObject()->AddComponent<engine::Animator>();
   animator->controller = "DoubleProductionButton";
-  GameObject* timer = ui::TextNode(group, "BoostText", "00:00", ui::kBottom, {0, -14}, {120, 32}, 22, kGold);
+  GameObject* timer = ui::TextNode(group, "BoostText", "00:00", ui::kBottom, {0, 8}, {110, 26}, 20, kGold);
   x2.BoostText = timer->GetComponent<engine::Text>();
   x2.ButtonAnimator = animator;
   x2.ButtonShine = shine;

@@ -161,7 +161,7 @@ void BuildPanel(SceneRoots& roots, GoldPrestige& gold, StarsPrestige& stars, Pre
 
 void BuildButton(SceneRoots& roots, GoldPrestige& gold) {
   engine::Button* button =
-      ui::ButtonNode(roots.hud, "PrestigeButton", "button_round", "", ui::kTopRight, {-62, -250}, {80, 80});
+      ui::ButtonNode(roots.hud, "PrestigeButton", "button_round", "", ui::kBottomLeft, {54, 285}, {80, 80});
   NoHits(ui::ImageNode(button->gameObject(), "Icon", "gunparts", ui::kCenter, {0, 0}, {56, 56}));
   button->onClick.AddListener(&gold, &GoldPrestige::OnClick_OpenPanel);
   button->gameObject()->SetActive(false);
