@@ -2,13 +2,16 @@
 # Plays a prepared mid-game save in the real window on a virtual display and writes the pictures of
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
 # the upgrades, the coins-for-a-video offer, the simplified version, a level-up, the question when it
-# is closed early and the opened cell it pays for, the sell slot's question, the settings,
-# the tutorial, the rewards a returning player meets, the collection, the tablet layout, a
-# save that cannot be written, the welcome-back panel, double production, the prestige tabs and
-# the prestige result, and against the local promotion server the "More games" cards, the
-# promotion video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
+# is closed early and the opened cell it pays for, the sell slot's question, the settings, the
+# tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
+# panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
+# cannot be written, the welcome-back panel, double production, the prestige tabs and result,
+# and against the local promotion server the "More games" cards, the promotion
+# video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
 # build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
 set -euo pipefail
+# $SHOTS picks plays of the tickets and boxes part by name (default: all), for example SHOTS="tickets boxes".
+want() { [[ -z "${SHOTS:-}" || " $SHOTS " == *" $1 "* ]]; }
 cd "$(dirname "$0")/.."
 GAME=${GAME:-build/idle-armory}
 SERVER=${SERVER:-build/idle-armory-promo-server}
@@ -18,13 +21,16 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$OUT"
 
 # A finished tutorial, a full top row of weapons up to tier 10 and two equal weapons to merge.
+# $BOARD (cell:tier pairs) replaces the weapons, $LAST the highest tier reached.
+DEFAULT_BOARD="0:9 1:9 2:8 3:6 4:7 5:5 6:3 8:4 9:2 11:1 10:8"
+BOARD=$DEFAULT_BOARD LAST=9
 save() {
-  local dir=$1 q i=0
+  local dir=$1 q i=0 pair
   mkdir -p "$dir"
   q="CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); INSERT INTO prefs VALUES('TutorialStep','int',9),"
-  q+="('KeeperSaveExist','int',1),('TotalCoins','string','48250'),('TotalGems','int',35),('LastUnlockedMinion','int',9),"
-  q+="('AllMinionsCount','int',11)"
-  for pair in 0:9 1:9 2:8 3:6 4:7 5:5 6:3 8:4 9:2 11:1 10:8; do
+  q+="('KeeperSaveExist','int',1),('TotalCoins','string','48250'),('TotalGems','int',35),('LastUnlockedMinion','int',$LAST),"
+  q+="('AllMinionsCount','int',$(wc -w <<< "$BOARD"))"
+  for pair in $BOARD; do
     q+=",('AllMinionsIndexes$i','int',${pair##*:}),('AllMinionsCellsIndexes$i','int',${pair%%:*})"
     i=$((i + 1))
   done
@@ -64,6 +70,12 @@ read -r pickx picky <<< "$(centre FeatureButtons/PickABoxButton)"
 read -r boxx boxy <<< "$(centre Game/Box2)"
 read -r giftx gifty <<< "$(centre GiftEntry/GiftButton)"
 read -r collx colly <<< "$(centre FeatureButtons/CollectionButton)"
+read -r ticketsx ticketsy <<< "$(centre FeatureButtons/TicketsButton)"
+read -r claimx claimy <<< "$(centre TicketsPanel/Window/ClaimTicketButton)"
+read -r usex usey <<< "$(centre TicketsPanel/Window/UseTicketsButton)"
+read -r nicex nicey <<< "$(centre WatchedPanelResult/Window/NiceButton)"
+read -r c7x c7y <<< "$(centre Cell_7)"
+read -r c8x c8y <<< "$(centre Cell_8)"
 
 # The promotion server, and the settings panel's "More games" entry it brings.
 promo_server() {  # starts it with the given options; sets $promo_base
@@ -130,7 +142,7 @@ play() {  # a fresh copy of the save (none for the tutorial) in the window, with
   if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
   [ -n "${prepare:-}" ] && $prepare "$data"
-  ${launcher:-} "$GAME" --seconds 40 --data-dir "$data" "${GAME_ARGS[@]}" "${@:3}" > "$work/game.log" 2>&1 &
+  ${launcher:-} "$GAME" --seconds "${RUN_SECONDS:-40}" --data-dir "$data" "${GAME_ARGS[@]}" "${@:3}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -293,6 +305,71 @@ sleep 1.5
 shot collection_details.png
 done_with_game
 
+# The tickets panel, the panel that counts a grant in, the boosters panel; then a saved magnet at
+# work on pairs, with the offer to extend it as it nears its end.
+LAST=20  # every tier below is known: no discovery panel in the pictures that follow
+if want tickets; then
+BOARD="0:9 1:9 2:8 3:8 4:7 5:5 6:3 8:4 9:2 11:1 10:7"
+play tickets "INSERT INTO prefs VALUES('TicketsCount','int',3),('MagnetTimer','float',44)"
+tap "$ticketsx" "$ticketsy"
+sleep 1
+shot tickets_panel.png
+tap "$claimx" "$claimy"
+sleep 1.2
+shot tickets_claim.png
+tap "$nicex" "$nicey"
+sleep 2.5
+tap "$ticketsx" "$ticketsy"
+sleep 0.8
+tap "$usex" "$usey"
+sleep 1
+shot ticket_boosters.png
+xdotool key Escape
+sleep 12
+shot magnet_offer.png
+done_with_game
+fi
+
+# A full board: the drop timer fills the last cell, and the merge that frees cell 7 makes room for the
+# weapon box that is due; the free first box, then a golden one.
+BOARD="0:9 1:10 2:8 3:6 4:11 5:5 6:3 7:4 8:4 9:2 10:12 11:1 12:13 13:14 14:15"
+OPEN_CELLS="('LockedCell_0_Videos','int',50),('LockedCell_1_Videos','int',50),('LockedCell_2_Videos','int',50),('LockedCell_3_Videos','int',50)"
+if want boxes; then
+RUN_SECONDS=45 play boxes "INSERT INTO prefs VALUES$OPEN_CELLS"
+sleep 28
+drag "$c7x" "$c7y" "$c8x" "$c8y"
+xdotool mouseup 1
+sleep 3
+shot event_box.png
+tap "$c7x" "$c7y"
+sleep 1.2
+shot weapon_box_panel.png
+done_with_game
+fi
+
+if want golden; then
+RUN_SECONDS=45 play golden "INSERT INTO prefs VALUES$OPEN_CELLS,('WeaponBoxUsedBefore','int',1),('NormalWeaponsDroppedCount','int',2)"
+sleep 28
+drag "$c7x" "$c7y" "$c8x" "$c8y"
+xdotool mouseup 1
+sleep 3
+tap "$c7x" "$c7y"
+sleep 1.2
+shot golden_box_panel.png
+done_with_game
+fi
+
+# The simplified version's first round booster offer, 40 s after its spawner starts.
+if want round; then
+BOARD=$DEFAULT_BOARD
+RUN_SECONDS=50 play round "" --simple
+sleep 41
+shot round_booster.png
+done_with_game
+fi
+
+if want long_game; then
+BOARD=$DEFAULT_BOARD LAST=9
 # Two hours away: the welcome-back panel (the stored leaving time is the local-time form of the store).
 quit=$(python3 -c "import time; print((((int(time.time()) - 7200) * 10**7 + 621355968000000000) | (1 << 63)) - (1 << 64))")
 play welcome_back "INSERT INTO prefs VALUES('QuitTime','string','$quit')"
@@ -322,6 +399,7 @@ tap 225 460
 sleep 1.5
 shot prestige_result.png
 done_with_game
+fi
 
 # The store cannot be written (the folder stays writable for the picture): root plays as nobody,
 # whom the permissions bind.

@@ -11,6 +11,7 @@
 
 #include "desktop/art/badge_painter.h"
 #include "desktop/art/board_painter.h"
+#include "desktop/art/booster_painter.h"
 #include "desktop/art/button_painter.h"
 #include "desktop/art/canvas.h"
 #include "desktop/art/collection_painter.h"
@@ -95,6 +96,26 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["bar_fill"] = panel(PanelLook::BarFill);
     p["white"] = panel(PanelLook::White);
     p["circle"] = panel(PanelLook::Circle);
+    auto booster = [](BoosterIcon i) {
+      return [i](cairo_t* cr, double w, double h) { PaintBoosterIcon(cr, i, w, h); };
+    };
+    p["icon_magnet"] = booster(BoosterIcon::Magnet);
+    p["icon_faster"] = booster(BoosterIcon::Faster);
+    p["icon_fastforward"] = booster(BoosterIcon::FastForward);
+    p["icon_x2"] = booster(BoosterIcon::X2);
+    p["icon_x3"] = booster(BoosterIcon::X3);
+    p["icon_speed"] = booster(BoosterIcon::Speed);
+    auto ring = [](BoosterIcon i) { return [i](cairo_t* cr, double w, double h) { PaintRing(cr, i, w, h); }; };
+    p["ring_magnet"] = ring(BoosterIcon::Magnet);
+    p["ring_speed"] = ring(BoosterIcon::Speed);
+    p["ring_coins"] = ring(BoosterIcon::X3);
+    auto eventBox = [](EventBoxLook l) { return [l](cairo_t* cr, double w, double h) { PaintEventBox(cr, l, w, h); }; };
+    p["box_magnet"] = eventBox(EventBoxLook::Magnet);
+    p["box_coins_event"] = eventBox(EventBoxLook::Coins);
+    p["box_speed"] = eventBox(EventBoxLook::Speed);
+    p["box_weapons"] = eventBox(EventBoxLook::Weapons);
+    p["box_weapons_golden"] = eventBox(EventBoxLook::GoldenWeapons);
+    p["box_tickets"] = eventBox(EventBoxLook::Tickets);
     auto progression = [](ProgressionIcon i) {
       return [i](cairo_t* cr, double w, double h) { PaintProgressionIcon(cr, i, w, h); };
     };

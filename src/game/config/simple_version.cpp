@@ -1,5 +1,6 @@
 #include "game/config/simple_version.h"
 
+#include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/progression/levels/levels_manager.h"
 
 namespace Configuration {
@@ -15,6 +16,10 @@ void SimpleVersion::Activate() {
         &profit, &profitDetails}) {
     if (*part) (*part)->SetActive(true);
   }
+  // No offer to extend a booster for a video in this version.
+  Invoke("DisableExtendOffer", kExtendOfferOffDelay, [this] {
+    if (extendBonusForVideo) extendBonusForVideo->FeatureEnabled = false;
+  });
   if (auto* levels = Levels::LevelsManager::Instance()) levels->EnableLevels();
 }
 

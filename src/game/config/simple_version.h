@@ -6,6 +6,10 @@
 #include "engine/object.h"
 #include "engine/wiring_check.h"
 
+namespace Tickets {
+class ExtendBonusForVideo;
+}
+
 namespace Configuration {
 
 class SimpleVersion : public engine::Behaviour {
@@ -23,6 +27,8 @@ class SimpleVersion : public engine::Behaviour {
   engine::Ref<engine::GameObject> level, topCoins, coinsBoostX2, collection, upgrade, upgradeDetails, settings, speed,
       speedDetails, profit, profitDetails;
   engine::Ref<engine::GameObject> top;
+  engine::Ref<Tickets::ExtendBonusForVideo> extendBonusForVideo;
+  static constexpr float kExtendOfferOffDelay = 3;
 
   void OnAttached() override;
 

@@ -1,6 +1,7 @@
 #include "game/devtools/autoplay_view.h"
 
 #include "game/devtools/autoplay_bot.h"
+#include "game/devtools/booster_player.h"
 #include "game/devtools/collection_player.h"
 #include "game/devtools/long_game_player.h"
 #include "game/devtools/rewards_player.h"
@@ -16,6 +17,7 @@ void BuildAutoplay(SceneRoots& roots) {
   roots.scene.CreateObject("VideoTapper", roots.managers)->AddComponent<VideoTapper>();
   roots.scene.CreateObject("ShopPlayer", roots.managers)->AddComponent<ShopPlayer>();
   roots.scene.CreateObject("AutoplayBot", roots.managers)->AddComponent<AutoplayBot>();
+  roots.scene.CreateObject("BoosterPlayer", roots.managers)->AddComponent<BoosterPlayer>();
   roots.scene.CreateObject("UpgradesPlayer", roots.managers)->AddComponent<UpgradesPlayer>();
   roots.scene.CreateObject("RewardsPlayer", roots.managers)->AddComponent<RewardsPlayer>();
   roots.scene.CreateObject("CollectionPlayer", roots.managers)->AddComponent<CollectionPlayer>();

@@ -6,9 +6,10 @@
 #include "engine/time.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/state/game_manager.h"
+#include "game/boosters/tickets/tickets.h"
 #include "game/scene/game_session.h"
 
-GameSummary Summarize(GameSession&) {
+GameSummary Summarize(GameSession& session) {
   GameSummary s;
   s.seconds = engine::Time::time();
   s.frames = engine::Time::frameCount();
@@ -21,6 +22,8 @@ GameSummary Summarize(GameSession&) {
     s.weapons = static_cast<int>(minions->MinionEntries().size());
     s.highestTier = minions->LastUnlockedMinion;
   }
+  if (const auto* tickets = session.scene().FindObjectOfType<Tickets::Tickets>())
+    s.tickets = tickets->GetTicketsCount();
   return s;
 }
 
@@ -33,6 +36,7 @@ std::string ToJsonLine(const GameSummary& s) {
   j["coins_per_sec"] = s.coinsPerSec;
   j["weapons"] = s.weapons;
   j["highest_tier"] = s.highestTier;
+  j["tickets"] = s.tickets;
   j["wall_ms"] = s.wallMs;
   return j.dump();
 }

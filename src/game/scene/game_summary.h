@@ -12,6 +12,7 @@ struct GameSummary {
   double coinsPerSec = 0;
   int weapons = 0;
   int highestTier = 0;
+  int tickets = 0;
   long wallMs = 0;
 };
 

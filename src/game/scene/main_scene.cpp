@@ -9,9 +9,13 @@
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
 #include "game/boosters/double_production/double_production_view.h"
+#include "game/boosters/event_boxes/event_boxes_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
 #include "game/boosters/reward_boxes/reward_boxes_view.h"
+#include "game/boosters/ticket_boosters/ticket_boosters_view.h"
+#include "game/boosters/tickets/tickets_view.h"
 #include "game/boosters/timed_boosts/timed_boosts_view.h"
+#include "game/boosters/weapon_boxes/weapon_boxes_view.h"
 #include "game/config/config_view.h"
 #include "game/config/variant_view.h"
 #include "game/crosspromo/crosspromo_view.h"
@@ -61,6 +65,10 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildTimedBoosts(roots);
   BuildSellSlot(roots);
   BuildLockedCells(roots);
+  BuildTickets(roots);
+  BuildTicketBoosters(roots);
+  BuildEventBoxes(roots);
+  BuildWeaponBoxes(roots);
   BuildDailyReward(roots);
   BuildAchievements(roots);
   BuildRewardBoxes(roots);

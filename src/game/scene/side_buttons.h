@@ -6,7 +6,7 @@
 #include "engine/ui.h"
 #include "game/scene/scene_roots.h"
 
-enum class SideSlot : int { DailyReward = 0, Achievements = 1, PickABox = 2, Collection = 3 };
+enum class SideSlot : int { DailyReward = 0, Achievements = 1, PickABox = 2, Collection = 3, Tickets = 4 };
 
 // A hidden round button with an icon, and a caption under it named "Caption".
 engine::Button* SideButton(SceneRoots& roots, std::string name, std::string icon, SideSlot slot);

@@ -1,7 +1,5 @@
 #include "game/devtools/autoplay_bot.h"
 
-#include <vector>
-
 #include "game/board/grid/crate.h"
 #include "game/devtools/upgrades_player.h"
 #include "support/board_fixture.h"
@@ -24,12 +22,13 @@ TEST_F(AutoplayBotTest, TheBotMergesDropsAndOpensCrates) {
   StartBoard(options);
   ASSERT_NE(scene().FindObjectOfType<AutoplayBot>(), nullptr);
   CratesManager::Instance()->SpawnCrate(2, true);
-  std::vector<engine::Ref<Crate>> dropped;
-  for (Crate* crate : scene().FindObjectsOfType<Crate>()) dropped.emplace_back(crate);
-  ASSERT_FALSE(dropped.empty());
+  Frames(1);
+  const auto crates = scene().FindObjectsOfType<Crate>();
+  ASSERT_EQ(crates.size(), 1u);
+  // Other features drop crates of their own while the bot plays; this one must be opened.
+  const engine::Ref<Crate> crate(crates[0]);
   Seconds(180);
-  // Crates the bot bought since may still wait their turn behind merges.
-  for (const auto& crate : dropped) EXPECT_FALSE(crate) << "the crate was tapped open";
+  EXPECT_FALSE(crate) << "the crate was tapped open";
   EXPECT_GE(minions().LastUnlockedMinion, 3) << "merges discovered tiers";
   EXPECT_FALSE(minions().MinionEntries().empty());
   EXPECT_GT(gm().TotalCoins, 0);

@@ -10,6 +10,8 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/boosters/double_production/double_coins_production.h"
+#include "game/boosters/event_boxes/round_booster_handler.h"
+#include "game/boosters/ticket_boosters/boosted_production.h"
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
 #include "game/config/rescins_manager.h"
 #include "game/config/simple_version.h"
@@ -135,13 +137,13 @@ void Minion::ProduceCoins() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   const double p = GameMath::GetCoinsAmountMinionProduce(Index);
-  // The round boosters multiply this as they join the game; without them the factor is 1.
   const Prestige::StarsPrestige* tanks = Prestige::StarsPrestige::Instance();
   double a = (tanks ? tanks->GetXFactor() : 1) * (p + p / 100 * gm->TotalGold);
   a *= DoubleCoinsProduction::ProductionFactor();
   a *= GameEvents::DiscoBomb::DiscoBombManager::ProductionFactor();
   if (const auto* income = Upgrades::UpgradePrestige::Instance(); income && Configuration::SimpleVersion::IsEnabled())
     a *= income->GetIncomeFactor();
+  a *= Tickets::BoostedProduction::ProductionFactor() * RoundBooster::RoundBoosterHandler::ProductionFactor();
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);

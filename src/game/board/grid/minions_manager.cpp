@@ -17,6 +17,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/collection/items_collection.h"
 #include "game/progression/upgrades/coin_upgrades.h"
@@ -172,8 +173,9 @@ engine::Routine MinionsManager::SpawnSecondMinionIfAvailable(int32_t minionIndex
   if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !DoubledBoxRollWins()) co_return;
   Cell* free = map->GetRndFreeCellTransform();
   if (!free) co_return;
-  // The weapon boxes will count this second weapon once they are in the game.
   StartCoroutine(SpawnMinion(free, free->gameObject(), minionIndex, delay, false));
+  if (auto* delivery = GameEvents::WeaponBox::WeaponBoxManager::Instance())
+    delivery->IncreaseSpawnedWeaponCounterFromDoubleBox();
 }
 
 void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, const std::vector<int32_t>& cellsIndexes) {

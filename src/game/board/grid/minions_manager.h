@@ -24,6 +24,7 @@ class MinionsManager : public engine::Behaviour {
   static constexpr float kLateCellsRestoreDelay = 1;
   // Merges stop below the last tiers.
   static constexpr int32_t kHighestMergeableTier = 503;
+  static constexpr int32_t kFirstBoxesTier = 3;
 
   static MinionsManager* Instance() { return engine::wiring::Expect<MinionsManager>(instance_); }
   static MinionsManager* Existing() { return instance_.get(); }
@@ -85,6 +86,9 @@ class MinionsManager : public engine::Behaviour {
  private:
   bool IsTierKnown(int32_t tier) const;
   void ShowDiscoveryPanel(int32_t tier);
+  // The features that start at a tier: the first weapon box and the event boxes at tier index 3,
+  // and the tickets' display rule at every discovery.
+  void OnTierMilestone(int32_t tier);
   void HideDiscoveryPanel();
   void ReportDiscovery(int32_t tier);
   // The cell a saved weapon returns to, or nullptr (logged) when the pair cannot be restored.

@@ -8,6 +8,9 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/boosters/event_boxes/boxes_spawner.h"
+#include "game/boosters/tickets/tickets.h"
+#include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
 #include "game/progression/achievements/achievements.h"
@@ -103,6 +106,7 @@ void MinionsManager::OnClick_NewMinionDiscovered() {
   CancelInvoke(kAutoCloseCall);
   const int32_t tier = LastUnlockedMinion;
   if (!IsTierKnown(tier)) HideDiscoveryPanel();
+  OnTierMilestone(tier);
   // The features that wait for tier milestones (rating and sharing boxes, weapon and event boxes,
   // the disco bomb, the flying item, the collection, gun parts and tickets) are told here as they
   // join the game.
@@ -116,6 +120,16 @@ void MinionsManager::OnClick_NewMinionDiscovered() {
   Show(discoveredCloseButton, false);
   if (auto* interstitials = InterstitialsManager::Instance()) interstitials->OnClick_NewMinionDiscovered();
   canStartDiscoveredEffect = true;
+}
+
+void MinionsManager::OnTierMilestone(int32_t tier) {
+  engine::Scene& scene = engine::ActiveScene();
+  const GameManager* gm = GameManager::Instance();
+  if (tier == kFirstBoxesTier && gm && gm->TotalGold == 0 && gm->TotalStars == 0) {
+    if (auto* weaponBoxes = GameEvents::WeaponBox::WeaponsBoxSpawner::Instance()) weaponBoxes->FirstDrop();
+    if (auto* boxes = scene.FindObjectOfType<GameEvents::BoxesSpawner>()) boxes->StartTimer();
+  }
+  if (auto* tickets = scene.FindObjectOfType<Tickets::Tickets>()) tickets->OnMinionDiscovered();
 }
 
 void MinionsManager::HideDiscoveryPanel() {

@@ -1,13 +1,12 @@
 #include "game/progression/upgrades/upgrades_view.h"
 
-#include "game/board/hud/bottom_area_layout.h"
-
 #include <memory>
 #include <string>
 
 #include "engine/animator.h"
 #include "engine/tween.h"
 #include "game/board/grid/clicker.h"
+#include "game/board/hud/bottom_area_layout.h"
 #include "game/board/hud/reward_effect_view.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/config/simple_version.h"

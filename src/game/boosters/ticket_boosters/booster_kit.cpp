@@ -1,0 +1,52 @@
+#include "game/boosters/ticket_boosters/booster_kit.h"
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "game/board/grid/cell.h"
+#include "game/board/grid/minion.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/services/analytics_manager.h"
+
+namespace Tickets::BoosterKit {
+
+void WritePrice(const engine::Ref<engine::Text>& costText, int price) {
+  if (costText) costText->text = std::to_string(price);
+}
+
+namespace {
+engine::AudioSource* Music() {
+  engine::GameObject* music = engine::ActiveScene().FindDeep("Music");
+  return music ? music->GetComponent<engine::AudioSource>() : nullptr;
+}
+}  // namespace
+
+void SetMusicPitch(float pitch) {
+  if (engine::AudioSource* music = Music()) music->pitch = pitch;
+}
+
+float MusicPitch() {
+  const engine::AudioSource* music = Music();
+  return music ? music->pitch : 1;
+}
+
+double BoardProduction() {
+  double sum = 0;
+  if (const MinionsManager* mm = MinionsManager::Instance())
+    for (const auto& ref : mm->Minions)
+      if (const Minion* m = ref.get(); m && m->GetCell()) sum += m->GetProduceCoinsValue();
+  return sum;
+}
+
+void Report(AnalyticsEvent e) {
+  if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(e);
+}
+
+float CountdownStep() {
+  const float dt = engine::Time::deltaTime();
+  return engine::Time::timeScale() != 1 ? dt / 2 : dt;
+}
+
+}  // namespace Tickets::BoosterKit

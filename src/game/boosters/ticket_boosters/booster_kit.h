@@ -1,0 +1,29 @@
+#pragma once
+// What the ticket boosters share: the price label, the music's pitch, the board's production.
+#include <string>
+
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "game/services/analytics_event.h"
+
+namespace Tickets {
+
+class Tickets;
+
+namespace BoosterKit {
+
+constexpr float kFastMusicPitch = 1.5f;
+
+void WritePrice(const engine::Ref<engine::Text>& costText, int price);
+// The pitch of the scene's "Music" source.
+void SetMusicPitch(float pitch);
+float MusicPitch();
+// The sum of every weapon's last production on the board.
+double BoardProduction();
+void Report(AnalyticsEvent e);
+// Countdown step of the timed boosters: the speed effects raise the time scale, so they count half
+// of the scaled frame time then, keeping their length in real seconds.
+float CountdownStep();
+
+}  // namespace BoosterKit
+}  // namespace Tickets

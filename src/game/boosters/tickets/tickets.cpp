@@ -1,0 +1,97 @@
+#include "game/boosters/tickets/tickets.h"
+
+#include <limits>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
+#include "game/board/sound/sound_manager.h"
+#include "game/board/state/utilities.h"
+#include "game/boosters/tickets/claim_tickets_effect.h"
+#include "game/boosters/tickets/tickets_timer.h"
+#include "game/services/analytics_manager.h"
+
+namespace Tickets {
+
+void Tickets::Start() {
+  RestoreCount();
+  DisplayCount(ticketsCount);
+  RefreshBadge();
+  DisplayTicketsButtonIfAvailable();
+}
+
+void Tickets::RestoreCount() {
+  if (!engine::Prefs::HasKey(kCountKey)) return;
+  const auto stored = ReadStoredIntInRange(kCountKey, 0, std::numeric_limits<int32_t>::max());
+  if (!stored) engine::Log::Warning("Tickets: the stored count is not a count of tickets; starting from 0");
+  ticketsCount = stored.value_or(0);
+}
+
+void Tickets::StoreCount() const { engine::Prefs::SetInt(kCountKey, ticketsCount); }
+
+void Tickets::DisplayCount(int32_t shown) {
+  const std::string text = Utilities::NiceCurrencyFormat(shown, 2);
+  for (const auto* counter : {&ticketsCountText1, &ticketsCountText2, &ticketsCountText3})
+    if (*counter) (*counter)->text = text;
+}
+
+void Tickets::RefreshBadge() { engine::Show(notificationIcon, ticketsCount > 0); }
+
+void Tickets::AddTickets(int count) {
+  if (count <= 0) return;
+  const int64_t sum = static_cast<int64_t>(ticketsCount) + count;
+  ticketsCount = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+  DisplayCount(ticketsCount);
+  DisplayTicketsButtonIfAvailable();
+  RefreshBadge();
+  StoreCount();
+}
+
+bool Tickets::DecreaseTicketsCount(int value) {
+  const bool covered = value >= 0 && ticketsCount >= value;
+  if (covered)
+    ticketsCount -= value;
+  else
+    engine::Log::Info("Tickets: " + std::to_string(value) + " asked, " + std::to_string(ticketsCount) +
+                      " held; nothing spent");
+  StoreCount();
+  DisplayCount(ticketsCount);
+  RefreshBadge();
+  return covered;
+}
+
+void Tickets::OnClaimTicket() {
+  if (!engine::Prefs::HasKey(kCountKey))
+    if (auto* timer = GetComponent<Timer>()) timer->StartTimer();
+  if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Tickets_Claim5ForFree);
+  if (auto* effect = GetComponent<ClaimTicketsEffect>()) effect->Activate(kFreeClaim);
+  DisplayCount(ticketsCount);
+  if (ClaimTicketsText) ClaimTicketsText->text = "";
+  StoreCount();
+  engine::Show(exclamation, false);
+  if (claimButtonAnimator) claimButtonAnimator->SetTrigger("StopRotate");
+  engine::Show(claimTicketIcon, false);
+  SoundManager::Play(Sounds::ButtonClick);
+}
+
+void Tickets::OnTimerEnded() {
+  RefreshBadge();
+  if (ClaimTicketsText) ClaimTicketsText->text = "+5";
+}
+
+void Tickets::DisplayTicketsButtonIfAvailable() {
+  const MinionsManager* mm = MinionsManager::Instance();
+  const bool reached = mm && mm->LastUnlockedMinion > kButtonFromTier;
+  if (!reached && !engine::Prefs::HasKey(MinionsManager::kHighestReachedKey)) return;
+  engine::Show(eventsUI, true);
+  engine::Show(ticketsButton, true);
+}
+
+void Tickets::OnSpentTicketPanelOpen() {
+  if (auto* analytics = AnalyticsManager::Instance())
+    analytics->SendEvent(AnalyticsEvent::Tickets_SpentNowButtonPressed);
+}
+
+}  // namespace Tickets
