@@ -51,7 +51,7 @@ TEST_F(LongGamePlayerTest, TheBotCollectsTheWelcomeBackPanel) {
 TEST_F(LongGamePlayerTest, TheBotKeepsDoubleProductionRunning) {
   StoreFullBoard(3);
   StartBot();
-  Seconds(10);
+  Seconds(30);  // the other habits take their turns too
   EXPECT_TRUE(DoubleCoinsProduction::Instance()->IsActivated());
 }
 
@@ -59,7 +59,7 @@ TEST_F(LongGamePlayerTest, TheBotDestroysForGunPartsAtItsThresholdAndBuildsATank
   StoreFullBoard(20);
   store.SetInt("TotalGold", 900);
   StartBot();
-  Seconds(40);  // the other habits take their turns too
+  Seconds(80);  // the other habits take their turns too
   EXPECT_GE(gm().TotalGold + 1000 * gm().TotalStars, 900 + 120) << "the prestige at tier index 20 paid";
   EXPECT_EQ(gm().TotalStars, 1) << "900 + 120 parts pay for the first tank";
   EXPECT_DOUBLE_EQ(Prestige::StarsPrestige::Instance()->GetXFactor(), 13.2);

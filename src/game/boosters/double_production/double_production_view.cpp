@@ -25,7 +25,7 @@ void RegisterClips() {
 }
 
 void BuildButton(SceneRoots& roots, DoubleCoinsProduction& x2) {
-  GameObject* group = ui::Node(roots.hud, "DoubleCoinsProductionButton", ui::kTopRight, {-258, -185}, {84, 84});
+  GameObject* group = ui::Node(roots.hud, "DoubleCoinsProductionButton", ui::kBottomRight, {-60, 285}, {84, 84});
   GameObject* shine =
       ui::ImageNode(group, "Shine", "rays", ui::kCenter, {0, 0}, {130, 130}, Color{1, 0.9f, 0.4f, 0.8f});
   NoHits(shine);
