@@ -1,9 +1,11 @@
 // The window's costs, measured on SDL's offscreen video driver (no display needed; SDL then draws
-// with its software renderer) unless SDL_VIDEODRIVER says otherwise.
+// with its software renderer) unless SDL_VIDEODRIVER says otherwise. For the GL rasteriser of a
+// real display, run under Xvfb with SDL_VIDEODRIVER=x11.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -105,63 +107,138 @@ void BM_FrameFullBoard(benchmark::State& state) {
     game.session->Frame(1.0 / kFrameRate);
     window->Present(game.session->scene(), now += 1.0 / kFrameRate);
   }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window->renderer(), &w, &h);
+  long long pixels = 0, areas = 0, draws = 0, frames = 0, whole = 0;
   for (auto _ : state) {
     game.session->Frame(1.0 / kFrameRate);
     window->Present(game.session->scene(), now += 1.0 / kFrameRate);
+    const auto& drawn = window->scene().lastUpdate();
+    pixels += drawn.pixels, areas += drawn.areas, draws += drawn.draws, ++frames;
+    if (drawn.pixels >= static_cast<long long>(w) * h) ++whole;
   }
+  state.counters["whole_pct"] = frames ? 100.0 * static_cast<double>(whole) / frames : 0;
+  state.counters["redrawn_pct"] = frames ? 100.0 * static_cast<double>(pixels) / frames / (w * h) : 0;
+  state.counters["areas"] = frames ? static_cast<double>(areas) / frames : 0;
+  state.counters["draws"] = frames ? static_cast<double>(draws) / frames : 0;
+  state.counters["sprite_MB"] = static_cast<double>(window->scene().sprites().textureBytes()) / (1 << 20);
   state.counters["images"] = window->scene().lastFrame().images;
   state.counters["texts"] = window->scene().lastFrame().texts;
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_FrameFullBoard)->Unit(benchmark::kMillisecond);
 
+// A paced run of the game in the window for `seconds`, as the window's own loop runs it.
+void RunGame(desktop::GameWindow& window, GameSession& session, double seconds) {
+  desktop::FramePacer pacer;
+  const auto start = Clock::now();
+  while (Since(start) < seconds) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    session.Frame(pacer.BeginFrame());
+    window.Present(session.scene(), Since(start));
+    pacer.SleepUntilNextFrame(kFrameRate);
+  }
+}
+
+// An empty SDL loop through the same renderer at the same size and rate: events, clear, present.
+void RunEmptyLoop(desktop::GameWindow& window, double seconds) {
+  desktop::FramePacer pacer;
+  const auto start = Clock::now();
+  while (Since(start) < seconds) {
+    pacer.BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(window.renderer());
+    SDL_RenderPresent(window.renderer());
+    pacer.SleepUntilNextFrame(kFrameRate);
+  }
+}
+
+double BenchSeconds(double fallback) {
+  const char* env = std::getenv("IA_BENCH_SECONDS");
+  return env ? std::atof(env) : fallback;
+}
+
+void LabelRenderer(benchmark::State& state, desktop::GameWindow& window) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(window.renderer(), &info);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+  state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + "/" + (info.name ? info.name : "?") + " " +
+                 std::to_string(w) + "x" + std::to_string(h));
+}
+
+// Processor time used per second of wall time while `run` runs, for the process and this thread.
+struct CpuShare {
+  double all = 0, main = 0, wall = 0;
+  template <typename Run>
+  void Add(Run run) {
+    const auto start = Clock::now();
+    const double cpu = CpuSeconds(), cpuMain = CpuSeconds(RUSAGE_THREAD);
+    run();
+    all += CpuSeconds() - cpu;
+    main += CpuSeconds(RUSAGE_THREAD) - cpuMain;
+    wall += Since(start);
+  }
+  double Pct() const { return wall > 0 ? 100 * all / wall : 0; }
+  double MainPct() const { return wall > 0 ? 100 * main / wall : 0; }
+};
+
 // CPU used by a paced run at 40 frames a second, against an empty SDL loop presenting at the same
-// rate in the same process. IA_BENCH_SECONDS shortens the run (default: a minute each).
+// rate through the same window. The two take turns in slices of a few seconds, so that a change in
+// the machine's load weighs on both alike. IA_BENCH_SECONDS shortens the run (default: a minute each).
 void BM_CpuShareAt40Fps(benchmark::State& state) {
   UseOffscreenVideo();
-  const char* env = std::getenv("IA_BENCH_SECONDS");
-  const double seconds = env ? std::atof(env) : 60;
+  const double seconds = BenchSeconds(60);
+  const double slice = std::min(3.0, seconds);
   auto window = OpenWindow(state);
   if (!window) return;
+  LabelRenderer(state, *window);
   for (auto _ : state) {
-    double gameShare = 0, emptyShare = 0, gameMainShare = 0, emptyMainShare = 0;
-    {
-      Game game(true);
-      desktop::FramePacer pacer;
-      const auto start = Clock::now();
-      const double cpu = CpuSeconds(), cpuMain = CpuSeconds(RUSAGE_THREAD);
-      while (Since(start) < seconds) {
-        game.session->Frame(pacer.BeginFrame());
-        window->Present(game.session->scene(), Since(start));
-        pacer.SleepUntilNextFrame(kFrameRate);
-      }
-      gameShare = (CpuSeconds() - cpu) / Since(start);
-      gameMainShare = (CpuSeconds(RUSAGE_THREAD) - cpuMain) / Since(start);
+    CpuShare game, empty;
+    Game played(true);
+    for (double done = 0; done < seconds; done += slice) {
+      window->Expose();  // the empty loop drew over the picture
+      game.Add([&] { RunGame(*window, *played.session, slice); });
+      empty.Add([&] { RunEmptyLoop(*window, slice); });
     }
-    {
-      desktop::FramePacer pacer;
-      const auto start = Clock::now();
-      const double cpu = CpuSeconds(), cpuMain = CpuSeconds(RUSAGE_THREAD);
-      while (Since(start) < seconds) {
-        pacer.BeginFrame();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
-        SDL_SetRenderDrawColor(window->renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(window->renderer());
-        SDL_RenderPresent(window->renderer());
-        pacer.SleepUntilNextFrame(kFrameRate);
-      }
-      emptyShare = (CpuSeconds() - cpu) / Since(start);
-      emptyMainShare = (CpuSeconds(RUSAGE_THREAD) - cpuMain) / Since(start);
-    }
-    state.counters["cpu_game_pct"] = gameShare * 100;
-    state.counters["cpu_empty_pct"] = emptyShare * 100;
-    state.counters["cpu_game_main_pct"] = gameMainShare * 100;
-    state.counters["cpu_empty_main_pct"] = emptyMainShare * 100;
+    state.counters["cpu_game_pct"] = game.Pct();
+    state.counters["cpu_empty_pct"] = empty.Pct();
+    state.counters["cpu_game_main_pct"] = game.MainPct();
+    state.counters["cpu_empty_main_pct"] = empty.MainPct();
+    state.counters["cpu_ratio"] = empty.Pct() > 0 ? game.Pct() / empty.Pct() : 0;
+    state.counters["back_buffer_age"] = window->backBuffer().age();
   }
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_CpuShareAt40Fps)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Peak resident memory of the empty loop, then of the game in the same window: the difference is
+// the game's own share. Run it alone (--benchmark_filter=BM_PeakMemory), so that no benchmark
+// before it has grown the process.
+void BM_PeakMemory(benchmark::State& state) {
+  UseOffscreenVideo();
+  const double seconds = BenchSeconds(20);
+  auto window = OpenWindow(state);
+  if (!window) return;
+  LabelRenderer(state, *window);
+  for (auto _ : state) {
+    RunEmptyLoop(*window, seconds);
+    const double empty = PeakMegabytes();
+    {
+      Game game(true);
+      RunGame(*window, *game.session, seconds);
+    }
+    const double game = PeakMegabytes();
+    state.counters["empty_peak_MB"] = empty;
+    state.counters["game_peak_MB"] = game;
+    state.counters["game_share_MB"] = game - empty;
+  }
+}
+BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

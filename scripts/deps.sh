@@ -5,7 +5,7 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libsdl2-image-dev libssl-dev
-  libcpp-httplib-dev)
+  libcpp-httplib-dev libnotify-bin xdg-utils xdg-user-dirs)
 # One pinned formatter version, so that every machine formats alike.
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool clang-format-14)

@@ -39,7 +39,7 @@ save() {
 
 # Canvas centres of named objects, from the UI dump of a short headless run of the same save.
 save "$work/probe"
-"$GAME" --headless --seconds 5 --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
+"$GAME" --headless --seconds 5 --region US --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
 centre() {
   python3 - "$work/${work_ui:-ui.json}" "$1" <<'PY'
 import json, sys
@@ -142,7 +142,7 @@ play() {  # a fresh copy of the save (none for the tutorial) in the window, with
   if [ "$1" = tutorial ]; then mkdir -p "$data"; else save "$data"; fi
   [ -n "${2:-}" ] && sqlite3 "$data/prefs.sqlite3" "$2"
   [ -n "${prepare:-}" ] && $prepare "$data"
-  ${launcher:-} "$GAME" --seconds "${RUN_SECONDS:-40}" --data-dir "$data" "${GAME_ARGS[@]}" "${@:3}" > "$work/game.log" 2>&1 &
+  ${launcher:-} "$GAME" --seconds "${RUN_SECONDS:-40}" --data-dir "$data" --region US "${GAME_ARGS[@]}" "${@:3}" > "$work/game.log" 2>&1 &
   game=$!
   for _ in $(seq 50); do win=$(xdotool search --name '^Idle Armory$' 2>/dev/null | head -1 || true); [ -n "$win" ] && break; sleep 0.2; done
   eval "$(xdotool getwindowgeometry --shell "$win")"

@@ -6,6 +6,9 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/session_config.h"
+#include "platform/locale/locale_info.h"
+#include "platform/notifications/reminder_file_service.h"
+#include "platform/url/recording_link_opener.h"
 
 #ifdef IA_HAVE_DESKTOP
 #include "desktop/window_runner.h"
@@ -24,6 +27,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   PrepareDataFolder(options);
+  platform::LocaleInfo locale = platform::LocaleInfo::FromEnvironment();
+  if (!options.region.empty()) locale.region = options.region;
+  platform::LocaleInfo::Use(locale);
+  // A headless run (a bot, a benchmark, a test) only logs the links it would open, and its reminders
+  // go to the file: no desktop pop-up comes of it later.
+  static platform::RecordingLinkOpener headlessLinks;
+  static platform::ReminderFileService headlessReminders;
+  if (options.headless) {
+    platform::LinkOpener::Use(&headlessLinks);
+    platform::NotificationService::Use(&headlessReminders);
+  }
 #ifdef IA_HAVE_DESKTOP
   if (!options.headless) return desktop::RunWindow(WindowConfigFor(options));
 #endif

@@ -1,11 +1,13 @@
 #include "app/options.h"
 
 #include "engine/number_text.h"
+#include "platform/locale/locale_info.h"
 
 std::string UsageText() {
   return "usage: idle-armory [--headless] [--realtime] [--seconds N] [--data-dir DIR] [--seed N] [--device "
          "phone|tablet]\n"
-         "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE] [--help]\n";
+         "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
+         "                   [--region CC] [--help]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -51,6 +53,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       const std::optional<platform::AdMode> mode = v ? platform::ParseAdMode(*v) : std::nullopt;
       if (!mode || *mode == platform::AdMode::Scripted) return fail("--ads is normal, instant, none or flaky");
       o.ads = *mode;
+    } else if (a == "--region") {
+      auto v = value();
+      auto region = v ? platform::LocaleInfo::ParseRegion(*v) : std::nullopt;
+      if (!region) return fail("--region needs a two-letter region code");
+      o.region = *region;
     } else if (a == "--dump-ui") {
       auto v = value();
       if (!v || v->empty()) return fail("--dump-ui needs a file");

@@ -19,6 +19,7 @@ struct AppOptions {
   std::string dataDir;
   std::optional<uint32_t> seed;
   std::string dumpUi;
+  std::string region;  // --region CC: the player's region over the environment's
   bool help = false;
 };
 

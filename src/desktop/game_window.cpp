@@ -69,10 +69,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(engine::Vec2 canvas, std::string* e
   w->fonts_ = FontSet::Open(&fontError);
   if (!w->fonts_) return fail(fontError);
   w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->fonts_);
+  w->backBuffer_ = std::make_unique<BackBuffer>(w->renderer_);
+  w->scene_->DrawIntoOutput();
   return w;
 }
 
 GameWindow::~GameWindow() {
+  backBuffer_.reset();
   scene_.reset();
   fonts_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -95,13 +98,47 @@ ScreenMapping GameWindow::Mapping() const {
 }
 
 void GameWindow::Present(const engine::Scene& scene, double now) {
-  scene_->Draw(scene, Mapping().box, now);
-  SDL_RenderPresent(renderer_);
+  if (backBuffer_->probing()) {
+    PresentWhileProbing(scene, now);
+    return;
+  }
+  if (exposed_ && scene_->compositor().drawsIntoOutput()) scene_->Invalidate();
+  const bool changed = scene_->Update(scene, Mapping().box, now);
+  if (!changed && !exposed_) return;
+  SDL_Texture* picture = scene_->compositor().picture();
+  if (exposed_ && picture) backBuffer_->Forget();
+  exposed_ = false;
+  if (!picture) {
+    SDL_RenderPresent(renderer_);  // drawn straight into the output
+    return;
+  }
+  backBuffer_->Note(scene_->compositor().changed());
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  backBuffer_->Present(picture, width, height);
+}
+
+// The first frames are drawn whole into the output while the back buffer is probed; one that keeps
+// its pixels is drawn into from then on, which needs no picture of its own and no copies.
+void GameWindow::PresentWhileProbing(const engine::Scene& scene, double now) {
+  backBuffer_->BeforeDrawing();
+  scene_->Invalidate();
+  scene_->Update(scene, Mapping().box, now);
+  backBuffer_->PresentDrawn();
+  exposed_ = false;
+  if (backBuffer_->probing()) return;
+  if (backBuffer_->age() == 1)
+    scene_->Invalidate();  // the probes' marks go with the next whole frame
+  else
+    scene_->DrawIntoPicture();
 }
 
 bool GameWindow::Capture(const engine::Scene& scene, double now, const std::filesystem::path& file) {
   const Letterbox box = Mapping().box;
-  scene_->Draw(scene, box, now);
+  scene_->Invalidate();  // whatever the back buffer holds, the capture is drawn whole
+  scene_->Update(scene, box, now);
+  backBuffer_->Note(scene_->compositor().changed());
+  scene_->Show();  // nothing to copy when the picture is kept in the output
   return WriteCanvasPng(renderer_, box, file);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/back_buffer.h"
 #include "desktop/font_set.h"
 #include "desktop/input_router.h"
 #include "desktop/scene_renderer.h"
@@ -31,8 +32,10 @@ class GameWindow {
 
   // Where window points land on the canvas now (the window may have been resized).
   ScreenMapping Mapping() const;
-  // Draws the scene and shows it.
+  // Draws what changed in the scene and shows it; a frame where nothing changed shows nothing new.
   void Present(const engine::Scene& scene, double now);
+  // The window lost its pixels (uncovered, resized): the next Present shows the picture again.
+  void Expose() { exposed_ = true; }
   // Draws the scene and writes it as PNG without showing it.
   bool Capture(const engine::Scene& scene, double now, const std::filesystem::path& file);
   bool minimized() const;
@@ -40,14 +43,18 @@ class GameWindow {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   SceneRenderer& scene() { return *scene_; }
+  const BackBuffer& backBuffer() const { return *backBuffer_; }
 
  private:
   GameWindow() = default;
+  void PresentWhileProbing(const engine::Scene& scene, double now);
   engine::Vec2 canvas_ = engine::RectTransform::CanvasSize();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<BackBuffer> backBuffer_;
+  bool exposed_ = true;
 };
 
 }  // namespace desktop

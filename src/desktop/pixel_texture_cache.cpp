@@ -1,5 +1,6 @@
 #include "desktop/pixel_texture_cache.h"
 
+#include "desktop/texture_tag.h"
 #include "engine/pixel_images.h"
 
 namespace desktop {
@@ -28,6 +29,7 @@ SDL_Texture* PixelTextureCache::Get(const std::string& sprite) {
     e.height = image.height;
   }
   SDL_UpdateTexture(e.texture, nullptr, image.rgba.data(), image.width * 4);
+  TagTexture(e.texture);  // the same texture with new pixels
   e.version = picture->version;
   ++uploads_;
   return e.texture;

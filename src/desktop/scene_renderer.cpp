@@ -45,22 +45,26 @@ SDL_FPoint SquareBorder(double turn) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), sprites_(renderer), pixels_(renderer), texts_(renderer, fonts) {}
+    : renderer_(renderer),
+      sprites_(renderer),
+      pixels_(renderer),
+      texts_(renderer, fonts),
+      compositor_(renderer, FrameCompositor::ClippingOf(renderer)) {}
 
-void SceneRenderer::Draw(const engine::Scene& scene, const Letterbox& box, double now) {
+bool SceneRenderer::Update(const engine::Scene& scene, const Letterbox& box, double now) {
   box_ = box;
   stats_ = {};
+  items_.clear();
   sprites_.BeginFrame(now, firstFrame_ ? -1 : kPaintBudgetMs);
   texts_.BeginFrame(now);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   const engine::Rect v = box.viewport();
   clips_.assign(1, SDL_Rect{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                             static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))});
-  SDL_RenderSetClipRect(renderer_, &clips_.back());
   for (const auto& root : scene.roots()) DrawNode(*root, 1);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const bool changed = compositor_.Update(std::move(items_), width, height);
+  items_ = DrawList();
   firstFrame_ = false;
   if (now - lastEvict_ >= kEvictEvery) {
     sprites_.Evict(kSpriteIdleSeconds);
@@ -68,6 +72,17 @@ void SceneRenderer::Draw(const engine::Scene& scene, const Letterbox& box, doubl
     texts_.Evict(kTextIdleSeconds);
     lastEvict_ = now;
   }
+  return changed;
+}
+
+void SceneRenderer::Draw(const engine::Scene& scene, const Letterbox& box, double now) {
+  Update(scene, box, now);
+  Show();
+}
+
+void SceneRenderer::Add(DrawItem item) {
+  item.clip = clips_.back();
+  if (item.Seal()) items_.push_back(std::move(item));
 }
 
 void SceneRenderer::DrawNode(const engine::GameObject& o, float alpha) {
@@ -116,16 +131,19 @@ void SceneRenderer::DrawImage(const engine::Image& image, float alpha) {
                                                                             : sprites_.Get(image.sprite, dst.w, dst.h);
   if (!texture) return;
   ++stats_.images;
-  const SDL_Color colour{Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), Byte(a)};
-  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(texture, colour.a);
+  DrawItem item;
+  item.texture = texture;
+  item.colour = {Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), Byte(a)};
+  item.dst = dst;
+  item.angle = angle;
   const SDL_RendererFlip flip =
       static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
-  const SDL_FPoint centre{(flipX ? 1 - t.pivot.x : t.pivot.x) * dst.w, (flipY ? t.pivot.y : 1 - t.pivot.y) * dst.h};
+  item.flip = flip;
+  item.centre = {(flipX ? 1 - t.pivot.x : t.pivot.x) * dst.w, (flipY ? t.pivot.y : 1 - t.pivot.y) * dst.h};
   const float fill = engine::Clamp01(image.fillAmount);
   using Fill = engine::Image::FillMethod;
   if (image.fillMethod == Fill::None || fill >= 1) {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, &centre, flip);
+    Add(std::move(item));
     return;
   }
   if (fill <= 0) return;
@@ -133,25 +151,31 @@ void SceneRenderer::DrawImage(const engine::Image& image, float alpha) {
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   if (image.fillMethod == Fill::Horizontal) {
     // From the left edge.
-    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
-    const SDL_FRect part{dst.x, dst.y, dst.w * fill, dst.h};
-    SDL_RenderCopyExF(renderer_, texture, &src, &part, angle, &centre, flip);
+    item.hasSource = true;
+    item.source = {0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
+    item.dst = {dst.x, dst.y, dst.w * fill, dst.h};
+    Add(std::move(item));
   } else if (image.fillMethod == Fill::Vertical) {
     // From the bottom edge.
     const int srcH = std::max(1, static_cast<int>(std::lround(th * fill)));
-    const SDL_Rect src{0, th - srcH, tw, srcH};
+    item.hasSource = true;
+    item.source = {0, th - srcH, tw, srcH};
     const float cut = dst.h * (1 - fill);
-    const SDL_FRect part{dst.x, dst.y + cut, dst.w, dst.h - cut};
-    const SDL_FPoint moved{centre.x, centre.y - cut};
-    SDL_RenderCopyExF(renderer_, texture, &src, &part, angle, &moved, flip);
+    item.dst = {dst.x, dst.y + cut, dst.w, dst.h - cut};
+    item.centre.y -= cut;
+    Add(std::move(item));
   } else {
-    DrawRadial(texture, image, dst, colour, centre, angle, flip);
+    DrawRadial(std::move(item), image);
   }
 }
 
 // A pie of the picture: a fan of triangles from the centre to the border, starting at the top.
-void SceneRenderer::DrawRadial(SDL_Texture* texture, const engine::Image& image, const SDL_FRect& dst, SDL_Color colour,
-                               SDL_FPoint centre, double angle, SDL_RendererFlip flip) {
+void SceneRenderer::DrawRadial(DrawItem item, const engine::Image& image) {
+  const SDL_FRect dst = item.dst;
+  const SDL_RendererFlip flip = item.flip;
+  const double angle = item.angle;
+  const SDL_Color colour = item.colour;
+  const SDL_FPoint centre = item.centre;
   const double fill = engine::Clamp01(image.fillAmount);
   std::vector<double> turns{0};
   for (double corner : {0.125, 0.375, 0.625, 0.875})
@@ -166,12 +190,10 @@ void SceneRenderer::DrawRadial(SDL_Texture* texture, const engine::Image& image,
     const SDL_FPoint at = Rotate({dst.x + uv.x * dst.w, dst.y + uv.y * dst.h}, pivot, angle);
     return SDL_Vertex{at, colour, tex};
   };
-  std::vector<SDL_Vertex> vertices{vertex({0.5f, 0.5f})};
-  for (double turn : turns) vertices.push_back(vertex(SquareBorder(turn)));
-  std::vector<int> indices;
-  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  item.kind = DrawItem::Kind::Fan;
+  item.fan.push_back(vertex({0.5f, 0.5f}));
+  for (double turn : turns) item.fan.push_back(vertex(SquareBorder(turn)));
+  Add(std::move(item));
 }
 
 void SceneRenderer::DrawText(const engine::Text& text, float alpha) {
@@ -202,12 +224,14 @@ void SceneRenderer::DrawText(const engine::Text& text, float alpha) {
     x = std::round(x);  // whole pixels keep glyphs sharp
     y = std::round(y);
   }
-  const SDL_FRect dst{x, y, w, h};
-  const SDL_FPoint centre{s.x + t.pivot.x * s.width - x, s.y + (1 - t.pivot.y) * s.height - y};
   const engine::Color tint = block.tinted ? text.color : engine::Color::White();
-  SDL_SetTextureColorMod(block.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(block.texture, Byte(a));
-  SDL_RenderCopyExF(renderer_, block.texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
+  DrawItem item;
+  item.texture = block.texture;
+  item.colour = {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(a)};
+  item.dst = {x, y, w, h};
+  item.angle = angle;
+  item.centre = {s.x + t.pivot.x * s.width - x, s.y + (1 - t.pivot.y) * s.height - y};
+  Add(std::move(item));
 }
 
 bool SceneRenderer::PushClip(const engine::Rect& canvasRect) {
@@ -218,13 +242,9 @@ bool SceneRenderer::PushClip(const engine::Rect& canvasRect) {
   SDL_Rect clip;
   if (!SDL_IntersectRect(&clips_.back(), &want, &clip)) return false;
   clips_.push_back(clip);
-  SDL_RenderSetClipRect(renderer_, &clip);
   return true;
 }
 
-void SceneRenderer::PopClip() {
-  clips_.pop_back();
-  SDL_RenderSetClipRect(renderer_, &clips_.back());
-}
+void SceneRenderer::PopClip() { clips_.pop_back(); }
 
 }  // namespace desktop

@@ -1,13 +1,16 @@
 // Draws the scene tree as it is: every active Image and Text in tree order (later siblings on
 // top) at its drawn rectangle, with colour, canvas-group alpha, scale, rotation, fill amount and
-// the clipping of rect masks. Art and texts come from caches, so a steady frame paints nothing new.
+// the clipping of rect masks. Art and texts come from caches, so a steady frame paints nothing new,
+// and the picture is kept between frames, so a steady frame draws no pixel either.
 #pragma once
 
 #include <SDL.h>
 
 #include <vector>
 
+#include "desktop/draw_list.h"
 #include "desktop/font_set.h"
+#include "desktop/frame_compositor.h"
 #include "desktop/letterbox.h"
 #include "desktop/pixel_texture_cache.h"
 #include "desktop/sprite_cache.h"
@@ -21,8 +24,18 @@ class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, FontSet& fonts);
 
-  // Clears the target and draws the scene into the letterboxed canvas; `now` drives cache eviction.
+  // Brings the kept picture up to the scene in the letterboxed canvas, drawing again only what
+  // changed; false when no pixel did. `now` drives cache eviction.
+  bool Update(const engine::Scene& scene, const Letterbox& box, double now);
+  // Copies the kept picture to the renderer's output.
+  void Show() { compositor_.Show(); }
+  // Update and Show.
   void Draw(const engine::Scene& scene, const Letterbox& box, double now);
+  // The next update draws every pixel anew.
+  void Invalidate() { compositor_.Invalidate(); }
+  // Keeps the picture in the output from now on (see FrameCompositor::DrawIntoOutput).
+  void DrawIntoOutput() { compositor_.DrawIntoOutput(); }
+  void DrawIntoPicture() { compositor_.DrawIntoPicture(); }
 
   struct Stats {
     int images = 0;
@@ -31,6 +44,8 @@ class SceneRenderer {
   const Stats& lastFrame() const { return stats_; }
   SpriteCache& sprites() { return sprites_; }
   TextCache& texts() { return texts_; }
+  const FrameCompositor::Stats& lastUpdate() const { return compositor_.lastUpdate(); }
+  const FrameCompositor& compositor() const { return compositor_; }
 
   // How many milliseconds of new art a frame may paint once the first frame is out.
   static constexpr double kPaintBudgetMs = 12;
@@ -39,8 +54,8 @@ class SceneRenderer {
   void DrawNode(const engine::GameObject& o, float alpha);
   void DrawImage(const engine::Image& image, float alpha);
   void DrawText(const engine::Text& text, float alpha);
-  void DrawRadial(SDL_Texture* texture, const engine::Image& image, const SDL_FRect& dst, SDL_Color colour,
-                  SDL_FPoint centre, double angle, SDL_RendererFlip flip);
+  void DrawRadial(DrawItem item, const engine::Image& image);
+  void Add(DrawItem item);
   bool Culled(const SDL_FRect& dst, double angle) const;
   bool PushClip(const engine::Rect& canvasRect);
   void PopClip();
@@ -49,6 +64,8 @@ class SceneRenderer {
   SpriteCache sprites_;
   PixelTextureCache pixels_;
   TextCache texts_;
+  FrameCompositor compositor_;
+  DrawList items_;
   Letterbox box_;
   std::vector<SDL_Rect> clips_;
   Stats stats_;

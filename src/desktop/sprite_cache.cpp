@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "desktop/art/art_library.h"
+#include "desktop/texture_tag.h"
 
 namespace desktop {
 
@@ -36,27 +38,24 @@ int SpriteCache::Bucket(float pixels) {
   return std::min((p + step - 1) / step * step, kMaxSide);
 }
 
-SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
+SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, Bitmap bitmap) {
   if (bitmap.Empty()) return nullptr;
-  std::vector<uint32_t> straight(static_cast<size_t>(bitmap.width) * bitmap.height);
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      const uint32_t p = bitmap.At(x, y);
-      const uint32_t a = p >> 24;
-      uint32_t out = 0;
-      if (a == 255) {
-        out = p;
-      } else if (a > 0) {
-        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-        out = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
-      }
-      straight[static_cast<size_t>(y) * bitmap.width + x] = out;
+  // In place: a second copy of a screen-sized picture would raise the peak by as much again.
+  for (uint32_t& p : bitmap.pixels) {
+    const uint32_t a = p >> 24;
+    if (a == 255) continue;
+    if (a == 0) {
+      p = 0;
+      continue;
     }
+    auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    p = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
   }
   SDL_Texture* t =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, straight.data(), bitmap.width * 4);
+  SDL_UpdateTexture(t, nullptr, bitmap.pixels.data(), bitmap.stride);
+  TagTexture(t);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
@@ -105,6 +104,8 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, float pixelWidth, float
   ++paints_;
   if (!t) return nullptr;
   list.push_back({w, h, t, now_});
+  bytes_ += Bytes(list.back());
+  Trim();
   return t;
 }
 
@@ -114,20 +115,37 @@ SDL_Texture* SpriteCache::White() {
     b.width = b.height = 4;
     b.stride = 16;
     b.pixels.assign(16, 0xFFFFFFFFu);
-    white_ = Upload(renderer_, b);
+    white_ = Upload(renderer_, std::move(b));
   }
   return white_;
 }
 
 void SpriteCache::Evict(double idleSeconds) {
+  EvictIf([&](const Entry& e) { return now_ - e.lastUsed > idleSeconds; });
+}
+
+template <typename Drop>
+void SpriteCache::EvictIf(Drop drop) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     auto& list = it->second;
     std::erase_if(list, [&](const Entry& e) {
-      if (now_ - e.lastUsed <= idleSeconds) return false;
+      if (!drop(e)) return false;
+      bytes_ -= Bytes(e);
       SDL_DestroyTexture(e.texture);
       return true;
     });
     it = list.empty() ? entries_.erase(it) : std::next(it);
+  }
+}
+
+// Over the bound, the textures unused longest go first; what this frame draws stays.
+void SpriteCache::Trim() {
+  while (bytes_ > mostBytes_) {
+    double oldest = now_;
+    for (const auto& [name, list] : entries_)
+      for (const Entry& e : list) oldest = std::min(oldest, e.lastUsed);
+    if (oldest >= now_) return;
+    EvictIf([oldest](const Entry& e) { return e.lastUsed <= oldest; });
   }
 }
 

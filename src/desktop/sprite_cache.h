@@ -1,6 +1,7 @@
 // Textures of generated art, by sprite name and pixel size. A size is rounded up to a bucket, and
 // a texture already made near the asked size is reused, so an animated scale does not repaint
-// art every frame. Textures unused for a while are freed.
+// art every frame. Textures unused for a while are freed, and past a bound on their bytes the ones
+// unused longest go, so browsing hundreds of weapons holds no more than the bound.
 #pragma once
 
 #include <SDL.h>
@@ -32,12 +33,17 @@ class SpriteCache {
   void Evict(double idleSeconds);
 
   size_t textureCount() const;
+  size_t textureBytes() const { return bytes_; }
   size_t paintCount() const { return paints_; }
+  // The bound on the textures' bytes (a frame's own textures are kept even past it).
+  void SetMostBytes(size_t bytes) { mostBytes_ = bytes; }
+
+  static constexpr size_t kMostBytes = 16u << 20;
 
   // The size a texture is painted at for an asked pixel size.
   static int Bucket(float pixels);
   // A premultiplied bitmap as a straight-alpha texture (SDL's blending expects straight alpha).
-  static SDL_Texture* Upload(SDL_Renderer* renderer, const Bitmap& bitmap);
+  static SDL_Texture* Upload(SDL_Renderer* renderer, Bitmap bitmap);
 
  private:
   struct Entry {
@@ -46,6 +52,10 @@ class SpriteCache {
     double lastUsed = 0;
   };
   Entry* Nearest(std::vector<Entry>& entries, int width, int height);
+  static size_t Bytes(const Entry& e) { return static_cast<size_t>(e.width) * e.height * 4; }
+  template <typename Drop>
+  void EvictIf(Drop drop);
+  void Trim();
 
   SDL_Renderer* renderer_;
   std::map<std::string, std::vector<Entry>, std::less<>> entries_;
@@ -54,6 +64,8 @@ class SpriteCache {
   double budgetMs_ = -1;
   double spentMs_ = 0;
   size_t paints_ = 0;
+  size_t bytes_ = 0;
+  size_t mostBytes_ = kMostBytes;
 };
 
 }  // namespace desktop

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/texture_tag.h"
+
 namespace desktop {
 
 namespace {
@@ -84,6 +86,7 @@ TextCache::Block TextCache::Render(const std::vector<engine::Text::Run>& runs, b
     y += l.lineSkip;
   }
   block.texture = SDL_CreateTextureFromSurface(renderer_, target);
+  TagTexture(block.texture);
   SDL_FreeSurface(target);
   if (block.texture) {
     SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);

@@ -117,6 +117,7 @@ class WindowLoop {
     switch (event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         NoteScreenSize();
+        window_.Expose();
         break;
       // Not hidden and shown: X11 sends both while it maps a new window, before the first frame.
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -129,6 +130,9 @@ class WindowLoop {
         break;
       case SDL_WINDOWEVENT_CLOSE:
         done_ = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        window_.Expose();
         break;
       default:
         break;

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "desktop/art/art_library.h"
-#include "desktop/font_set.h"
+#include "desktop/drawn_scene.h"
 #include "desktop/scene_renderer.h"
-#include "desktop/surface_target.h"
 #include "engine/game_object.h"
 #include "support/game_fixture.h"
 
@@ -15,13 +14,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Image;
-
-std::unique_ptr<FontSet> OpenFonts() {
-  std::string error;
-  auto fonts = FontSet::Open(&error);
-  EXPECT_TRUE(fonts) << error;
-  return fonts;
-}
 
 // The real scene, as the game builds it.
 class RealSceneRendering : public GameFixture {};

@@ -4,10 +4,8 @@
 #include <set>
 #include <string>
 
-#include "desktop/font_set.h"
+#include "desktop/drawn_scene.h"
 #include "desktop/scene_renderer.h"
-#include "desktop/surface_target.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 
 namespace desktop {
@@ -20,64 +18,6 @@ using engine::Image;
 constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
-
-// A rectangle of the canvas given by its bottom-left corner, inside its parent.
-GameObject* Box(engine::Scene& s, const std::string& name, float x, float y, float w, float h,
-                GameObject* parent = nullptr) {
-  GameObject* o = s.CreateObject(name, parent);
-  auto& t = o->transform();
-  t.SetAnchor({0, 0});
-  t.pivot = {0, 0};
-  t.anchoredPosition = {x, y};
-  t.sizeDelta = {w, h};
-  return o;
-}
-
-Image* Paint(GameObject* o, Color c) {
-  auto* image = o->AddComponent<Image>();
-  image->color = c;
-  return image;
-}
-
-std::unique_ptr<FontSet> OpenFonts() {
-  std::string error;
-  auto fonts = FontSet::Open(&error);
-  EXPECT_TRUE(fonts) << error;
-  return fonts;
-}
-
-// A scene built by `build`, drawn into a surface of the given size.
-class Drawn {
- public:
-  Drawn(std::function<void(engine::Scene&)> build, int width = 360, int height = 640)
-      : target_(width, height), fonts_(OpenFonts()) {
-    engine_.RegisterScene("T", std::move(build));
-    engine_.LoadScene("T");
-    renderer_ = std::make_unique<SceneRenderer>(target_.renderer(), *fonts_);
-  }
-  const SurfaceTarget& Draw(double now = 0) {
-    renderer_->Draw(engine_.scene(), Letterbox(target_.width(), target_.height()), now);
-    return target_;
-  }
-  // The canvas point as a pixel of the surface.
-  Rgba AtCanvas(float x, float y) {
-    const engine::Vec2 p = Letterbox(target_.width(), target_.height()).ToScreen(engine::Vec2{x, y});
-    return target_.At(static_cast<int>(p.x), static_cast<int>(p.y));
-  }
-  bool NearAtCanvas(float x, float y, Rgba want, int tolerance = 12) {
-    const engine::Vec2 p = Letterbox(target_.width(), target_.height()).ToScreen(engine::Vec2{x, y});
-    return target_.Near(static_cast<int>(p.x), static_cast<int>(p.y), want, tolerance);
-  }
-  engine::Scene& scene() { return engine_.scene(); }
-  SceneRenderer& renderer() { return *renderer_; }
-  const SurfaceTarget& target() const { return target_; }
-
- private:
-  SurfaceTarget target_;
-  std::unique_ptr<FontSet> fonts_;
-  engine::Engine engine_;
-  std::unique_ptr<SceneRenderer> renderer_;
-};
 
 TEST(SceneRenderer, DrawsAnImageAtItsRectangleWithTheCanvasYUp) {
   Drawn d([](engine::Scene& s) { Paint(Box(s, "Red", 100, 100, 200, 100), Color{1, 0, 0, 1}); });
@@ -383,6 +323,39 @@ TEST(SpriteCache, FreesTexturesThatAreNoLongerDrawn) {
   ASSERT_NE(cache.Get("coin", 64, 64), nullptr);
   cache.Evict(10);
   EXPECT_EQ(cache.textureCount(), 1u);
+}
+
+TEST(SpriteCache, PastItsBoundTheTexturesUnusedLongestGo) {
+  SurfaceTarget target(64, 64);
+  SpriteCache cache(target.renderer());
+  cache.SetMostBytes(3 * 64 * 64 * 4);
+  const std::string weapons[] = {"weapon_1", "weapon_2", "weapon_3", "weapon_4", "weapon_5"};
+  for (int frame = 0; frame < 5; ++frame) {
+    cache.BeginFrame(frame, -1);
+    ASSERT_NE(cache.Get(weapons[frame], 64, 64), nullptr);
+    if (frame == 3) {
+      ASSERT_NE(cache.Get(weapons[1], 64, 64), nullptr);  // used again: stays
+    }
+  }
+  EXPECT_EQ(cache.textureCount(), 3u);
+  EXPECT_EQ(cache.textureBytes(), 3u * 64 * 64 * 4);
+  const size_t paints = cache.paintCount();
+  cache.BeginFrame(5, -1);
+  for (const int kept : {1, 3, 4}) ASSERT_NE(cache.Get(weapons[kept], 64, 64), nullptr);
+  EXPECT_EQ(cache.paintCount(), paints) << "the three used last were painted again";
+}
+
+TEST(SpriteCache, OneFrameKeepsAllItDrawsEvenPastTheBound) {
+  SurfaceTarget target(64, 64);
+  SpriteCache cache(target.renderer());
+  cache.SetMostBytes(64 * 64 * 4);
+  cache.BeginFrame(0, -1);
+  for (const char* sprite : {"coin", "crate", "weapon_9"}) ASSERT_NE(cache.Get(sprite, 64, 64), nullptr);
+  EXPECT_EQ(cache.textureCount(), 3u);
+  cache.BeginFrame(1, -1);
+  ASSERT_NE(cache.Get("coin", 64, 64), nullptr);
+  ASSERT_NE(cache.Get("weapon_10", 64, 64), nullptr);
+  EXPECT_EQ(cache.textureCount(), 2u);
 }
 
 TEST(SpriteCache, OverItsBudgetAFrameWaitsForNewArt) {

@@ -13,10 +13,26 @@
 #include "engine/wiring_check.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/scene/game_session.h"
+#include "platform/locale/locale_info.h"
+#include "platform/notifications/recording_notification_service.h"
+#include "platform/share/recording_share_sheet.h"
+#include "platform/url/recording_link_opener.h"
 #include "support/temp_dir.h"
 
 class GameFixture : public ::testing::Test {
  protected:
+  // Outside services are recorded, never started; the player is in the US unless a test says otherwise.
+  GameFixture() {
+    platform::LocaleInfo::Use(platform::LocaleInfo{});
+    platform::LinkOpener::Use(&links);
+    platform::NotificationService::Use(&reminders);
+    platform::ShareSheet::Use(&shares);
+  }
+  ~GameFixture() override {
+    platform::LinkOpener::Use(nullptr);
+    platform::NotificationService::Use(nullptr);
+    platform::ShareSheet::Use(nullptr);
+  }
   // Builds the scene; a test may fill `store` (a finished tutorial, a saved board) before calling it.
   void StartGame(GameOptions options = DefaultOptions()) {
     GameSession::Config c;
@@ -73,6 +89,9 @@ class GameFixture : public ::testing::Test {
   engine::EventSystem& events() { return session->events(); }
   engine::Scene& scene() { return session->scene(); }
 
+  platform::RecordingLinkOpener links;
+  platform::RecordingNotificationService reminders;
+  platform::RecordingShareSheet shares;
   TempDir dir;
   engine::MemoryPrefsStore store;
   std::unique_ptr<GameSession> session;

@@ -25,8 +25,10 @@
 #include "desktop/art/prestige_painter.h"
 #include "desktop/art/progression_painter.h"
 #include "desktop/art/reward_painter.h"
+#include "desktop/art/service_painter.h"
 #include "desktop/art/weapon_painter.h"
 #include "engine/log.h"
+#include "platform/share/picture_sprite.h"
 
 namespace desktop {
 namespace {
@@ -156,6 +158,15 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["disco_ray"] = PaintDiscoRay;
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
+    auto service = [](ServiceArt a) { return [a](cairo_t* cr, double w, double h) { PaintServiceArt(cr, a, w, h); }; };
+    p["box_rate"] = service(ServiceArt::RateBox);
+    p["box_share"] = service(ServiceArt::ShareBox);
+    p["star_on"] = service(ServiceArt::StarOn);
+    p["star_off"] = service(ServiceArt::StarOff);
+    p["toggle_on"] = service(ServiceArt::ToggleOn);
+    p["toggle_off"] = service(ServiceArt::ToggleOff);
+    p["consent_shield"] = service(ServiceArt::Shield);
+    p["photo_frame"] = service(ServiceArt::PhotoFrame);
     return p;
   }();
   return painters;
@@ -188,7 +199,8 @@ void ReportMissing(std::string_view name) {
 }  // namespace
 
 bool ArtLibrary::Known(std::string_view spriteName) {
-  return Painters().contains(spriteName) || WeaponTier(spriteName).has_value();
+  return Painters().contains(spriteName) || WeaponTier(spriteName).has_value() ||
+         platform::PicturePath(spriteName).has_value();
 }
 
 Bitmap ArtLibrary::Render(std::string_view spriteName, int width, int height) {
@@ -203,6 +215,8 @@ Bitmap ArtLibrary::Render(std::string_view spriteName, int width, int height) {
     const double side = std::min(width, height);
     cairo_translate(cr, (width - side) / 2, (height - side) / 2);
     WeaponPainter::PaintTier(cr, *tier, side);
+  } else if (const auto picture = platform::PicturePath(spriteName)) {
+    PaintPictureFile(cr, *picture, width, height);
   } else if (const auto found = Painters().find(spriteName); found != Painters().end()) {
     found->second(cr, width, height);
   } else {

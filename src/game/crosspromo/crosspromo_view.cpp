@@ -30,11 +30,11 @@ QuarnDevice DesktopDevice(const SceneRoots& roots, const PromoSettings& settings
   return d;
 }
 
-// A "More games" button in the settings panel (unless the panel already has one) and the panel of
-// app cards it opens.
+// The settings panel's "More games" entry opens the panel of app cards: a button of its own, or the
+// entry already there (which otherwise opens the store's list of the maker's games).
 void BuildMoreGamesEntry(SceneRoots& roots) {
   engine::GameObject* window = roots.panels->Find("SettingsPanel/Window");
-  if (!window || window->Find("MoreGamesButton")) return;
+  if (!window) return;
   engine::GameObject* panel = ui::Panel(roots.panels, "MoreGamesPanel", {600, 760}, "More games");
   engine::GameObject* box = panel->Find("Window");
   auto* entry = panel->AddComponent<MoreGamesPanel>();
@@ -55,8 +55,13 @@ void BuildMoreGamesEntry(SceneRoots& roots) {
   ui::ButtonNode(box, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70})
       ->onClick.AddListener(entry, &MoreGamesPanel::OnClick_Close);
   panel->SetActive(false);
-  ui::ButtonNode(window, "MoreGamesButton", "button_orange", "More games", ui::kCenter, {0, -232}, {420, 76}, 32)
-      ->onClick.AddListener(entry, &MoreGamesPanel::OnClick_Open);
+  engine::GameObject* existing = window->Find("MoreGamesButton");
+  engine::Button* button = existing ? existing->GetComponent<engine::Button>()
+                                    : ui::ButtonNode(window, "MoreGamesButton", "button_orange", "More games",
+                                                     ui::kCenter, {0, -232}, {420, 76}, 32);
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(entry, &MoreGamesPanel::OnClick_Open);
 }
 
 }  // namespace

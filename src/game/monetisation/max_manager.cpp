@@ -74,6 +74,10 @@ void MaxManager::HoldTimeUntilInitialised() {
 }
 
 engine::Routine MaxManager::ReleaseTimeAfterWait() {
+  // Inside the consent region the service starts only once the player has answered the dialog.
+  engine::Ref<MaxManager> self(this);
+  auto answered = engine::WaitUntil([self] { return !self || !self->mediation || !self->mediation->AwaitsConsent(); });
+  co_await answered;
   co_await engine::WaitRealtime(kInitWaitSeconds);
   if (!holdsTime_) co_return;
   engine::Log::Warning("The ad service did not start; the game goes on without it");

@@ -32,6 +32,11 @@
 #include "game/scene/hud_view.h"
 #include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
+#include "game/services/consent/consent_view.h"
+#include "game/services/feedback/service_entries_view.h"
+#include "game/services/notifications/notifications_view.h"
+#include "game/services/rating/rating_view.h"
+#include "game/services/sharing/sharing_view.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
   ApplyDeviceProfile(options);
@@ -74,6 +79,11 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildRewardBoxes(roots);
   BuildPickABox(roots);
   BuildCollection(roots);
+  BuildConsent(roots);
+  BuildNotifications(roots);
+  BuildRating(roots);
+  BuildSharing(roots);
+  BuildServiceEntries(roots);
   BuildAutoplay(roots);
   BuildCrossPromo(roots);
 }

@@ -30,8 +30,12 @@ struct AdReward {
   int amount = 0;
 };
 
+// Whether the service judges the player to be where personalised ads need consent first.
+enum class ConsentFlowUserGeography { Unknown, Gdpr, Other };
+
 struct SdkConfiguration {
   bool isSuccessfullyInitialized = true;
+  ConsentFlowUserGeography consentFlowUserGeography = ConsentFlowUserGeography::Unknown;
 };
 
 enum class BannerPosition { TopCenter, BottomCenter };

@@ -22,6 +22,15 @@ class AdMediation : public engine::Behaviour {
   virtual void InitializeSdk() = 0;
   virtual bool IsInitialized() const = 0;
 
+  // The player's answer to "Ads": personalised ads or not. Inside the consent region the service
+  // starts only once it has an answer.
+  virtual void SetHasUserConsent(bool hasUserConsent) = 0;
+  virtual ConsentFlowUserGeography GetConsentFlowUserGeography() const = 0;
+  // True while a start waits for the consent answer.
+  virtual bool AwaitsConsent() const = 0;
+  // The service's own consent flow for a player who answered before; `done` runs when it closes.
+  virtual void ShowCmpForExistingUser(std::function<void()> done) = 0;
+
   virtual void LoadRewardedAd(Id adUnitId) = 0;
   virtual bool IsRewardedAdReady(Id adUnitId) const = 0;
   virtual void ShowRewardedAd(Id adUnitId) = 0;

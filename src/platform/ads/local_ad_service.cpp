@@ -1,11 +1,15 @@
 #include "platform/ads/local_ad_service.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "platform/consent/consent_dialog_view.h"
+#include "platform/consent/consent_region.h"
+#include "platform/locale/locale_info.h"
 
 namespace platform {
 
@@ -42,13 +46,65 @@ void LocalAdService::InitializeSdk() {
   initTimer_ = settings.initSeconds;
 }
 
+ConsentFlowUserGeography LocalAdService::GetConsentFlowUserGeography() const {
+  return IsConsentRegion(LocaleInfo::Current().region) ? ConsentFlowUserGeography::Gdpr
+                                                       : ConsentFlowUserGeography::Other;
+}
+
+bool LocalAdService::RequiresConsent() const {
+  return GetConsentFlowUserGeography() == ConsentFlowUserGeography::Gdpr && !hasUserConsent_;
+}
+
+bool LocalAdService::PersonalisedAds() const {
+  return hasUserConsent_.value_or(GetConsentFlowUserGeography() != ConsentFlowUserGeography::Gdpr);
+}
+
+void LocalAdService::SetHasUserConsent(bool consent) {
+  hasUserConsent_ = consent;
+  engine::Log::Info(std::string("Ad service: personalised ads ") + (consent ? "on" : "off"));
+}
+
+void LocalAdService::RecordImpression(AdFormat format) { impressions_.push_back({format, PersonalisedAds()}); }
+
+void LocalAdService::ShowCmpForExistingUser(std::function<void()> done) {
+  engine::GameObject* overlay = Overlay();
+  if (!overlay || cmpView_) {
+    Post(std::move(done));
+    return;
+  }
+  ConsentDialogContent content;
+  content.title = "Ad choices";
+  content.sections.push_back({"Ads", "Personalised ads",
+                              "Ads chosen from what you play and where. Off: you still get ads, not tailored to you.",
+                              PersonalisedAds()});
+  auto state = std::make_shared<bool>(PersonalisedAds());
+  auto view = std::make_shared<ConsentDialogView>();
+  engine::Ref<LocalAdService> self(this);
+  *view = BuildConsentDialog(
+      overlay, content, {*state},
+      [state, view](size_t) {
+        *state = !*state;
+        if (!view->switches.empty()) ShowSwitch(view->switches[0].get(), *state);
+      },
+      [](size_t) {},
+      [self, state, view, done] {
+        if (view->root) engine::Destroy(view->root.get());
+        if (!self) return;
+        self->SetHasUserConsent(*state);
+        self->Post(done);
+      });
+  cmpView_ = view->root;
+}
+
 void LocalAdService::Tick(float seconds) {
-  if (initialising_) {
+  if (initialising_ && !RequiresConsent()) {
     initTimer_ -= seconds;
     if (initTimer_ <= 0) {
       initialising_ = false;
       initialized_ = true;
-      Post([this] { Sdk.OnSdkInitializedEvent.Raise(SdkConfiguration{}); });
+      SdkConfiguration configuration;
+      configuration.consentFlowUserGeography = GetConsentFlowUserGeography();
+      Post([this, configuration] { Sdk.OnSdkInitializedEvent.Raise(configuration); });
     }
   }
   for (auto& [id, unit] : rewarded_) TickUnit(AdFormat::Rewarded, id, unit, seconds);
@@ -146,6 +202,7 @@ void LocalAdService::Show(AdFormat format, const std::string& id) {
   else
     Post([this, id, info] { Interstitial.OnAdDisplayedEvent.Raise(id, info); });
   PostRevenue(format, id, info);
+  RecordImpression(format);
   if (settings.instant) {
     Complete(format, id, unit);
     Close(format, id, unit);
@@ -165,7 +222,7 @@ void LocalAdService::FailDisplay(AdFormat format, const std::string& id, AdError
 void LocalAdService::OpenPanel(AdFormat format, const std::string& id, Fullscreen& unit) {
   engine::Ref<LocalAdService> self(this);
   unit.view = BuildFullscreenAd(
-      Overlay(), format, settings.networkName,
+      Overlay(), format, settings.networkName + (PersonalisedAds() ? " - personalised" : " - not personalised"),
       [self, format, id] {
         if (self) self->OnClick_Close(format, id);
       },
@@ -373,6 +430,7 @@ void LocalAdService::RefreshBannerView(const std::string& id, BannerUnit& banner
 
 void LocalAdService::PayBannerImpression(const std::string& id, BannerUnit& banner) {
   banner.impressionDue = false;
+  RecordImpression(AdFormat::Banner);
   PostRevenue(AdFormat::Banner, id, banner.info);
 }
 

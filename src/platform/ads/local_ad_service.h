@@ -4,8 +4,10 @@
 // panel that can be closed when its countdown ends; the banner is a strip at the screen's edge.
 // Every impression reports a small revenue. Its clock is real time, whatever the game's time scale.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ads/ad_mediation.h"
 #include "platform/ads/ad_mode.h"
@@ -40,6 +42,18 @@ class LocalAdService : public AdMediation {
   void SetSdkKey(const std::string& sdkKey) override { sdkKey_ = sdkKey; }
   void InitializeSdk() override;
   bool IsInitialized() const override { return initialized_; }
+  void SetHasUserConsent(bool hasUserConsent) override;
+  ConsentFlowUserGeography GetConsentFlowUserGeography() const override;
+  bool AwaitsConsent() const override { return initialising_ && RequiresConsent(); }
+  void ShowCmpForExistingUser(std::function<void()> done) override;
+
+  // Whether each shown ad was personalised, in the order shown.
+  struct Impression {
+    AdFormat format;
+    bool personalised;
+  };
+  const std::vector<Impression>& impressions() const { return impressions_; }
+  bool PersonalisedAds() const;
 
   void LoadRewardedAd(Id adUnitId) override { Load(AdFormat::Rewarded, adUnitId); }
   bool IsRewardedAdReady(Id adUnitId) const override { return IsReady(rewarded_, adUnitId); }
@@ -107,6 +121,8 @@ class LocalAdService : public AdMediation {
   void PayBannerImpression(const std::string& id, BannerUnit& banner);
 
   bool Fails(float chance) const;
+  bool RequiresConsent() const;
+  void RecordImpression(AdFormat format);
 
   std::string sdkKey_;
   bool initialising_ = false;
@@ -115,6 +131,9 @@ class LocalAdService : public AdMediation {
   Units rewarded_;
   Units interstitials_;
   std::map<std::string, BannerUnit, std::less<>> banners_;
+  std::optional<bool> hasUserConsent_;
+  std::vector<Impression> impressions_;
+  engine::Ref<engine::GameObject> cmpView_;
 };
 
 }  // namespace platform

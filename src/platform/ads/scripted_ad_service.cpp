@@ -141,4 +141,14 @@ int ScriptedAdService::CallCount(std::string_view call) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
+void ScriptedAdService::SetHasUserConsent(bool consent) {
+  Record(std::string("SetHasUserConsent ") + (consent ? "true" : "false"));
+  hasUserConsent = consent;
+}
+
+void ScriptedAdService::ShowCmpForExistingUser(std::function<void()> done) {
+  Record("ShowCmpForExistingUser");
+  Post(std::move(done));
+}
+
 }  // namespace platform

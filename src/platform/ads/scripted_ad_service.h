@@ -17,6 +17,10 @@ class ScriptedAdService : public AdMediation {
   void SetSdkKey(const std::string& sdkKey) override;
   void InitializeSdk() override;
   bool IsInitialized() const override { return initialized; }
+  void SetHasUserConsent(bool hasUserConsent) override;
+  platform::ConsentFlowUserGeography GetConsentFlowUserGeography() const override { return geography; }
+  bool AwaitsConsent() const override { return false; }
+  void ShowCmpForExistingUser(std::function<void()> done) override;
   void LoadRewardedAd(Id adUnitId) override;
   bool IsRewardedAdReady(Id adUnitId) const override;
   void ShowRewardedAd(Id adUnitId) override;
@@ -47,6 +51,8 @@ class ScriptedAdService : public AdMediation {
   int CallCount(std::string_view call) const;
 
   std::vector<std::string> calls;
+  ConsentFlowUserGeography geography = ConsentFlowUserGeography::Other;
+  std::optional<bool> hasUserConsent;
   std::string sdkKey;
   bool initialized = false;
   std::map<std::string, bool, std::less<>> ready;  // rewarded and interstitial units

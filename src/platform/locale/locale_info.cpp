@@ -18,6 +18,10 @@ std::string Upper(std::string s) {
 bool IsLetters(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
+std::optional<LocaleInfo>& Chosen() {
+  static std::optional<LocaleInfo> chosen;
+  return chosen;
+}
 }  // namespace
 
 LocaleInfo LocaleInfo::Parse(const std::string& posixLocale) {
@@ -40,5 +44,17 @@ LocaleInfo LocaleInfo::FromEnvironment() {
   }
   return LocaleInfo{};
 }
+
+std::optional<std::string> LocaleInfo::ParseRegion(const std::string& code) {
+  if (code.size() != 2 || !IsLetters(code)) return std::nullopt;
+  return Upper(code);
+}
+
+const LocaleInfo& LocaleInfo::Current() {
+  if (!Chosen()) Chosen() = FromEnvironment();
+  return *Chosen();
+}
+
+void LocaleInfo::Use(const LocaleInfo& locale) { Chosen() = locale; }
 
 }  // namespace platform

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/log.h"
+#include "platform/url/xdg_link_opener.h"
+
 namespace platform {
 
 namespace {
+LinkOpener* g_chosen = nullptr;
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
 }
 }  // namespace
 
@@ -19,5 +24,17 @@ bool IsOpenableAddress(std::string_view address) {
   return controlFree && (StartsWithNoCase(address, "https://") || StartsWithNoCase(address, "http://") ||
                          StartsWithNoCase(address, "mailto:"));
 }
+
+bool LinkOpener::OpenFile(const std::filesystem::path& file) {
+  engine::Log::Warning("This opener cannot show files: " + file.string());
+  return false;
+}
+
+LinkOpener& LinkOpener::Current() {
+  static XdgLinkOpener desktop;
+  return g_chosen ? *g_chosen : desktop;
+}
+
+void LinkOpener::Use(LinkOpener* opener) { g_chosen = opener; }
 
 }  // namespace platform

@@ -26,7 +26,10 @@ class AdsFixture : public GameFixture {
 
   // A later launch (the service has started on this device before) with the tutorial finished.
   void StartScripted(bool firstLaunch = false, bool tutorialFinished = true) {
-    if (!firstLaunch) store.SetInt(MaxManager::kFirstStartKey, 1);
+    if (!firstLaunch) {
+      store.SetInt(MaxManager::kFirstStartKey, 1);
+      store.SetInt("UserConsent", 1);
+    }
     if (tutorialFinished) MarkTutorialFinished();
     GameOptions options = DefaultOptions();
     options.ads = platform::AdMode::Scripted;

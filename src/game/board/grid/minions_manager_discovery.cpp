@@ -17,6 +17,9 @@
 #include "game/progression/collection/minions_collection.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
+#include "game/services/rating/rate_me.h"
+#include "game/services/rating/rate_me_box_spawner.h"
+#include "game/services/sharing/sharing_box_spawner.h"
 
 namespace {
 
@@ -130,6 +133,12 @@ void MinionsManager::OnTierMilestone(int32_t tier) {
     if (auto* boxes = scene.FindObjectOfType<GameEvents::BoxesSpawner>()) boxes->StartTimer();
   }
   if (auto* tickets = scene.FindObjectOfType<Tickets::Tickets>()) tickets->OnMinionDiscovered();
+  if (RateMe* rate = RateMe::Instance(); rate && RateMeBoxSpawner::IsMilestone(tier, gm ? gm->TotalGems : 0)) {
+    if (auto* spawner = rate->GetComponent<RateMeBoxSpawner>()) spawner->AllowToSpawnWithDelay();
+  }
+  if (SharingBoxSpawner::IsMilestone(tier)) {
+    if (auto* spawner = scene.FindObjectOfType<SharingBoxSpawner>()) spawner->AllowToSpawnWithDelay();
+  }
 }
 
 void MinionsManager::HideDiscoveryPanel() {

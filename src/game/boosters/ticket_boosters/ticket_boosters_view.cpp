@@ -56,11 +56,11 @@ Row BoosterRow(GameObject* window, int index, const char* name, const std::strin
 
 // One slot of the events bar: a booster icon and its remaining time.
 engine::Text* EventSlot(GameObject* bar, const char* name, const char* icon, float x, GameObject** slotOut) {
-  GameObject* slot = ui::ImageNode(bar, name, "bar_bg", ui::kCenter, {x, 0}, {170, 64}, Color{0, 0, 0, 0.55f});
+  GameObject* slot = ui::ImageNode(bar, name, "bar_bg", ui::kCenter, {x, 0}, {150, 64}, Color{0, 0, 0, 0.55f});
   slot->GetComponent<engine::Image>()->raycastTarget = false;
   Icon(slot, "Icon", icon, {0, 0.5f}, {32, 0}, {56, 56});
   if (slotOut) *slotOut = slot;
-  return TextOf(ui::TextNode(slot, "EventTimer", "00:00", {0, 0.5f}, {110, 0}, {100, 50}, 28));
+  return TextOf(ui::TextNode(slot, "EventTimer", "00:00", {0, 0.5f}, {100, 0}, {90, 50}, 26));
 }
 
 template <class T>
@@ -70,12 +70,13 @@ void OnClick(engine::Button* button, T* target, void (T::*method)()) {
 
 GameObject* BuildEventsBar(SceneRoots& roots, Tickets::MagnetMerge& magnet, Tickets::FasterWeaponDrop& faster,
                            Tickets::TicketActivated& active) {
-  GameObject* bar = ui::Node(roots.hud, "EventsUI", ui::kTop, {0, -236}, {720, 70});
-  magnet.eventTimer = EventSlot(bar, "MagnetEvent", "icon_magnet", -250, nullptr);
+  // Below the board, right of the level bar: the band above the board holds the feature buttons.
+  GameObject* bar = ui::Node(roots.hud, "EventsUI", ui::kBottom, {0, 285}, {720, 70});
+  magnet.eventTimer = EventSlot(bar, "MagnetEvent", "icon_magnet", 80, nullptr);
   GameObject* fasterSlot = nullptr;
-  faster.eventTimer = EventSlot(bar, "FasterEvent", "icon_faster", -70, &fasterSlot);
+  faster.eventTimer = EventSlot(bar, "FasterEvent", "icon_faster", 255, &fasterSlot);
   faster.eventIcon = fasterSlot->Find("Icon");
-  GameObject* indicator = Icon(bar, "MagnetTimerIndicator", "icon_magnet", ui::kCenter, {-350, 0}, {40, 40});
+  GameObject* indicator = Icon(bar, "MagnetTimerIndicator", "icon_magnet", ui::kCenter, {-10, 0}, {40, 40});
   indicator->SetActive(false);
   magnet.magnetTimerIndicator = indicator;
 

@@ -59,17 +59,11 @@ GameObject* CloseButton(GameObject* window, GameObject* panel) {
   return close->gameObject();
 }
 
-void BuildTopCounter(SceneRoots& roots, Tickets::Tickets& tickets) {
-  GameObject* plate =
-      ui::ImageNode(roots.hud, "TicketsCounter", "bar_bg", ui::kTop, {0, -152}, {150, 64}, Color{0, 0, 0, 0.55f});
-  Icon(plate, "Icon", "ticket", {0, 0.5f}, {30, 0}, {56, 56});
-  tickets.ticketsCountText1 = TextOf(ui::TextNode(plate, "TicketsCountText1", "0", {0, 0.5f}, {95, 0}, {90, 56}, 32));
-}
-
 void BuildTicketsButton(SceneRoots& roots, Tickets::Tickets& tickets, GameObject* panel) {
   // In the feature row above the board: the bottom row keeps its width for the drop bar.
   engine::Button* button = SideButton(roots, "TicketsButton", "ticket", SideSlot::Tickets);
-  button->gameObject()->Find("Caption")->GetComponent<engine::Text>()->text = "TICKETS";
+  // Its caption counts the tickets held.
+  tickets.ticketsCountText1 = button->gameObject()->Find("Caption")->GetComponent<engine::Text>();
   engine::Ref<GameObject> target(panel);
   button->onClick.AddListener([target] {
     if (target) target->SetActive(true);
@@ -155,7 +149,6 @@ void BuildTickets(SceneRoots& roots) {
   auto* effect = host->AddComponent<Tickets::ClaimTicketsEffect>();
   host->AddComponent<Tickets::TicketActivated>();
 
-  BuildTopCounter(roots, *tickets);
   GameObject* panel = BuildTicketsPanel(roots, *tickets, *timer, *video);
   BuildTicketsButton(roots, *tickets, panel);
   BuildClaimEffect(roots, *effect);

@@ -33,13 +33,13 @@ void RegisterClips() {
 }
 
 void BuildBar(SceneRoots& roots, Levels::LevelsManager& levels) {
-  // In the band between the board and the bottom row, clear of the feature buttons above the board.
-  GameObject* group = ui::Node(roots.hud, "LevelsOnMainScreen", ui::kBottom, {0, 285}, {500, 76});
+  // In the band between the board and the bottom row, at its left; the events bar takes its right.
+  GameObject* group = ui::Node(roots.hud, "LevelsOnMainScreen", {0, 0}, {185, 285}, {340, 76});
   engine::Button* tap = group->AddComponent<engine::Button>();
   ui::AddImage(group, "white", Color{0, 0, 0, 0});
   tap->onClick.AddListener(&levels, &Levels::LevelsManager::OnClick_TapToLevelUp);
 
-  GameObject* back = ui::ImageNode(group, "Bar", "bar_bg", ui::kCenter, {30, 0}, {420, 52}, Color{0, 0, 0, 0.6f});
+  GameObject* back = ui::ImageNode(group, "Bar", "bar_bg", ui::kCenter, {30, 0}, {260, 52}, Color{0, 0, 0, 0.6f});
   NoHits(back);
   GameObject* fill = ui::Fill(back, "Fill");
   auto* fillImage = ui::AddImage(fill, "bar_fill", Color::White(), false);
@@ -47,7 +47,7 @@ void BuildBar(SceneRoots& roots, Levels::LevelsManager& levels) {
   fillImage->fillAmount = 0;
   levels.progressbar = fillImage;
   levels.levelText =
-      ui::TextNode(back, "LevelText", "LEVEL 1", ui::kCenter, {0, 0}, {400, 48}, 30)->GetComponent<engine::Text>();
+      ui::TextNode(back, "LevelText", "LEVEL 1", ui::kCenter, {0, 0}, {250, 48}, 30)->GetComponent<engine::Text>();
 
   GameObject* badge = ui::ImageNode(group, "Badge", "icon_star", {0, 0.5f}, {40, 0}, {84, 84});
   NoHits(badge);

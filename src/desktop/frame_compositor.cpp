@@ -1,0 +1,126 @@
+#include "desktop/frame_compositor.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "desktop/damage.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr size_t kMostAreas = 24;
+// Past this share of the screen one whole redraw costs less than many pieces.
+constexpr double kWholeShare = 0.6;
+
+SDL_Texture* MakeTarget(SDL_Renderer* renderer, int width, int height) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);  // copied pixel for pixel: one tap is enough
+  return t;
+}
+
+void FillBlack(SDL_Renderer* renderer, const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer, &area);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, &area);
+}
+}  // namespace
+
+FrameCompositor::Clipping FrameCompositor::ClippingOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return Clipping::Loose;
+  return std::string_view(info.name) == "software" ? Clipping::Loose : Clipping::Exact;
+}
+
+FrameCompositor::~FrameCompositor() {
+  if (picture_) SDL_DestroyTexture(picture_);
+}
+
+bool FrameCompositor::Fit(int width, int height) {
+  if (direct_) return false;
+  if ((picture_ || intoOutput_) && width == width_ && height == height_) return true;
+  if (picture_) SDL_DestroyTexture(picture_);
+  picture_ = nullptr;
+  width_ = width, height_ = height;
+  whole_ = true;
+  if (intoOutput_) return true;
+  picture_ = SDL_RenderTargetSupported(renderer_) ? MakeTarget(renderer_, width, height) : nullptr;
+  direct_ = picture_ == nullptr;
+  return !direct_;
+}
+
+void FrameCompositor::DrawIntoPicture() {
+  if (!intoOutput_) return;
+  intoOutput_ = false;
+  whole_ = true;
+  width_ = height_ = 0;  // the next update makes the picture
+}
+
+void FrameCompositor::DrawIntoOutput() {
+  if (direct_ || intoOutput_) return;
+  intoOutput_ = true;
+  if (picture_) SDL_DestroyTexture(picture_);
+  picture_ = nullptr;
+}
+
+bool FrameCompositor::Update(DrawList items, int width, int height) {
+  stats_ = {};
+  changed_.clear();
+  if (!Fit(width, height)) {
+    const SDL_Rect all{0, 0, width, height};
+    changed_.assign(1, all);
+    FillBlack(renderer_, all);
+    for (const DrawItem& item : items) item.Replay(renderer_, all);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.areas = 1, stats_.pixels = static_cast<long long>(width) * height;
+    return true;
+  }
+  changed_ = Areas(Compare(shown_, items));
+  if (!changed_.empty()) {
+    SDL_SetRenderTarget(renderer_, picture_);  // null when drawing into the output
+    for (const SDL_Rect& area : changed_) Redraw(items, area);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  shown_ = std::move(items);
+  whole_ = false;
+  stats_.areas = static_cast<int>(changed_.size());
+  for (const SDL_Rect& a : changed_) stats_.pixels += static_cast<long long>(a.w) * a.h;
+  return !changed_.empty();
+}
+
+void FrameCompositor::Show() {
+  if (!picture_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+}
+
+std::vector<SDL_Rect> FrameCompositor::Areas(std::vector<SDL_Rect> changed) const {
+  const SDL_Rect screen{0, 0, width_, height_};
+  if (whole_ || (clipping_ == Clipping::Loose && !changed.empty())) return {screen};
+  std::vector<SDL_Rect> areas = Gather(std::move(changed), kMostAreas);
+  long long pixels = 0;
+  for (SDL_Rect& a : areas) {
+    SDL_Rect inside;
+    a = SDL_IntersectRect(&a, &screen, &inside) ? inside : SDL_Rect{};
+    pixels += static_cast<long long>(a.w) * a.h;
+  }
+  std::erase_if(areas, [](const SDL_Rect& a) { return a.w <= 0 || a.h <= 0; });
+  if (static_cast<double>(pixels) > kWholeShare * width_ * height_) return {screen};
+  return areas;
+}
+
+void FrameCompositor::Redraw(const DrawList& items, const SDL_Rect& area) {
+  FillBlack(renderer_, area);
+  for (const DrawItem& item : items) {
+    if (!SDL_HasIntersection(&item.bounds, &area)) continue;
+    item.Replay(renderer_, area);
+    ++stats_.draws;
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,53 @@
+#include "game/services/feedback/service_entries_view.h"
+
+#include "engine/application.h"
+#include "game/scene/ui_kit.h"
+#include "game/services/consent/consent_settings.h"
+#include "game/services/consent/gdpr_manager.h"
+#include "game/services/consent/privacy_policy.h"
+#include "game/services/feedback/feedback.h"
+
+namespace {
+
+constexpr ui::Vec2 kWindowSize{560, 860};
+// The switches move up to make room for the entries below them.
+constexpr float kSwitchesRaise = 150;
+constexpr float kRowTop = -100, kRowStep = 100;
+constexpr ui::Vec2 kEntrySize{250, 80};
+constexpr float kLeft = -130, kRight = 130;
+
+engine::Button* Entry(engine::GameObject* window, const char* name, const char* sprite, const char* label, float x,
+                      float y) {
+  return ui::ButtonNode(window, name, sprite, label, ui::kCenter, {x, y}, kEntrySize, 26);
+}
+
+}  // namespace
+
+void BuildServiceEntries(SceneRoots& roots) {
+  engine::GameObject* window = roots.panels->Find("SettingsPanel/Window");
+  if (!window) return;
+  window->transform().sizeDelta = kWindowSize;
+  for (const char* name : {"MusicButton", "SoundButton", "NotificationsButton"})
+    if (engine::GameObject* button = window->Find(name)) button->transform().anchoredPosition.y += kSwitchesRaise;
+
+  auto* feedback = roots.scene.CreateObject("Feedback", roots.managers)->AddComponent<Feedback>();
+  feedback->versionText = ui::TextNode(window, "VersionText", "Version " + engine::Application::version, ui::kBottom,
+                                       {0, 28}, {400, 36}, 22, engine::Color::Rgb(120, 124, 140))
+                              ->GetComponent<engine::Text>();
+
+  if (auto* gdpr = roots.scene.FindObjectOfType<GDPRManager>())
+    Entry(window, "PrivacyButton", "button_blue", "Privacy", kLeft, kRowTop)
+        ->onClick.AddListener(gdpr, &GDPRManager::ShowPanel);
+  engine::Button* adChoices = Entry(window, "AdChoicesButton", "button_blue", "Ad choices", kRight, kRowTop);
+  adChoices->onClick.AddListener(adChoices->gameObject()->AddComponent<ConsentSettings>(),
+                                 &ConsentSettings::LoadAndShowCmpFlow);
+  if (auto* policy = roots.scene.FindObjectOfType<PrivacyPolicy>())
+    Entry(window, "PrivacyPolicyButton", "button_blue", "Privacy policy", kLeft, kRowTop - kRowStep)
+        ->onClick.AddListener(policy, &PrivacyPolicy::OnClick_Open);
+  Entry(window, "FeedbackButton", "button_orange", "Feedback", kRight, kRowTop - kRowStep)
+      ->onClick.AddListener(feedback, &Feedback::SendEmail);
+  Entry(window, "ContactButton", "button_orange", "Contact us", kLeft, kRowTop - 2 * kRowStep)
+      ->onClick.AddListener(feedback, &Feedback::OpenFeedbackPage);
+  Entry(window, "MoreGamesButton", "button_orange", "More games", kRight, kRowTop - 2 * kRowStep)
+      ->onClick.AddListener(feedback, &Feedback::OnClick_MoreGames);
+}
