@@ -5,6 +5,7 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/monetisation/ads_view.h"
+#include "game/scene/side_buttons.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -25,17 +26,18 @@ void RegisterClips() {
 }
 
 void BuildButton(SceneRoots& roots, DoubleCoinsProduction& x2) {
-  GameObject* group = ui::Node(roots.hud, "DoubleCoinsProductionButton", ui::kBottomRight, {-60, 285}, {84, 84});
+  GameObject* group = ui::Node(roots.hud, "DoubleCoinsProductionButton", ui::kTopLeft,
+                               SideSlotPosition(SideSlot::DoubleProduction), kSideButtonSize);
   GameObject* shine =
-      ui::ImageNode(group, "Shine", "rays", ui::kCenter, {0, 0}, {130, 130}, Color{1, 0.9f, 0.4f, 0.8f});
+      ui::ImageNode(group, "Shine", "rays", ui::kCenter, {0, 0}, {100, 100}, Color{1, 0.9f, 0.4f, 0.8f});
   NoHits(shine);
   shine->SetActive(false);
-  engine::Button* button = ui::ButtonNode(group, "Button", "button_round", "", ui::kCenter, {0, 0}, {80, 80});
-  NoHits(ui::ImageNode(button->gameObject(), "Icon", "icon_double", ui::kCenter, {0, 0}, {58, 58}));
+  engine::Button* button = ui::ButtonNode(group, "Button", "button_round", "", ui::kCenter, {0, 0}, kSideButtonSize);
+  NoHits(ui::ImageNode(button->gameObject(), "Icon", "icon_double", ui::kCenter, {0, 0}, {46, 46}));
   button->onClick.AddListener(&x2, &DoubleCoinsProduction::OnClick_OpenHUD);
   auto* animator = button->gameObject()->AddComponent<engine::Animator>();
   animator->controller = "DoubleProductionButton";
-  GameObject* timer = ui::TextNode(group, "BoostText", "00:00", ui::kBottom, {0, 8}, {110, 26}, 20, kGold);
+  GameObject* timer = ui::TextNode(group, "BoostText", "00:00", ui::kBottom, {0, -6}, {76, 24}, 15, kGold);
   x2.BoostText = timer->GetComponent<engine::Text>();
   x2.ButtonAnimator = animator;
   x2.ButtonShine = shine;

@@ -12,6 +12,7 @@
 #include "game/progression/prestige/upgrade_prestige.h"
 #include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
+#include "game/scene/side_buttons.h"
 #include "game/scene/ui_kit.h"
 
 using engine::Color;
@@ -160,9 +161,9 @@ void BuildPanel(SceneRoots& roots, GoldPrestige& gold, StarsPrestige& stars, Pre
 }
 
 void BuildButton(SceneRoots& roots, GoldPrestige& gold) {
-  engine::Button* button =
-      ui::ButtonNode(roots.hud, "PrestigeButton", "button_round", "", ui::kBottomLeft, {54, 285}, {80, 80});
-  NoHits(ui::ImageNode(button->gameObject(), "Icon", "gunparts", ui::kCenter, {0, 0}, {56, 56}));
+  engine::Button* button = ui::ButtonNode(roots.hud, "PrestigeButton", "button_round", "", ui::kTopLeft,
+                                          SideSlotPosition(SideSlot::Prestige), kSideButtonSize);
+  NoHits(ui::ImageNode(button->gameObject(), "Icon", "gunparts", ui::kCenter, {0, 0}, {46, 46}));
   button->onClick.AddListener(&gold, &GoldPrestige::OnClick_OpenPanel);
   button->gameObject()->SetActive(false);
   gold.prestigeButton = button->gameObject();
