@@ -5,7 +5,8 @@
 # is closed early and the opened cell it pays for, the sell slot's question, the settings, the
 # tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
 # panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
-# cannot be written, and against the local promotion server the "More games" cards, the promotion
+# cannot be written, the welcome-back panel, double production, the prestige tabs and result,
+# and against the local promotion server the "More games" cards, the promotion
 # video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
 # build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
 set -euo pipefail
@@ -58,6 +59,8 @@ read -r shopx shopy <<< "$(centre BottomElements/ShopButton)"
 read -r watchx watchy <<< "$(centre LockedCell_0/WatchButton)"
 read -r upgx upgy <<< "$(centre BottomElements/UpgradesButton)"
 read -r levelx levely <<< "$(centre Hud/LevelsOnMainScreen)"
+read -r x2x x2y <<< "$(centre DoubleCoinsProductionButton/Button)"
+read -r prestigex prestigey <<< "$(centre Hud/PrestigeButton)"
 read -r doublex doubley <<< "$(centre CoinsUpgradesView/Row_3/BuyButton)"
 read -r sellx selly <<< "$(centre BottomElements/SellSlot)"
 read -r setx sety <<< "$(centre SettingsButton)"
@@ -393,6 +396,40 @@ sleep 41
 shot round_booster.png
 done_with_game
 fi
+
+if want long_game; then
+BOARD=$DEFAULT_BOARD LAST=9
+# Two hours away: the welcome-back panel (the stored leaving time is the local-time form of the store).
+quit=$(python3 -c "import time; print((((int(time.time()) - 7200) * 10**7 + 621355968000000000) | (1 << 63)) - (1 << 64))")
+play welcome_back "INSERT INTO prefs VALUES('QuitTime','string','$quit')"
+sleep 1.5
+shot welcome_back.png
+done_with_game
+
+play double_production
+tap "$x2x" "$x2y"
+sleep 1.5
+shot double_production.png
+done_with_game
+
+# The prestige panel's two tabs, then a destroy and its result screen (panel layout in canvas units).
+play prestige "INSERT INTO prefs VALUES('TotalGold','int',1240),('TotalStars','int',1)"
+tap "$prestigex" "$prestigey"
+sleep 1.5
+shot prestige.png
+tap 360 1015
+sleep 1
+shot tanks.png
+tap 165 1015
+sleep 0.5
+tap 360 445
+sleep 1
+tap 225 460
+sleep 1.5
+shot prestige_result.png
+done_with_game
+fi
+
 # The store cannot be written (the folder stays writable for the picture): root plays as nobody,
 # whom the permissions bind.
 read_only() {
@@ -404,4 +441,5 @@ if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --cl
 play read_only
 shot read_only.png
 done_with_game
+
 echo "Screenshots written to $OUT"

@@ -17,12 +17,14 @@
 #include "desktop/art/collection_painter.h"
 #include "desktop/art/crate_painter.h"
 #include "desktop/art/currency_painter.h"
+#include "desktop/art/disco_painter.h"
 #include "desktop/art/effect_painter.h"
 #include "desktop/art/event_painter.h"
 #include "desktop/art/freebie_painter.h"
 #include "desktop/art/icon_painter.h"
 #include "desktop/art/panel_painter.h"
 #include "desktop/art/placeholder_painter.h"
+#include "desktop/art/prestige_painter.h"
 #include "desktop/art/progression_painter.h"
 #include "desktop/art/reward_painter.h"
 #include "desktop/art/service_painter.h"
@@ -153,6 +155,9 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
       p["rarity_" + std::to_string(level)] = [level](cairo_t* cr, double w, double h) {
         PaintRarityRibbon(cr, level, w, h);
       };
+    p["tank"] = PaintTank;
+    p["icon_disco"] = PaintDiscoIcon;
+    p["disco_ray"] = PaintDiscoRay;
     p["rays"] = PaintRays;
     p["flash"] = PaintFlash;
     for (int hits = 0; hits < 7; ++hits)

@@ -4,6 +4,7 @@
 #include "game/devtools/booster_player.h"
 #include "game/devtools/collection_player.h"
 #include "game/devtools/events_player.h"
+#include "game/devtools/long_game_player.h"
 #include "game/devtools/rewards_player.h"
 #include "game/devtools/sell_player.h"
 #include "game/devtools/shop_player.h"
@@ -23,4 +24,5 @@ void BuildAutoplay(SceneRoots& roots) {
   roots.scene.CreateObject("CollectionPlayer", roots.managers)->AddComponent<CollectionPlayer>();
   roots.scene.CreateObject("EventsPlayer", roots.managers)->AddComponent<EventsPlayer>();
   roots.scene.CreateObject("SellPlayer", roots.managers)->AddComponent<SellPlayer>();
+  roots.scene.CreateObject("LongGamePlayer", roots.managers)->AddComponent<LongGamePlayer>();
 }

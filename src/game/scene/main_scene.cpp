@@ -8,6 +8,7 @@
 #include "game/board/shop/shop_view.h"
 #include "game/board/sound/sound_view.h"
 #include "game/board/tutorial/tutorial_view.h"
+#include "game/boosters/double_production/double_production_view.h"
 #include "game/boosters/event_boxes/event_boxes_view.h"
 #include "game/boosters/freebies/freebies_view.h"
 #include "game/boosters/pick_a_box/pick_a_box_view.h"
@@ -16,6 +17,7 @@
 #include "game/boosters/storm/storm_view.h"
 #include "game/boosters/ticket_boosters/ticket_boosters_view.h"
 #include "game/boosters/tickets/tickets_view.h"
+#include "game/boosters/timed_boosts/timed_boosts_view.h"
 #include "game/boosters/weapon_boxes/weapon_boxes_view.h"
 #include "game/config/config_view.h"
 #include "game/config/variant_view.h"
@@ -26,6 +28,8 @@
 #include "game/progression/collection/collection_view.h"
 #include "game/progression/daily_reward/daily_reward_view.h"
 #include "game/progression/levels/levels_view.h"
+#include "game/progression/offline/welcome_back_view.h"
+#include "game/progression/prestige/prestige_view.h"
 #include "game/progression/upgrades/upgrades_view.h"
 #include "game/scene/device_profile.h"
 #include "game/scene/hud_view.h"
@@ -63,6 +67,10 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildShop(roots);
   BuildUpgrades(roots);
   BuildLevels(roots);
+  BuildWelcomeBack(roots);
+  BuildDoubleProduction(roots);
+  BuildPrestige(roots);
+  BuildTimedBoosts(roots);
   BuildSellSlot(roots);
   BuildLockedCells(roots);
   BuildTickets(roots);

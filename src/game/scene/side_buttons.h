@@ -6,7 +6,18 @@
 #include "engine/ui.h"
 #include "game/scene/scene_roots.h"
 
-enum class SideSlot : int { DailyReward = 0, Achievements = 1, PickABox = 2, Collection = 3, Tickets = 4 };
+enum class SideSlot : int {
+  DailyReward = 0,
+  Achievements = 1,
+  PickABox = 2,
+  Collection = 3,
+  Tickets = 4,
+  Prestige = 5,
+  DoubleProduction = 6
+};
+inline constexpr engine::Vec2 kSideButtonSize{64, 64};
 
 // A hidden round button with an icon, and a caption under it named "Caption".
 engine::Button* SideButton(SceneRoots& roots, std::string name, std::string icon, SideSlot slot);
+// The top-left anchored position of a slot, for a feature that builds its own button there.
+engine::Vec2 SideSlotPosition(SideSlot slot);

@@ -187,7 +187,7 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   mm.SmallSircleAnim = Animated(small, kPopController);
   GameObject* weapon = ui::ImageNode(panel, "MinionImage", "weapon_1", ui::kCenter, {0, 100}, {300, 300});
   mm.MinionAnim = Animated(weapon, kPopController);
-  GameObject* title = ui::TextNode(panel, "Title", "NEW WEAPON!", ui::kCenter, {0, 470}, {640, 90}, 64);
+  GameObject* title = ui::TextNode(panel, "Title", "NEW WEAPON DISCOVERED", ui::kCenter, {0, 470}, {680, 90}, 50);
   mm.TitleAnim = Animated(title, kPopController);
   GameObject* name = ui::TextNode(panel, "Name", "", ui::kCenter, {0, -150}, {640, 70}, 46);
   mm.NameAnim = Animated(name, kPopController);

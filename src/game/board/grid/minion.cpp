@@ -9,11 +9,16 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/event_boxes/round_booster_handler.h"
 #include "game/boosters/ticket_boosters/boosted_production.h"
+#include "game/boosters/timed_boosts/disco_bomb_manager.h"
 #include "game/config/rescins_manager.h"
+#include "game/config/simple_version.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/levels/levels_manager.h"
+#include "game/progression/prestige/stars_prestige.h"
+#include "game/progression/prestige/upgrade_prestige.h"
 
 namespace {
 
@@ -132,10 +137,13 @@ void Minion::ProduceCoins() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   const double p = GameMath::GetCoinsAmountMinionProduce(Index);
-  // Tanks, double production, the disco bomb, the upgrade prestige and the round boosters
-  // multiply this as they join the game; without them each factor is 1.
-  const double a = (p + p / 100 * gm->TotalGold) * Tickets::BoostedProduction::ProductionFactor() *
-                   RoundBooster::RoundBoosterHandler::ProductionFactor();
+  const Prestige::StarsPrestige* tanks = Prestige::StarsPrestige::Instance();
+  double a = (tanks ? tanks->GetXFactor() : 1) * (p + p / 100 * gm->TotalGold);
+  a *= DoubleCoinsProduction::ProductionFactor();
+  a *= GameEvents::DiscoBomb::DiscoBombManager::ProductionFactor();
+  if (const auto* income = Upgrades::UpgradePrestige::Instance(); income && Configuration::SimpleVersion::IsEnabled())
+    a *= income->GetIncomeFactor();
+  a *= Tickets::BoostedProduction::ProductionFactor() * RoundBooster::RoundBoosterHandler::ProductionFactor();
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);

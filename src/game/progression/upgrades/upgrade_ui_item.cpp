@@ -12,6 +12,7 @@
 #include "game/config/simple_version.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/progression/levels/levels_manager.h"
+#include "game/progression/prestige/upgrade_prestige.h"
 #include "game/progression/upgrades/buying_factor.h"
 #include "game/progression/upgrades/offline_production_current_percents.h"
 #include "game/progression/upgrades/super_upgrade.h"
@@ -132,8 +133,9 @@ void UpgradeUIItem::OnClick_Upgrade() {
 
 void UpgradeUIItem::AfterPurchase() {
   MaybeOfferSuperUpgrade();
-  // The upgrade-count prestige of the simplified version counts purchases once it is in the scene.
-  if (Configuration::SimpleVersion::IsEnabled()) SpawnPlusOne();
+  if (!Configuration::SimpleVersion::IsEnabled()) return;
+  SpawnPlusOne();
+  if (auto* prestige = Upgrades::UpgradePrestige::Instance()) prestige->OnUpgrade(upgrade.get());
 }
 
 void UpgradeUIItem::MaybeOfferSuperUpgrade() {
@@ -158,6 +160,7 @@ void UpgradeUIItem::Upgrade() {
   if (auto* m = UpgradesManager::Instance()) m->UpdateUpgradesUI();
   PlaySound(Sounds::OnMinionBuy);
   SpawnPlusOne();
+  if (auto* prestige = Upgrades::UpgradePrestige::Instance()) prestige->OnUpgrade(upgrade.get());
 }
 
 void UpgradeUIItem::SpawnPlusOne() {

@@ -1,0 +1,27 @@
+#pragma once
+// The coins box's reward: 120 times what the board produced at its last ticks, flown to the counter.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ui.h"
+
+class RewardEffect;
+
+namespace GameEvents {
+
+class CoinsBoxManager : public engine::Behaviour {
+ public:
+  static constexpr double kTicksPaid = 120;
+
+  double rewardValue = 0;
+  std::string rewardSprite = "coin";
+  engine::Ref<engine::Text> coinsRewardEffectText;
+  engine::Ref<RewardEffect> coinsRewardEffect;
+
+  void Awake() override;
+
+  void OnVideoWatched();
+  void OnVideoEffectClosed();
+};
+
+}  // namespace GameEvents

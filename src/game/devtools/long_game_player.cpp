@@ -1,0 +1,108 @@
+#include "game/devtools/long_game_player.h"
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "game/board/hud/ui_manager.h"
+#include "game/board/tutorial/tutorial_manager.h"
+#include "game/boosters/double_production/double_coins_production.h"
+#include "game/devtools/bot_finger.h"
+#include "game/monetisation/ads_manager.h"
+#include "game/monetisation/video_watched_effect.h"
+#include "game/progression/offline/welcome_back.h"
+#include "game/progression/prestige/gold_prestige.h"
+#include "game/progression/prestige/prestige_effect.h"
+#include "game/progression/prestige/stars_prestige.h"
+
+namespace {
+
+bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
+
+bool Tap(engine::GameObject* target) { return BotFinger::Tap(target, LongGamePlayer::kPointerId); }
+
+bool VideoOrMessageOnScreen(engine::Scene& scene) {
+  if (scene.FindDeep("RewardedAd") || scene.FindDeep("InterstitialAd")) return true;
+  const auto* message = Features::VideoWatchedEffect::Instance();
+  return message && Shown(message->panel.get());
+}
+
+bool AllPanelsClosed() {
+  const UIManager* ui = UIManager::Instance();
+  return !ui || ui->AllPanelsClosed();
+}
+
+Prestige::GoldPrestige* Gold() { return engine::ActiveScene().FindObjectOfType<Prestige::GoldPrestige>(); }
+
+}  // namespace
+
+void LongGamePlayer::Update() {
+  const float dt = engine::Time::unscaledDeltaTime();
+  sinceLook_ += dt;
+  if (sinceLook_ < lookEverySeconds) return;
+  const float looked = sinceLook_;
+  sinceLook_ = 0;
+  if (!TutorialManager::Finished() || VideoOrMessageOnScreen(*gameObject()->scene())) return;
+  if (engine::Engine::Current().eventSystem().pointerCount() > 0) return;
+  if (CollectWelcomeBack(looked) || CloseResultScreen()) return;
+  if (KeepDoubleProduction() || BuildTank()) return;
+  TakePrestige();
+}
+
+bool LongGamePlayer::CollectWelcomeBack(float looked) {
+  WelcomeBack* wb = WelcomeBack::Instance();
+  if (!wb) return false;
+  if (wb->DoubledPanelShown()) return Tap(wb->DoubledPanel->Find("Window/CollectButton"));
+  welcomeShown_ = wb->PanelShown() ? welcomeShown_ + looked : 0;
+  if (!wb->PanelShown()) return false;
+  if (welcomeShown_ >= collectAfterSeconds) Tap(wb->CloseButton.get());
+  return true;
+}
+
+bool LongGamePlayer::CloseResultScreen() {
+  Prestige::GoldPrestige* gold = Gold();
+  Prestige::PrestigeEffect* effect = gold ? gold->prestigeEffect.get() : nullptr;
+  if (!effect || !effect->effectShown) return false;
+  if (effect->canCloseEffect) Tap(effect->effectPanel.get());
+  return true;
+}
+
+bool LongGamePlayer::KeepDoubleProduction() {
+  DoubleCoinsProduction* x2 = DoubleCoinsProduction::Instance();
+  const AdsManager* ads = AdsManager::Instance();
+  if (!x2) return false;
+  if (x2->PanelShown()) {
+    if (!x2->IsActivated() && ads && ads->IsVideoAvailable())
+      return Tap(x2->DoubleProductionHUD->Find("Window/WatchButton"));
+    return Tap(x2->DoubleProductionHUD->Find("Window/CloseButton"));
+  }
+  const UIManager* ui = UIManager::Instance();
+  if (x2->IsActivated() || !ads || !ads->IsVideoAvailable() || !AllPanelsClosed() || !ui) return false;
+  engine::GameObject* group = ui->DoubleCoinsProductionButtonGO.get();
+  return group && Tap(group->Find("Button"));
+}
+
+bool LongGamePlayer::BuildTank() {
+  Prestige::StarsPrestige* stars = Prestige::StarsPrestige::Instance();
+  Prestige::GoldPrestige* gold = Gold();
+  if (!stars || !gold || !stars->CanBuildNextTank()) return false;
+  if (!gold->PanelShown()) return AllPanelsClosed() && Tap(gold->prestigeButton.get());
+  engine::GameObject* window = gold->prestigePanel->Find("Window");
+  engine::GameObject* tanks = window->Find("TanksView");
+  if (!Shown(tanks)) return Tap(window->Find("TanksTab"));
+  return Tap(tanks->Find("BuildButton"));
+}
+
+bool LongGamePlayer::TakePrestige() {
+  Prestige::GoldPrestige* gold = Gold();
+  if (!gold) return false;
+  if (Shown(gold->areYouSurePanel.get())) return Tap(gold->areYouSurePanel->Find("Window/DestroyButton"));
+  if (gold->PanelShown()) {
+    engine::GameObject* window = gold->prestigePanel->Find("Window");
+    if (gold->goldAfterPrestige < kPrestigeAtGunParts) return Tap(window->Find("CloseButton"));
+    if (!Shown(window->Find("GunsView"))) return Tap(window->Find("GunsTab"));
+    return Tap(window->Find("GunsView/DestroyButton"));
+  }
+  gold->CalculateGoldAfterPrestige();
+  if (gold->goldAfterPrestige < kPrestigeAtGunParts || !AllPanelsClosed()) return false;
+  return Tap(gold->prestigeButton.get());
+}

@@ -1,0 +1,171 @@
+#include "game/progression/prestige/gold_prestige.h"
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "game/board/grid/clicker.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/sound/sound_manager.h"
+#include "game/board/state/game_manager.h"
+#include "game/board/state/utilities.h"
+#include "game/monetisation/ads_manager.h"
+#include "game/progression/prestige/gun_parts.h"
+#include "game/progression/prestige/prestige_effect.h"
+#include "game/progression/prestige/prestige_reset.h"
+#include "game/progression/upgrades/gem_upgrades.h"
+#include "game/progression/upgrades/upgrades_manager.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/palzo_analytics_manager.h"
+
+namespace Prestige {
+
+namespace {
+
+constexpr size_t kBetterBoostPosition = 7;
+constexpr size_t kMoreGoldPosition = 8;
+
+void PlaySound(Sounds s) {
+  if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
+}
+void Report(AnalyticsEvent e) {
+  if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(e);
+}
+int32_t HighestTier() {
+  const MinionsManager* mm = MinionsManager::Instance();
+  return mm ? mm->LastUnlockedMinion : 0;
+}
+int32_t TotalGold() {
+  const GameManager* gm = GameManager::Instance();
+  return gm ? gm->TotalGold : 0;
+}
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+void SetShown(const engine::Ref<engine::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void GoldPrestige::Awake() {
+  if (auto* ads = AdsManager::Instance())
+    ads->SetReceiver(VideoType::PrestigeBoost, this, &GoldPrestige::OnVideoWatched);
+}
+
+void GoldPrestige::Start() {
+  InvokeRepeating("CheckPrestigeBtnAvailability", 0, kAvailabilityPeriod, [this] { CheckPrestigeBtnAvailability(); });
+}
+
+void GoldPrestige::CalculateGoldAfterPrestige() {
+  if (!canClickPrestigeButtonFlag) {
+    goldAfterPrestige = 0;
+    return;
+  }
+  const auto* moreGold = UpgradesManager::At<Upgrades::For_Gems::MoreGold>(kMoreGoldPosition);
+  goldAfterPrestige = GunPartsFor(HighestTier(), moreGold ? moreGold->GetGoldPrestigeMultiplier() : 1.f,
+                                  UpgradesManager::LevelAt(kBetterBoostPosition));
+}
+
+void GoldPrestige::UpdateUI() {
+  CalculateGoldAfterPrestige();
+  const int32_t gold = TotalGold();
+  SetText(totalGoldText, Utilities::NiceCurrencyFormat(gold, 2));
+  if (goldAfterPrestigeText) {
+    const bool none = HighestTier() <= 0;
+    SetText(goldAfterPrestigeText, none ? "0" : Utilities::NiceCurrencyFormat(goldAfterPrestige, 2));
+    SetText(boostAfterPrestigeText, Utilities::NiceCurrencyFormat(none ? gold : gold + goldAfterPrestige, 2));
+    SetText(boostAfterPrestigeText2, Utilities::NiceCurrencyFormat(goldAfterPrestige, 2));
+  }
+  SetText(boostPerPrestigeText,
+          "BOOST PER PRESTIGE: " + std::to_string(UpgradesManager::LevelAt(kBetterBoostPosition) + 1) + "%");
+  SetText(currentBoostText, Utilities::NiceCurrencyFormat(gold, 2));
+  const bool available = HighestTier() > kEnabledAboveTier;
+  SetButton(restartBtnImage, available, restartBtnActiveSpr, restarBtnUnactiveSpr);
+  SetButton(premiumPrestigeBtnImage, available, premiumRestartBtnActiveSpr, premiumRestartBtnUnactiveSpr);
+}
+
+void GoldPrestige::SetButton(const engine::Ref<engine::Image>& image, bool on, const std::string& activeSpr,
+                             const std::string& inactiveSpr) {
+  if (!image) return;
+  image->sprite = on ? activeSpr : inactiveSpr;
+  if (auto* button = image->GetComponent<engine::Button>()) button->interactable = on;
+}
+
+void GoldPrestige::CheckPrestigeBtnAvailability() {
+  const bool shown = HighestTier() > kButtonAboveTier || engine::Prefs::GetInt(kWasActivatedKey, 0) == 1;
+  if (prestigeButton && prestigeButton->activeSelf() != shown) prestigeButton->SetActive(shown);
+}
+
+void GoldPrestige::OnClick_OpenPanel() {
+  SetShown(prestigePanel, true);
+  PlaySound(Sounds::OpenPanel);
+  UpdateUI();
+}
+
+void GoldPrestige::OnClick_ClosePanel() {
+  SetShown(prestigePanel, false);
+  PlaySound(Sounds::ClosePanel);
+}
+
+void GoldPrestige::OnClick_OpenAreYouSurePanel() {
+  SetShown(areYouSurePanel, true);
+  PlaySound(Sounds::ButtonClick);
+}
+
+void GoldPrestige::OnClick_CloseAreYouSurePanel() { SetShown(areYouSurePanel, false); }
+
+void GoldPrestige::OnClick_Prestige() {
+  if (!canClickPrestigeButtonFlag) return;
+  canClickPrestigeButtonFlag = false;
+  Invoke("AllowPrestige", kClickGuardSeconds, [this] { canClickPrestigeButtonFlag = true; });
+  boostVideoPending = false;
+  StoreHighestReached();
+  ZeroCoins();
+  ScheduleWeaponRemoval(*this);
+  if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;
+  if (GameManager* gm = GameManager::Instance()) gm->TotalGold += goldAfterPrestige;
+  lastPrestigeGoldAmount = goldAfterPrestige;
+  if (UpgradesManager* upgrades = UpgradesManager::Instance()) upgrades->ResetAllCoinsUpgrades();
+  SetShown(exclamation, false);
+  PlaySound(Sounds::SuccesfulPurchase);
+  Report(AnalyticsEvent::ApplyPrestige);
+  ForgetWeapons();
+  engine::Prefs::SetInt(kWasActivatedKey, 1);
+  if (Clicker* clicker = Clicker::Instance()) clicker->ResetTimerAfterPrestige();
+  CalculateGoldAfterPrestige();
+  if (GameManager* gm = GameManager::Instance()) gm->ResetCoinsSec();
+  Invoke("UpdateUI", kUpdateUIDelay, [this] { UpdateUI(); });
+  StartCoroutine(CoinGuard(totalCoinsText));
+  SetShown(areYouSurePanel, false);
+  SetShown(prestigePanel, false);
+  if (prestigeEffect) prestigeEffect->ShowEffect(PrestigeType::Guns, lastPrestigeGoldAmount);
+}
+
+void GoldPrestige::OnClick_DestroyWeaponsWithBoost() {
+  AdsManager* ads = AdsManager::Instance();
+  const bool video = ads && ads->IsVideoAvailable() && canClickPrestigeButtonFlag;
+  SetShown(areYouSurePanel, false);
+  OnClick_Prestige();
+  // Asked after the prestige, which clears any earlier request, so only this prestige's video pays.
+  if (video) {
+    boostVideoPending = true;
+    ads->ShowRewardedVideo(VideoType::PrestigeBoost);
+  }
+}
+
+void GoldPrestige::OnVideoWatched() {
+  Report(AnalyticsEvent::Video_PrestigeBoost);
+  if (auto* social = engine::ActiveScene().FindObjectOfType<Palzo::PalzoAnalyticsManager>())
+    social->TrackEvent("rewarded_shown_prestige");
+  if (!boostVideoPending) return;
+  // The boost is the same gun parts once more.
+  boostVideoPending = false;
+  if (GameManager* gm = GameManager::Instance()) gm->TotalGold += lastPrestigeGoldAmount;
+  UpdateUI();
+}
+
+std::string GoldPrestige::Test_CalculateGoldAfterPrestige() {
+  CalculateGoldAfterPrestige();
+  return "Gun parts after prestige: " + std::to_string(goldAfterPrestige);
+}
+
+}  // namespace Prestige

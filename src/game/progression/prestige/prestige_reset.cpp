@@ -1,0 +1,59 @@
+#include "game/progression/prestige/prestige_reset.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/prefs.h"
+#include "game/board/grid/cell.h"
+#include "game/board/grid/minion.h"
+#include "game/board/grid/minions_manager.h"
+#include "game/board/state/game_manager.h"
+
+namespace Prestige {
+
+void StoreHighestReached() {
+  const MinionsManager* mm = MinionsManager::Instance();
+  if (!mm) return;
+  if (engine::Prefs::GetInt(MinionsManager::kHighestReachedKey, 0) < mm->LastUnlockedMinion)
+    engine::Prefs::SetInt(MinionsManager::kHighestReachedKey, mm->LastUnlockedMinion);
+}
+
+void ZeroCoins() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  gm->AddCoins(-gm->TotalCoins);
+  gm->ResetCoinsSec();
+}
+
+void RemoveAllWeapons() {
+  engine::Scene& scene = engine::ActiveScene();
+  for (Minion* m : scene.FindObjectsOfType<Minion>()) {
+    if (Cell* cell = m->GetCell()) {
+      cell->HideNumber(cell);
+      cell->IsEmpty = true;
+    }
+    scene.Destroy(m->gameObject());
+  }
+  ForgetWeapons();
+}
+
+void ForgetWeapons() {
+  if (MinionsManager* mm = MinionsManager::Instance()) mm->Minions.clear();
+}
+
+void ScheduleWeaponRemoval(engine::Behaviour& owner) {
+  owner.Invoke("RemoveAllWeapons", kFirstRemoval, [] { RemoveAllWeapons(); });
+  owner.Invoke("RemoveAllWeapons", kSecondRemoval, [] { RemoveAllWeapons(); });
+}
+
+engine::Routine CoinGuard(engine::Ref<engine::Text> totalCoinsText) {
+  for (int i = 0; i < kCoinGuardSteps; ++i) {
+    co_await engine::Wait(kCoinGuardStep);
+    if (GameManager* gm = GameManager::Instance()) {
+      gm->TotalCoins = 0;
+      gm->CoinsSec = 0;
+    }
+    if (totalCoinsText) totalCoinsText->text = "0";
+  }
+}
+
+}  // namespace Prestige

@@ -1,0 +1,68 @@
+#include "game/devtools/long_game_player.h"
+
+#include <gtest/gtest.h>
+
+#include "game/board/hud/reward_effect.h"
+#include "game/boosters/double_production/double_coins_production.h"
+#include "game/progression/offline/welcome_back.h"
+#include "game/progression/prestige/gold_prestige.h"
+#include "game/progression/prestige/stars_prestige.h"
+#include "support/progression_fixture.h"
+
+namespace {
+
+engine::DateTime Start() { return engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc); }
+
+class LongGamePlayerTest : public ProgressionFixture {
+ protected:
+  void StartBot() {
+    store.SetInt("TutorialStep", 9);
+    store.SetInt(MaxManager::kFirstStartKey, 1);
+    StoreOpenLockedCells();
+    GameOptions options = DefaultOptions();
+    options.autoplay = true;
+    StartGame(options);
+  }
+  void StoreFullBoard(int tier) {
+    std::vector<std::pair<int, int>> board;
+    for (int c = 0; c < Map::kCellCount; ++c) board.push_back({tier, c});
+    StoreBoard(board, tier);
+  }
+};
+
+TEST_F(LongGamePlayerTest, TheBotCollectsTheWelcomeBackPanel) {
+  StoreFullBoard(8);
+  store.SetString(WelcomeBack::kQuitTimeKey, (Start() - engine::TimeSpan::FromHours(2)).ToLocalTime().ToStoredText());
+  StartBot();
+  RunUntil(4);
+  WelcomeBack& wb = *WelcomeBack::Instance();
+  ASSERT_TRUE(wb.PanelShown()) << "within 4 s of the start";
+  const double earned = wb.earnedCoins;
+  EXPECT_GT(earned, 0);
+  Seconds(12);
+  EXPECT_FALSE(wb.PanelShown());
+  EXPECT_FALSE(wb.DoubledPanelShown());
+  // The bot spends coins on upgrades as well, so the flight tells what was paid.
+  const bool collected = wb.rewardEffect->rewardAmount == earned;
+  const bool tripled = wb.tripleRewardEffect->rewardAmount == 3 * earned;
+  EXPECT_TRUE(collected != tripled) << "paid once, with or without the video";
+}
+
+TEST_F(LongGamePlayerTest, TheBotKeepsDoubleProductionRunning) {
+  StoreFullBoard(3);
+  StartBot();
+  Seconds(30);  // the other habits take their turns too
+  EXPECT_TRUE(DoubleCoinsProduction::Instance()->IsActivated());
+}
+
+TEST_F(LongGamePlayerTest, TheBotDestroysForGunPartsAtItsThresholdAndBuildsATank) {
+  StoreFullBoard(20);
+  store.SetInt("TotalGold", 900);
+  StartBot();
+  Seconds(80);  // the other habits take their turns too
+  EXPECT_GE(gm().TotalGold + 1000 * gm().TotalStars, 900 + 120) << "the prestige at tier index 20 paid";
+  EXPECT_EQ(gm().TotalStars, 1) << "900 + 120 parts pay for the first tank";
+  EXPECT_DOUBLE_EQ(Prestige::StarsPrestige::Instance()->GetXFactor(), 13.2);
+}
+
+}  // namespace
