@@ -21,6 +21,11 @@ void CollectionPlayer::Update() {
   sinceLook_ = 0;
   if (!TutorialManager::Finished() || engine::Engine::Current().eventSystem().pointerCount() > 0) return;
   engine::Scene& scene = *gameObject()->scene();
+  // A tap beside an upgrade button opens the weapon's details over the collection: close them first.
+  if (engine::GameObject* details = Shown(scene.FindDeep("CollectionDetailsPanel"))) {
+    BotFinger::Tap(details->Find("Window/CloseButton"), kPointerId);
+    return;
+  }
   if (engine::GameObject* panel = Shown(scene.FindDeep("CollectionPanel"))) {
     if (!RaiseARarity()) BotFinger::Tap(panel->Find("Window/CloseButton"), kPointerId);
     return;

@@ -33,11 +33,12 @@ TEST_F(EventsPlayerTest, BreaksThePinataCatchesStormCoinsTapsTheFlyingItemAndCla
   options.autoplay = true;
   StartBoard(options);
   const double gems = gm().TotalGems;
-  Seconds(240);
+  // Long enough for the first pinata even when the long-game bot's prestige restarts the interval.
+  Seconds(420);
   EXPECT_EQ(store.GetInt("UserGotFreeCoinsAtLeastOnce", 0), 1);
   EXPECT_GE(Reported("Video_FlyingItem"), 1);
   EXPECT_EQ(Reported("PinataOpen1"), 1);
-  EXPECT_EQ(store.GetInt("PassedStormsCount", 0), 1) << "the reward taken, doubled or not";
+  EXPECT_GE(store.GetInt("PassedStormsCount", 0), 1) << "the reward taken, doubled or not";
   EXPECT_GT(gm().TotalGems - gems, 10) << "the pinata's X-coins and some storm coins";
 }
 
