@@ -134,7 +134,7 @@ void GoldPrestige::OnClick_Prestige() {
   CalculateGoldAfterPrestige();
   if (GameManager* gm = GameManager::Instance()) gm->ResetCoinsSec();
   Invoke("UpdateUI", kUpdateUIDelay, [this] { UpdateUI(); });
-  StartCoroutine(CoinGuard(totalCoinsText));
+  GuardCoins(*this, totalCoinsText);
   SetShown(areYouSurePanel, false);
   SetShown(prestigePanel, false);
   if (prestigeEffect) prestigeEffect->ShowEffect(PrestigeType::Guns, lastPrestigeGoldAmount);

@@ -45,14 +45,17 @@ void ScheduleWeaponRemoval(engine::Behaviour& owner) {
   owner.Invoke("RemoveAllWeapons", kSecondRemoval, [] { RemoveAllWeapons(); });
 }
 
-engine::Routine CoinGuard(engine::Ref<engine::Text> totalCoinsText) {
-  for (int i = 0; i < kCoinGuardSteps; ++i) {
-    co_await engine::Wait(kCoinGuardStep);
-    if (GameManager* gm = GameManager::Instance()) {
-      gm->TotalCoins = 0;
-      gm->CoinsSec = 0;
-    }
-    if (totalCoinsText) totalCoinsText->text = "0";
+// Scheduled calls rather than a routine: clang 14 cannot build this routine with the fuzz build's
+// coverage counters.
+void GuardCoins(engine::Behaviour& owner, engine::Ref<engine::Text> totalCoinsText) {
+  for (int i = 1; i <= kCoinGuardSteps; ++i) {
+    owner.Invoke("CoinGuard", kCoinGuardStep * static_cast<float>(i), [totalCoinsText] {
+      if (GameManager* gm = GameManager::Instance()) {
+        gm->TotalCoins = 0;
+        gm->CoinsSec = 0;
+      }
+      if (totalCoinsText) totalCoinsText->text = "0";
+    });
   }
 }
 

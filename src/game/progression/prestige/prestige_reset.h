@@ -22,6 +22,6 @@ void RemoveAllWeapons();
 void ScheduleWeaponRemoval(engine::Behaviour& owner);
 void ForgetWeapons();
 // Production that arrives while the weapons disappear is wiped: 3 s of zero coins.
-engine::Routine CoinGuard(engine::Ref<engine::Text> totalCoinsText);
+void GuardCoins(engine::Behaviour& owner, engine::Ref<engine::Text> totalCoinsText);
 
 }  // namespace Prestige

@@ -94,7 +94,7 @@ void UpgradePrestige::OnVideoWatched() {
   auto* analytics = AnalyticsManager::Instance();
   if (analytics) analytics->SendEvent(AnalyticsEvent::ApplyPrestige);
   Prestige::ForgetWeapons();
-  StartCoroutine(Prestige::CoinGuard(totalCoinsText));
+  Prestige::GuardCoins(*this, totalCoinsText);
   fasterWeaponsLevel = betterWeaponsLevel = profitLevel = 0;
   if (Clicker* clicker = Clicker::Instance()) clicker->ResetTimerAfterPrestige();
   RemoveBoardBoxes();
