@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench_session.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
@@ -14,7 +15,6 @@
 // One headless frame while a weapon delivery that never runs out keeps a full board full and the
 // magnet merges a pair every 1.5 s: the delivery looks for a free cell, the magnet for a pair.
 static void BM_FrameDuringDeliveryWithMagnetOnFullBoard(benchmark::State& state) {
-  engine::Log::SetStderr(false);
   engine::MemoryPrefsStore store;
   store.SetInt("TutorialStep", 9);
   store.SetInt("KeeperSaveExist", 1);
@@ -26,11 +26,7 @@ static void BM_FrameDuringDeliveryWithMagnetOnFullBoard(benchmark::State& state)
     store.SetInt("AllMinionsIndexes" + std::to_string(i), i / 2);
     store.SetInt("AllMinionsCellsIndexes" + std::to_string(i), i);
   }
-  GameSession::Config c;
-  c.prefs = &store;
-  c.seed = 1;
-  c.options.headless = true;
-  c.options.ads = platform::AdMode::Instant;
+  GameSession::Config c = BenchConfig(store);
   GameSession session(c);
   session.RunSeconds(1);
   auto* magnet = session.scene().FindObjectOfType<Tickets::MagnetMerge>();

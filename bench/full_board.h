@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_session.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/cell.h"
@@ -18,15 +19,9 @@ struct FullBoard {
   std::unique_ptr<GameSession> session;
 
   FullBoard() {
-    engine::Log::SetStderr(false);
     store.SetInt("TutorialStep", 9);
     for (int i = 0; i < 4; ++i) store.SetInt("LockedCell_" + std::to_string(i) + "_Videos", 50);
-    GameSession::Config c;
-    c.prefs = &store;
-    c.seed = 1;
-    c.options.headless = true;
-    c.options.ads = platform::AdMode::None;
-    session = std::make_unique<GameSession>(c);
+    session = std::make_unique<GameSession>(BenchConfig(store, platform::AdMode::None));
     session->Frame();
     Clicker::Instance()->StopTimer();
     Map& map = *Map::Instance();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_session.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/map.h"
@@ -51,12 +52,8 @@ class BenchFolder {
 };
 
 std::unique_ptr<GameSession> StartOnFullBoard(engine::PrefsStore& store, const std::filesystem::path& folder) {
-  GameSession::Config c;
-  c.prefs = &store;
+  GameSession::Config c = BenchConfig(store);
   c.dataDir = folder;
-  c.seed = 1;
-  c.options.headless = true;
-  c.options.ads = platform::AdMode::Instant;
   auto session = std::make_unique<GameSession>(c);
   // Past the restore delay and the first seconds in which saves are skipped.
   session->RunSeconds(4);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench_session.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/boosters/storm/falling_gem.h"
@@ -9,14 +10,9 @@
 
 // One headless frame of the whole game scene, after a minute of play has filled the board.
 static void BM_HeadlessFrame(benchmark::State& state) {
-  engine::Log::SetStderr(false);
   engine::MemoryPrefsStore store;
   store.SetInt("TutorialStep", 9);
-  GameSession::Config c;
-  c.prefs = &store;
-  c.seed = 1;
-  c.options.headless = true;
-  c.options.ads = platform::AdMode::Instant;
+  GameSession::Config c = BenchConfig(store);
   GameSession session(c);
   session.RunSeconds(60);
   for (auto _ : state) session.Frame();
@@ -26,16 +22,11 @@ BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
 // One headless frame while a storm drops its fifteen X-coins over the open weapon collection.
 static void BM_HeadlessFrameDuringStorm(benchmark::State& state) {
-  engine::Log::SetStderr(false);
   engine::MemoryPrefsStore store;
   store.SetInt("TutorialStep", 9);
   store.SetInt("KeeperSaveExist", 1);
   store.SetInt("LastUnlockedMinion", 150);
-  GameSession::Config c;
-  c.prefs = &store;
-  c.seed = 1;
-  c.options.headless = true;
-  c.options.ads = platform::AdMode::Instant;
+  GameSession::Config c = BenchConfig(store);
   GameSession session(c);
   session.RunSeconds(1);
   auto* rain = session.scene().FindObjectOfType<GemsRain::GemsRain>();
