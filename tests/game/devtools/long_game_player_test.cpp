@@ -59,7 +59,8 @@ TEST_F(LongGamePlayerTest, TheBotDestroysForGunPartsAtItsThresholdAndBuildsATank
   StoreFullBoard(20);
   store.SetInt("TotalGold", 900);
   StartBot();
-  Seconds(80);  // the other habits take their turns too
+  // The other habits take their turns too, so the prestige and the tank come whenever the panels allow.
+  for (int waited = 0; waited < 240 && gm().TotalStars == 0; waited += 5) Seconds(5);
   EXPECT_GE(gm().TotalGold + 1000 * gm().TotalStars, 900 + 120) << "the prestige at tier index 20 paid";
   EXPECT_EQ(gm().TotalStars, 1) << "900 + 120 parts pay for the first tank";
   EXPECT_DOUBLE_EQ(Prestige::StarsPrestige::Instance()->GetXFactor(), 13.2);

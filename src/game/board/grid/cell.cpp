@@ -41,6 +41,7 @@ engine::GameObject* Cell::Item() const {
 }
 
 bool Cell::IsReallyEmpty() const {
+  if (savedMinionOnItsWay) return false;
   if (!TutorialManager::Finished()) return true;
   return gameObject()->childCount() == kFixedParts;
 }

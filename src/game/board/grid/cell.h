@@ -21,6 +21,8 @@ class Cell : public engine::Behaviour, public engine::IDropHandler {
 
   engine::Ref<engine::Text> NumberText;  // its parent object is the badge
   bool IsEmpty = true;
+  // A saved weapon comes back to this cell a moment after start; nothing else may land here first.
+  bool savedMinionOnItsWay = false;
   engine::Ref<engine::GameObject> SelectedGO;
   engine::Ref<engine::GameObject> FusionGO;
   int32_t MinionIndex = 0;

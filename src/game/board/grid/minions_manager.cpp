@@ -188,6 +188,7 @@ void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, con
     const int32_t tier = indexes[i];
     const int32_t cellIndex = cellsIndexes[i];
     if (cellIndex >= Map::kFirstLateCell) {
+      if (Cell* late = Map::Instance() ? Map::Instance()->CellAt(cellIndex) : nullptr) late->savedMinionOnItsWay = true;
       StartCoroutine(LoadMinionOnStartWithDelay(tier, cellIndex, kLateCellsRestoreDelay));
     } else {
       RestoreSavedMinion(tier, cellIndex);

@@ -23,6 +23,7 @@ bool MinionsManager::TakesSavedMinion(const Cell& cell) {
 }
 
 void MinionsManager::RestoreSavedMinion(int32_t tier, int32_t cellIndex) {
+  if (Cell* own = Map::Instance() ? Map::Instance()->CellAt(cellIndex) : nullptr) own->savedMinionOnItsWay = false;
   Cell* c = RestoreTarget(tier, cellIndex);
   if (!c) return;
   // The weapon proves the cell was open when it was saved.

@@ -43,6 +43,14 @@ void PrestigeEffect::OnClick_Panel() {
   if (effectShown && canCloseEffect) CloseEffect();
 }
 
+void PrestigeEffect::OnDisable() {
+  if (!effectShown) return;
+  CancelInvoke("AllowClose");
+  CancelInvoke("HidePanel");
+  canCloseEffect = false;
+  HidePanel();
+}
+
 void PrestigeEffect::CloseEffect() {
   canCloseEffect = false;
   for (const auto* anim : {&titleAnim, &imageAnim, &nameAnim, &raysAnim, &mediumCircleAnim, &smallCircleAnim})

@@ -31,6 +31,8 @@ class PrestigeEffect : public engine::Behaviour {
   void ShowEffect(PrestigeType type, int32_t gunsParts);
   // The panel covers the screen; every touch of it arrives here.
   void OnClick_Panel();
+  // The discovery flow may hide the shared panel under the result; the result then ends with it.
+  void OnDisable() override;
 
  private:
   void CloseEffect();

@@ -28,6 +28,21 @@ TEST_F(RestoreTest, SavedWeaponsReturnToTheirCellsAndTheLateCellsASecondLater) {
   EXPECT_DOUBLE_EQ(gm().CoinsSec, expected);
 }
 
+TEST_F(RestoreTest, NothingLandsInALateCellBeforeItsSavedWeaponIsBack) {
+  std::vector<int32_t> tiers, cells;
+  for (int i = 0; i < Map::kCellCount; ++i) {
+    tiers.push_back(i);
+    cells.push_back(i);
+  }
+  minions().LoadMinionsOnStart(tiers, cells);
+  Frames(2);
+  CratesManager::Instance()->SpawnCrate(3, true);
+  Seconds(1.2);
+  for (int i = Map::kFirstLateCell; i < Map::kCellCount; ++i) EXPECT_EQ(WeaponIn(i)->Index, i);
+  EXPECT_TRUE(CratesManager::Instance()->CrateEntries().empty());
+  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("the cell is taken"), std::string::npos) << line;
+}
+
 TEST_F(RestoreTest, PairsOutsideTheCatalogueOrTheBoardAreLoggedAndSkipped) {
   minions().LoadMinionsOnStart({600, 3, -1, 2, 505, 7}, {3, 16, 0, -4, 1, 5});
   Seconds(1.5);

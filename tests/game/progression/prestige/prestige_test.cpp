@@ -141,6 +141,21 @@ TEST_F(PrestigeTest, TheNextWeaponsProduceWithTheGunPartsAndTheResultClosesOnATo
   EXPECT_DOUBLE_EQ(Weapons()[0]->produceCoins, GameMath::GetCoinsAmountMinionProduce(0) * (1 + 120 / 100.0));
 }
 
+TEST_F(PrestigeTest, TheResultEndsWhenTheDiscoveryFlowHidesTheirSharedPanel) {
+  StartAt(20);
+  Destroy();
+  Seconds(1.1);
+  minions().DeactivateNewMinionPanelWithDelay();
+  EXPECT_FALSE(effect().effectShown);
+  EXPECT_EQ(effect().nameText->text, "NEW WEAPON DISCOVERED");
+  Seconds(10);
+  minions().LastUnlockedMinion = 20;
+  gold().CalculateGoldAfterPrestige();
+  gold().OnClick_Prestige();
+  EXPECT_TRUE(effect().effectShown);
+  EXPECT_TRUE(Shown(effect().effectPanel));
+}
+
 TEST_F(PrestigeTest, ASecondDestroyWithinTenSecondsIsIgnored) {
   StartAt(20);
   Destroy();
