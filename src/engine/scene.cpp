@@ -43,14 +43,34 @@ void Scene::OnComponentAttached(Component* c) {
   c->OnAttached();
   auto* b = c->AsBehaviour();
   if (!b) return;
-  behaviours_.emplace_back(b);
+  Register(b);
   // Created while the game runs: awake at once, unless it is part of a template or a copy in progress.
   if (live_ && !c->gameObject()->isTemplate() && !c->gameObject()->constructing_) Awake(b);
+}
+
+void Scene::Register(Behaviour* b) {
+  b->sceneOrder_ = nextBehaviourOrder_++;
+  behaviours_.emplace_back(b);
+  Track(b);
+}
+
+void Scene::Track(Behaviour* b) {
+  auto it = std::lower_bound(runners_.begin(), runners_.end(), b->sceneOrder_,
+                             [](const Runner& r, uint64_t order) { return r.order < order; });
+  const bool listed = it != runners_.end() && it->order == b->sceneOrder_;
+  const bool mayRun = b->awoken_ && (!b->started_ || b->updates_ || b->lateUpdates_) && b->isActiveAndEnabled();
+  if (listed == mayRun) return;
+  if (listed)
+    runners_.erase(it);
+  else
+    runners_.insert(it, {b->sceneOrder_, Ref<Behaviour>(b)});
+  ++runnersVersion_;
 }
 
 void Scene::Awake(Behaviour* b) {
   if (b->awoken_ || b->destroyRequested_) return;
   b->awoken_ = true;
+  Track(b);
   Ref<Behaviour> alive(b);
   b->Awake();
   if (alive && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->enableNotified_) {
@@ -76,8 +96,33 @@ void Scene::ForEachBehaviour(F&& f) {
   }
 }
 
+// Visits the runners in order while the pass itself adds and removes some: one that joins ahead of
+// the current place is visited too, unless it entered the scene after the pass began.
+template <class F>
+void Scene::ForEachRunner(F&& f) {
+  const uint64_t limit = nextBehaviourOrder_;
+  uint64_t version = runnersVersion_;
+  size_t i = 0;
+  while (i < runners_.size() && runners_[i].order < limit) {
+    const uint64_t order = runners_[i].order;
+    Ref<Behaviour> ref = runners_[i].behaviour;
+    if (Behaviour* b = ref.get()) {
+      f(b);
+      if (Behaviour* still = ref.get()) Track(still);
+    }
+    if (version == runnersVersion_) {
+      ++i;
+      continue;
+    }
+    version = runnersVersion_;
+    i = static_cast<size_t>(std::upper_bound(runners_.begin(), runners_.end(), order,
+                                             [](uint64_t o, const Runner& r) { return o < r.order; }) -
+                            runners_.begin());
+  }
+}
+
 void Scene::RunStarts() {
-  ForEachBehaviour([](Behaviour* b) {
+  ForEachRunner([](Behaviour* b) {
     if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
       b->Start();
@@ -86,16 +131,23 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  ForEachBehaviour([](Behaviour* b) {
+  ForEachRunner([](Behaviour* b) {
     if (b->updates_ && b->started_ && b->isActiveAndEnabled()) b->Update();
   });
 }
 
 void Scene::RunLateUpdates() {
-  ForEachBehaviour([](Behaviour* b) {
+  ForEachRunner([](Behaviour* b) {
     if (b->lateUpdates_ && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
   });
-  if (behaviours_.size() > 64) std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  DropDeadBehaviours();
+}
+
+void Scene::DropDeadBehaviours() {
+  if (!behaviourDied_) return;
+  behaviourDied_ = false;
+  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  if (std::erase_if(runners_, [](const Runner& r) { return !r.behaviour; }) > 0) ++runnersVersion_;
 }
 
 void Scene::BroadcastPause(bool paused) {
@@ -248,6 +300,7 @@ void MarkDead(GameObject* o) {
 }  // namespace
 
 void Scene::DestroyNow(GameObject* object) {
+  behaviourDied_ = true;
   NotifyDestroy(object);
   MarkDead(object);
   auto& list = object->parent_ ? object->parent_->children_ : roots_;
@@ -258,6 +311,7 @@ void Scene::DestroyNow(GameObject* object) {
 }
 
 void Scene::DestroyNow(Component* component) {
+  behaviourDied_ = true;
   GameObject* owner = component->gameObject_;
   if (auto* b = component->AsBehaviour(); b && b->awoken_) {
     if (b->enableNotified_) {
@@ -325,7 +379,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> roots) {
     auto retarget = [&](auto& self, GameObject* o) -> void {
       o->scene_ = this;
       for (auto& c : o->components_)
-        if (auto* b = c->AsBehaviour()) behaviours_.emplace_back(b);
+        if (auto* b = c->AsBehaviour()) Register(b);
       for (auto& child : o->children_) self(self, child.get());
     };
     retarget(retarget, r.get());
