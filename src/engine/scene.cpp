@@ -13,6 +13,9 @@ namespace {
 
 void MarkDead(GameObject* o);
 
+// isActiveAndEnabled without the call, for the frame loop; attached behaviours always have an object.
+bool ActiveAndEnabled(const Behaviour& b) { return b.enabled() && b.gameObject()->activeInHierarchy(); }
+
 }  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {
@@ -54,12 +57,15 @@ void Scene::Register(Behaviour* b) {
   Track(b);
 }
 
+bool Scene::MayRun(const Behaviour& b) {
+  return b.awoken_ && (!b.started_ || b.updates_ || b.lateUpdates_) && ActiveAndEnabled(b);
+}
+
 void Scene::Track(Behaviour* b) {
   auto it = std::lower_bound(runners_.begin(), runners_.end(), b->sceneOrder_,
                              [](const Runner& r, uint64_t order) { return r.order < order; });
   const bool listed = it != runners_.end() && it->order == b->sceneOrder_;
-  const bool mayRun = b->awoken_ && (!b->started_ || b->updates_ || b->lateUpdates_) && b->isActiveAndEnabled();
-  if (listed == mayRun) return;
+  if (listed == MayRun(*b)) return;
   if (listed)
     runners_.erase(it);
   else
@@ -100,15 +106,14 @@ void Scene::ForEachBehaviour(F&& f) {
 // the current place is visited too, unless it entered the scene after the pass began.
 template <class F>
 void Scene::ForEachRunner(F&& f) {
+  // Objects are freed only as a frame ends, so a behaviour reached here outlives its call.
   const uint64_t limit = nextBehaviourOrder_;
   uint64_t version = runnersVersion_;
-  size_t i = 0;
-  while (i < runners_.size() && runners_[i].order < limit) {
+  for (size_t i = 0; i < runners_.size() && runners_[i].order < limit;) {
     const uint64_t order = runners_[i].order;
-    Ref<Behaviour> ref = runners_[i].behaviour;
-    if (Behaviour* b = ref.get()) {
+    if (Behaviour* b = runners_[i].behaviour.get()) {
       f(b);
-      if (Behaviour* still = ref.get()) Track(still);
+      if (!MayRun(*b)) Track(b);  // started without an Update or LateUpdate of its own
     }
     if (version == runnersVersion_) {
       ++i;
@@ -123,7 +128,7 @@ void Scene::ForEachRunner(F&& f) {
 
 void Scene::RunStarts() {
   ForEachRunner([](Behaviour* b) {
-    if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+    if (!b->started_ && b->awoken_ && ActiveAndEnabled(*b)) {
       b->started_ = true;
       b->Start();
     }
@@ -132,13 +137,13 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
   ForEachRunner([](Behaviour* b) {
-    if (b->updates_ && b->started_ && b->isActiveAndEnabled()) b->Update();
+    if (b->updates_ && b->started_ && ActiveAndEnabled(*b)) b->Update();
   });
 }
 
 void Scene::RunLateUpdates() {
   ForEachRunner([](Behaviour* b) {
-    if (b->lateUpdates_ && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    if (b->lateUpdates_ && b->started_ && ActiveAndEnabled(*b)) b->LateUpdate();
   });
   DropDeadBehaviours();
 }

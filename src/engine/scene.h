@@ -75,6 +75,7 @@ class Scene {
   void Awake(Behaviour* b);
   void Enable(GameObject* object, bool on);
   void Register(Behaviour* b);
+  static bool MayRun(const Behaviour& b);
   template <class F>
   void ForEachBehaviour(F&& f);
   template <class F>
