@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "game/config/ab_tests_manager.h"
 #include "game/config/tuning_keys.h"
 
 namespace Configuration {
@@ -143,6 +145,10 @@ std::vector<std::string> Config::TestIds() const {
   if (config.aBTests)
     for (const ABTest& test : *config.aBTests) ids.push_back(test.id);
   return ids;
+}
+
+void Config::CheckIfABTestsTurnedOff() {
+  if (auto* tests = gameObject()->GetComponent<ABTestsManager>()) tests->CheckIfABTestTurnedOff(TestIds());
 }
 
 void Config::DebugValues() {

@@ -28,6 +28,8 @@ class Config : public engine::SingletonBehaviour<Config> {
   bool LoadConfigFromFile();
   // The ids of the tests of the document, in order.
   std::vector<std::string> TestIds() const;
+  // Sends a player whose stored test this document no longer has to the reference group.
+  void CheckIfABTestsTurnedOff();
   void DebugValues();
 
  private:
