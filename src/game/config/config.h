@@ -15,6 +15,8 @@ namespace Configuration {
 class Config : public engine::SingletonBehaviour<Config> {
  public:
   static constexpr const char* kCacheFile = "/save.txt";
+  // A document a designer leaves in the data folder, read at every start after the cache.
+  static constexpr const char* kDataFolderDocument = "/config.json";
 
   parseJSON config;
   engine::Ref<engine::Text> debugText;

@@ -26,18 +26,14 @@
 #include "game/progression/upgrades/upgrades_manager.h"
 #include "game/services/feedback/feedback.h"
 
-namespace {
-constexpr const char* kDataFolderDocument = "/config.json";
-}
-
 void BuildConfiguration(SceneRoots& roots) {
   engine::GameObject* object = roots.scene.CreateObject("Config", roots.managers);
   object->AddComponent<Configuration::Config>();
   object->AddComponent<Configuration::ConfigHandler>();
   object->AddComponent<Configuration::ABTestsManager>();
   auto* loader = object->AddComponent<Configuration::ConfigLoader>();
-  loader->sources.push_back(
-      std::make_shared<Configuration::FileConfigSource>(engine::DataFolder::File(kDataFolderDocument), true));
+  loader->sources.push_back(std::make_shared<Configuration::FileConfigSource>(
+      engine::DataFolder::File(Configuration::Config::kDataFolderDocument), true));
   if (!roots.options.configFile.empty())
     loader->sources.push_back(std::make_shared<Configuration::FileConfigSource>(roots.options.configFile, false));
 }

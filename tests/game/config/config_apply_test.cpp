@@ -141,12 +141,25 @@ TEST_F(ConfigApplyTest, TheSimplifiedSceneComesOnlyWhenADocumentSetsItTrue) {
   Frames(3);
   EXPECT_EQ(scene().name(), kSimpleScene);
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 500) << "applied again in the new scene";
-  // Once chosen, the simplified scene stays, whatever a later document says.
+  // Once chosen, the simplified scene stays, whatever a later document says, and opens at once.
   WriteDocument(R"({"DefaultValues": {"simple_version_enabled": false}})");
   Restart();
+  EXPECT_EQ(scene().name(), kSimpleScene);
   Frames(3);
   EXPECT_EQ(scene().name(), kSimpleScene);
+  EXPECT_FALSE(log.Contains("load simple scene"));
+}
+
+TEST_F(ConfigApplyTest, AChosenSimplifiedGameIsLoadedByTheNextDocumentApplied) {
+  store.SetInt(Configuration::SimpleVersion::kStoredKey, 1);
+  StartWith("");
+  EXPECT_EQ(scene().name(), kMainScene) << "without a document nothing is applied";
+  Configuration::Config& config = *Configuration::Config::Instance();
+  ASSERT_TRUE(config.Processjson(R"({"DefaultValues": {"simple_version_enabled": false}})"));
+  handler().ApplyConfig(config.config);
   EXPECT_TRUE(log.Contains("load simple scene"));
+  Frames(1);
+  EXPECT_EQ(scene().name(), kSimpleScene);
 }
 
 }  // namespace
