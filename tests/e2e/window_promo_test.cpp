@@ -178,8 +178,8 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
   const auto bin = dir_.path() / "bin";
   const auto openedLinks = dir_.path() / "opened.txt";
   std::filesystem::create_directories(bin);
-  ASSERT_TRUE(engine::WriteFileAtomic(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" +
-                                                                openedLinks.string() + "'\n"));
+  ASSERT_TRUE(engine::WriteFileAtomic(bin / "xdg-open",
+                                      "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + openedLinks.string() + "'\n"));
   std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
   env.push_back("PATH=" + bin.string() + ":" + std::getenv("PATH"));
   ChildProcess game;
