@@ -8,30 +8,34 @@
 
 namespace Configuration {
 
-void ConfigLoader::Start() { ReadDocuments(); }
-
-// The first frame: every component has started, so applied values are not overwritten by a Start.
-void ConfigLoader::Update() {
-  if (done_) return;
-  done_ = true;
-  if (documentRead_) ApplyDocuments();
-}
-
-void ConfigLoader::ReadDocuments() {
+void ConfigLoader::Start() {
   Config* config = gameObject()->GetComponent<Config>();
   if (!config) return;
-  documentRead_ = config->LoadConfigFromFile();
-  bool fresh = false;
-  for (const std::shared_ptr<const ConfigSource>& source : sources) {
-    const std::optional<ConfigDocument> document = source ? source->Fetch() : std::nullopt;
-    if (!document || !config->Processjson(document->text, document->source)) continue;
-    documentRead_ = fresh = true;
-  }
-  // The cache keeps what every document read so far said, so the next start has all of it.
-  if (fresh) config->SaveConfigToFile(DocumentText(config->config));
+  pending_ = config->LoadConfigFromFile();
+  const engine::Ref<ConfigLoader> self(this);
+  for (const std::shared_ptr<const ConfigSource>& source : sources)
+    if (source)
+      source->Request([self](const ConfigDocument& document) {
+        if (self) self->Receive(document);
+      });
+}
+
+// From the first frame on: every component has started, so no Start overwrites an applied value.
+void ConfigLoader::Update() {
+  running_ = true;
+  if (pending_) ApplyDocuments();
+}
+
+void ConfigLoader::Receive(const ConfigDocument& document) {
+  Config* config = gameObject()->GetComponent<Config>();
+  if (!config || !config->Processjson(document.text, document.source)) return;
+  // The cache keeps the union, so a start reads everything earlier documents said.
+  config->SaveConfigToFile(DocumentText(config->config));
+  pending_ = true;
 }
 
 void ConfigLoader::ApplyDocuments() {
+  pending_ = false;
   Config* config = gameObject()->GetComponent<Config>();
   auto* handler = gameObject()->GetComponent<ConfigHandler>();
   auto* tests = gameObject()->GetComponent<ABTestsManager>();

@@ -1,6 +1,7 @@
 #pragma once
 // At start: the cached document, then each source's document, each read and cached; once the scene
-// runs, the values are applied and the player's A/B test is re-applied or drawn.
+// runs, the values are applied and the player's A/B test is re-applied or drawn. A document that
+// arrives later is applied when it arrives.
 #include <memory>
 #include <vector>
 
@@ -17,15 +18,16 @@ class ConfigLoader : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  // Whether this scene's documents have been applied (or there were none to apply).
-  bool done() const { return done_; }
+  // Reads one document and caches what every document read so far said.
+  void Receive(const ConfigDocument& document);
+  // Whether the scene runs and no document waits to be applied.
+  bool done() const { return running_ && !pending_; }
 
  private:
-  void ReadDocuments();
   void ApplyDocuments();
 
-  bool documentRead_ = false;
-  bool done_ = false;
+  bool pending_ = false;
+  bool running_ = false;
 };
 
 // Whether the scene's loader has applied its documents (or found none).

@@ -2,7 +2,7 @@
 // Where configuration documents come from. The game reads files today; a configuration server can be
 // another source without touching how documents are read or applied.
 #include <filesystem>
-#include <optional>
+#include <functional>
 #include <string>
 
 #include "game/config/parse_json.h"
@@ -16,16 +16,18 @@ struct ConfigDocument {
 
 class ConfigSource {
  public:
+  using Delivery = std::function<void(ConfigDocument)>;
   virtual ~ConfigSource() = default;
-  // The document the source holds now; nullopt when it has none.
-  virtual std::optional<ConfigDocument> Fetch() const = 0;
+  // Hands the source's document to `deliver`, at once or on a later frame (a server answers later);
+  // a source that has none never calls it.
+  virtual void Request(Delivery deliver) const = 0;
 };
 
 // A document in a file. A file that is absent is no document; an optional one says nothing about it.
 class FileConfigSource : public ConfigSource {
  public:
   FileConfigSource(std::filesystem::path file, bool optional) : file_(std::move(file)), optional_(optional) {}
-  std::optional<ConfigDocument> Fetch() const override;
+  void Request(Delivery deliver) const override;
 
  private:
   std::filesystem::path file_;

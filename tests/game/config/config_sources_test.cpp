@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/files.h"
+#include "engine/game_object.h"
 #include "game/config/config.h"
+#include "game/config/config_loader.h"
 #include "game/monetisation/interstitials_manager.h"
 #include "game/progression/upgrades/super_upgrade.h"
 #include "support/game_fixture.h"
@@ -62,6 +64,25 @@ TEST_F(ConfigSourcesTest, ACutCacheIsLoggedAndIgnoredAndAMissingGivenFileIsNamed
   EXPECT_TRUE(log.Contains("The cached configuration is not a usable document; ignored"));
   EXPECT_TRUE(log.Contains("Configuration file " + options.configFile + " not found; not read"));
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 120);
+}
+
+// A source that answers on a later frame, as a configuration server would.
+struct LaterSource : Configuration::ConfigSource {
+  void Request(Delivery deliver) const override { held = std::move(deliver); }
+  mutable Delivery held;
+};
+
+TEST_F(ConfigSourcesTest, ADocumentArrivingLaterIsAppliedOnTheNextFrameAndCached) {
+  StartPastTutorial();
+  auto later = std::make_shared<LaterSource>();
+  scene().FindDeep("Config")->GetComponent<Configuration::ConfigLoader>()->sources.push_back(later);
+  Frames(3);
+  ASSERT_TRUE(later->held) << "asked at start";
+  EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 120);
+  later->held({R"({"DefaultValues": {"interstitials_frequency": 480}})", ValueSource::File});
+  Frames(1);
+  EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 480);
+  EXPECT_TRUE(engine::ReadFile(Cache()).value_or("").find("480") != std::string::npos);
 }
 
 }  // namespace
