@@ -32,7 +32,9 @@ class ConfigCorpusTest : public GameFixture {
     StartPastTutorial();
     Frames(1);
     read = Config::Instance()->Processjson(text);
-    if (!read) EXPECT_EQ(Config::Instance()->config.Paramethers, Configuration::parseJSON().Paramethers);
+    if (!read) {
+      EXPECT_EQ(Config::Instance()->config.Paramethers, Configuration::parseJSON().Paramethers);
+    }
     engine::GameObject* object = scene().FindDeep("Config");
     object->GetComponent<Configuration::ConfigHandler>()->ApplyConfig(Config::Instance()->config);
     Config::Instance()->CheckIfABTestsTurnedOff();
