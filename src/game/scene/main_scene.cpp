@@ -70,7 +70,6 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildWelcomeBack(roots);
   BuildDoubleProduction(roots);
   BuildPrestige(roots);
-  BuildTimedBoosts(roots);
   BuildSellSlot(roots);
   BuildLockedCells(roots);
   BuildTickets(roots);
@@ -85,6 +84,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildFreebies(roots);
   BuildGoldenFinger(roots);
   BuildPinata(roots);
+  BuildTimedBoosts(roots);
   // After the pinata: the falling X-coins stay tappable over it.
   BuildStorm(roots);
   BuildConsent(roots);
