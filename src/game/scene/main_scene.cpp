@@ -69,13 +69,14 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildLevels(roots);
   BuildWelcomeBack(roots);
   BuildDoubleProduction(roots);
-  BuildPrestige(roots);
   BuildSellSlot(roots);
   BuildLockedCells(roots);
   BuildTickets(roots);
   BuildTicketBoosters(roots);
   BuildEventBoxes(roots);
   BuildWeaponBoxes(roots);
+  // After the tickets and boxes, which a prestige pays with or resets.
+  BuildPrestige(roots);
   BuildDailyReward(roots);
   BuildAchievements(roots);
   BuildRewardBoxes(roots);
