@@ -6,6 +6,7 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/boosters/event_boxes/event_boxes_view.h"
 #include "game/boosters/event_boxes/event_type.h"
+#include "game/boosters/event_boxes/game_events.h"
 #include "game/boosters/pinata/pinata.h"
 #include "game/boosters/ticket_boosters/faster_weapon_drop.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
@@ -72,6 +73,7 @@ DiscoRays::DiscoRaysEffect* BuildRays(SceneRoots& roots, GameObject* host) {
 
 void BuildCoinsBox(SceneRoots& roots, GameObject* host) {
   auto* coins = host->AddComponent<GameEvents::CoinsBoxManager>();
+  if (auto* events = GameEvents::GameEvents::Instance()) events->coinsBoxManager = coins;
   const UIManager* uiManager = UIManager::Instance();
   RewardEffect* effect =
       BuildRewardEffect(roots.overlay, "CoinsBoxReward", "coin", uiManager ? uiManager->TotalCoinsGO.get() : nullptr,

@@ -7,6 +7,7 @@
 #include "game/board/state/utilities.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/event_boxes/game_event_object.h"
+#include "game/boosters/reward_boxes/coins_box.h"
 #include "game/boosters/ticket_boosters/faster_weapon_drop.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/timed_boosts/coins_box_manager.h"
@@ -205,6 +206,23 @@ TEST_F(TimedBoostsTest, TheCoinsBoxPays120TicksOfTheBoard) {
     session.reset();
     store.DeleteAll();
   }
+}
+
+TEST_F(TimedBoostsTest, TheCoinsEventBoxPaysItsOwnRewardAfterTheRewardBoxWasTripled) {
+  StartPlaying();
+  CoinsBox& rewardBox = *CoinsBox::Instance();
+  rewardBox.ShowRewardPanel();
+  ASSERT_TRUE(Tap(rewardBox.WatchButtonGO.get()));
+  WatchVideo();
+  ASSERT_EQ(rewardBox.CoinsAmountText->text.rfind("Here are your", 0), 0u) << "the reward box was tripled";
+  ASSERT_TRUE(Tap(rewardBox.CloseButton.get()));
+  Seconds(1);
+
+  ASSERT_TRUE(boxes().DoSpawn(*boxes().coinsBox));
+  ASSERT_TRUE(Tap(BoxOnBoard(EventType::CoinsBox)->gameObject()));
+  WatchVideo();
+  ASSERT_TRUE(Shown(Features::VideoWatchedEffect::Instance()->panel));
+  EXPECT_EQ(Message(), "YOU GOT " + Utilities::NiceCurrencyFormat(0, 2) + " COINS BOOST! Nice!");
 }
 
 TEST_F(TimedBoostsTest, TheDiscoBombSpeedsUpDoublesProductionAndPlaysRaysForFifteenSeconds) {
