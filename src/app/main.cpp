@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/app_paths.h"
+#include "app/config_dump_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/session_config.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     platform::LinkOpener::Use(&headlessLinks);
     platform::NotificationService::Use(&headlessReminders);
   }
+  if (options.dumpConfig) return RunConfigDump(options);
 #ifdef IA_HAVE_DESKTOP
   if (!options.headless) return desktop::RunWindow(WindowConfigFor(options));
 #endif

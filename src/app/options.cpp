@@ -7,7 +7,11 @@ std::string UsageText() {
   return "usage: idle-armory [--headless] [--realtime] [--seconds N] [--data-dir DIR] [--seed N] [--device "
          "phone|tablet]\n"
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
-         "                   [--region CC] [--help]\n";
+         "                   [--region CC] [--config FILE] [--dump-config] [--help]\n"
+         "  --config FILE   read a configuration document (JSON) after the cached one and the data\n"
+         "                  folder's config.json; it is cached for later starts\n"
+         "  --dump-config   print every configuration value the game plays with, where it came from\n"
+         "                  and its built-in default, as JSON, and end\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -27,6 +31,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.game.autoplay = true;
     } else if (a == "--simple") {
       o.game.simple = true;
+    } else if (a == "--dump-config") {
+      o.dumpConfig = true;
+    } else if (a == "--config") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--config needs a file");
+      o.game.configFile = *v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--seconds") {

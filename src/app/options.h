@@ -19,6 +19,8 @@ struct AppOptions {
   std::string dataDir;
   std::optional<uint32_t> seed;
   std::string dumpUi;
+  // Print the configuration's effective values as JSON and end.
+  bool dumpConfig = false;
   std::string region;  // --region CC: the player's region over the environment's
   bool help = false;
 };

@@ -55,7 +55,7 @@ bool SceneRenderer::Update(const engine::Scene& scene, const Letterbox& box, dou
   box_ = box;
   stats_ = {};
   items_.clear();
-  sprites_.BeginFrame(now, firstFrame_ ? -1 : kPaintBudgetMs);
+  sprites_.BeginFrame(now, firstFrame_ ? -1 : paintBudgetMs_);
   texts_.BeginFrame(now);
   const engine::Rect v = box.viewport();
   clips_.assign(1, SDL_Rect{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),

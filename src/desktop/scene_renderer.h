@@ -49,6 +49,9 @@ class SceneRenderer {
 
   // How many milliseconds of new art a frame may paint once the first frame is out.
   static constexpr double kPaintBudgetMs = 12;
+  // A negative budget paints all new art in the frame that needs it, so that two drawings of one
+  // frame match however slow the machine is.
+  void SetPaintBudget(double ms) { paintBudgetMs_ = ms; }
 
  private:
   void DrawNode(const engine::GameObject& o, float alpha);
@@ -70,6 +73,7 @@ class SceneRenderer {
   std::vector<SDL_Rect> clips_;
   Stats stats_;
   bool firstFrame_ = true;
+  double paintBudgetMs_ = kPaintBudgetMs;
   double lastEvict_ = 0;
 };
 

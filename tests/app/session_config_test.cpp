@@ -33,4 +33,10 @@ TEST(SessionConfig, OnlyThePlayableAdModesAreAccepted) {
     EXPECT_FALSE(ParseOptions({"--ads", mode}).options) << '"' << mode << '"';
 }
 
+TEST(SessionConfig, AConfigurationFileReachesTheSceneAndNeedsAName) {
+  EXPECT_EQ(ConfigFor({"--config", "doc.json"}).options.configFile, "doc.json");
+  EXPECT_FALSE(ParseOptions({"--config"}).options);
+  EXPECT_TRUE(ParseOptions({"--dump-config"}).options->dumpConfig);
+}
+
 }  // namespace

@@ -34,6 +34,13 @@ size_t CountInFile(const std::filesystem::path& file, const std::string& text) {
   return n;
 }
 
+// Waits, within two minutes, until the log holds `count` lines with `text`.
+void WaitForLine(const std::filesystem::path& logFile, const std::string& text, size_t count) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (CountInFile(logFile, text) < count && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 pid_t StartProgram(const std::filesystem::path& dataDir) {
   const std::string folder = dataDir.string();
   const pid_t pid = fork();
@@ -68,9 +75,7 @@ TEST(SaveKillTest, AStoreLeftByAKilledRunOpensAndLoads) {
   ASSERT_GT(pid, 0);
   // The second save begins 20 game seconds after the first was committed; kill the run there.
   const std::filesystem::path logFile = dir.path() / "idle-armory.log";
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (CountInFile(logFile, "SaveToKeeper2") < 2 && std::chrono::steady_clock::now() < giveUp)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  WaitForLine(logFile, "SaveToKeeper2", 2);
   ASSERT_EQ(kill(pid, SIGKILL), 0);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -127,9 +132,12 @@ TEST(SaveKillTest, RepeatedKillsNeverLoseWhatWasCommitted) {
     SCOPED_TRACE("kill " + std::to_string(round));
     const pid_t pid = StartProgram(dir.path());
     ASSERT_GT(pid, 0);
-    // The first run lives long enough to save even on a loaded machine; the others die at random.
+    // The first run lives until it has saved, however loaded the machine; the others die at random.
     const int alive = aliveMs(random);
-    std::this_thread::sleep_for(std::chrono::milliseconds(round == 0 ? 8000 : alive));
+    if (round == 0)
+      WaitForLine(dir.path() / "idle-armory.log", "SaveToKeeper2", 1);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(alive));
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

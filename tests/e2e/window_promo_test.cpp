@@ -174,6 +174,14 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
   std::vector<std::string> env = PromoEnv();
   env.push_back("DISPLAY=" + display_);
   env.push_back(WindowSanitizerOptions());
+  // The desktop's link opener is replaced by one that writes down what it was asked to open.
+  const auto bin = dir_.path() / "bin";
+  const auto openedLinks = dir_.path() / "opened.txt";
+  std::filesystem::create_directories(bin);
+  ASSERT_TRUE(engine::WriteFileAtomic(bin / "xdg-open",
+                                      "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + openedLinks.string() + "'\n"));
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  env.push_back("PATH=" + bin.string() + ":" + std::getenv("PATH"));
   ChildProcess game;
   ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "18", "--data-dir", data.string(), "--seed", "7"}, env, log_));
   std::string window;
@@ -234,8 +242,8 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
   const auto exit = game.Wait(40s);
   ASSERT_TRUE(exit) << "the game did not quit after --seconds";
   EXPECT_EQ(*exit, 0);
-  const std::string printed = engine::ReadFile(log_).value_or("");
-  EXPECT_NE(printed.find("Store page: https://store.example.com/app?id=com.example."), std::string::npos);
+  const std::string opened = engine::ReadFile(openedLinks).value_or("");
+  EXPECT_TRUE(opened.starts_with("https://store.example.com/app?id=com.example.")) << opened;
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ Outcome PlayAndCompare() {
   config.seed = 3;
   config.options.ads = platform::AdMode::Instant;
   GameSession session(config);
+  // Art deferred by the paint budget would show in one drawing of a frame and not in the other.
+  window->scene().SetPaintBudget(-1);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(window->renderer(), &width, &height);
   Outcome outcome = kSame;

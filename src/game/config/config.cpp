@@ -5,10 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
+#include "game/config/ab_tests_manager.h"
 #include "game/config/tuning_keys.h"
 
 namespace Configuration {
@@ -23,20 +26,24 @@ std::optional<std::string> ValueText(const json& value) {
   if (value.is_number_integer()) return value.dump();
   if (value.is_number_float()) {
     const double d = value.get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d)) && std::abs(d) < 1e15)
+    if (std::abs(d) < 1e15 && d == static_cast<double>(static_cast<long long>(d)))
       return std::to_string(static_cast<long long>(d));
     return value.dump();
   }
   return std::nullopt;
 }
 
+// A weight beyond what a float holds is no number a draw can meet.
 std::optional<float> ReadWeight(const json& weight) {
-  if (weight.is_number()) return weight.get<float>();
-  if (!weight.is_string()) return std::nullopt;
-  std::string text = weight.get<std::string>();
-  std::replace(text.begin(), text.end(), ',', '.');
-  const std::optional<double> value = ReadDecimal(text);
-  if (!value) return std::nullopt;
+  std::optional<double> value;
+  if (weight.is_number()) {
+    value = weight.get<double>();
+  } else if (weight.is_string()) {
+    std::string text = weight.get<std::string>();
+    std::replace(text.begin(), text.end(), ',', '.');
+    value = ReadDecimal(text);
+  }
+  if (!value || !std::isfinite(*value) || std::abs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
   return static_cast<float>(*value);
 }
 
@@ -143,6 +150,10 @@ std::vector<std::string> Config::TestIds() const {
   if (config.aBTests)
     for (const ABTest& test : *config.aBTests) ids.push_back(test.id);
   return ids;
+}
+
+void Config::CheckIfABTestsTurnedOff() {
+  if (auto* tests = gameObject()->GetComponent<ABTestsManager>()) tests->CheckIfABTestTurnedOff(TestIds());
 }
 
 void Config::DebugValues() {

@@ -15,6 +15,8 @@ namespace Configuration {
 class Config : public engine::SingletonBehaviour<Config> {
  public:
   static constexpr const char* kCacheFile = "/save.txt";
+  // A document a designer leaves in the data folder, read at every start after the cache.
+  static constexpr const char* kDataFolderDocument = "/config.json";
 
   parseJSON config;
   engine::Ref<engine::Text> debugText;
@@ -28,6 +30,8 @@ class Config : public engine::SingletonBehaviour<Config> {
   bool LoadConfigFromFile();
   // The ids of the tests of the document, in order.
   std::vector<std::string> TestIds() const;
+  // Sends a player whose stored test this document no longer has to the reference group.
+  void CheckIfABTestsTurnedOff();
   void DebugValues();
 
  private:

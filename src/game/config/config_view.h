@@ -1,5 +1,7 @@
 #pragma once
 #include "game/scene/scene_roots.h"
 
-// The configuration reader, in the managers.
+// The configuration reader, its handler, the A/B tests and the documents' sources, in the managers.
 void BuildConfiguration(SceneRoots& roots);
+// Points the handler at the components its values reach, once every feature is built.
+void WireConfiguration(SceneRoots& roots);

@@ -17,11 +17,9 @@ bool AppstoreHandler::openAppInStore(const std::string& appID) {
     QuarnLogs::LogError("AppstoreHandler:: no store page address for " + appID + " (setting store_page_url)");
     return false;
   }
-  if (!opener) {
-    QuarnLogs::Log("AppstoreHandler:: Cannot open Appstore here", QuarnLogs::LogLevel::SOME_EVENTS);
-    return false;
-  }
-  const bool opened = opener->Open(link);
+  // Chosen at the click, so a headless run's recording opener is the one asked.
+  platform::LinkOpener& chosen = opener ? *opener : platform::LinkOpener::Current();
+  const bool opened = chosen.Open(link);
   if (!opened) QuarnLogs::LogError("AppstoreHandler:: the store page could not be opened");
   return opened;
 }

@@ -10,8 +10,8 @@ class AppstoreHandler : public engine::Behaviour {
  public:
   static constexpr std::string_view kAppIdField = "{app_id}";
 
-  std::string storePageURL;  // an https address containing "{app_id}"
-  platform::LinkOpener* opener = nullptr;
+  std::string storePageURL;                // an https address containing "{app_id}"
+  platform::LinkOpener* opener = nullptr;  // the platform's own opener when not set
 
   // True when the opener was started for the app's page.
   bool openAppInStore(const std::string& appID);

@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "game/crosspromo/more_games_panel.h"
 #include "game/crosspromo/more_games_spots.h"
-#include "game/crosspromo/promo_link_opener.h"
 #include "game/crosspromo/promo_settings.h"
 #include "game/crosspromo/quarn_manager.h"
 #include "game/scene/ui_kit.h"
@@ -82,10 +81,6 @@ void BuildCrossPromo(SceneRoots& roots) {
   manager->storePageURL = settings.storePageURL;
   manager->device = DesktopDevice(roots, settings);
   manager->drawVideoFrames = !roots.options.headless;
-  if (!Opener()) {
-    static PromoLinkOpener fallback;
-    Opener() = &fallback;
-  }
   manager->linkOpener = Opener();
   kit->AddComponent<MoreGamesSpots>()->manager = manager;
 }

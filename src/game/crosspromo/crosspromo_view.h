@@ -7,5 +7,5 @@ class LinkOpener;
 
 // The promotion kit, made once per process when its base address is set, kept across scene loads.
 void BuildCrossPromo(SceneRoots& roots);
-// The opener store pages go through (the window sets the platform's; tests a recorder).
+// A test's recorder for store pages; nullptr (the default) leaves them to the platform's opener.
 void SetCrossPromoLinkOpener(platform::LinkOpener* opener);

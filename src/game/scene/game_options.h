@@ -1,5 +1,7 @@
 #pragma once
 // What the command line chose for this run; read by the scene builders.
+#include <string>
+
 #include "platform/ads/ad_mode.h"
 
 struct GameOptions {
@@ -8,4 +10,6 @@ struct GameOptions {
   bool simple = false;
   bool autoplay = false;
   platform::AdMode ads = platform::AdMode::Normal;
+  // A configuration document read at start after the cached one and the data folder's config.json.
+  std::string configFile;
 };

@@ -5,6 +5,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "game/config/first_scene.h"
 #include "game/scene/main_scene.h"
 
 GameSession::GameSession(Config config) : config_(std::move(config)) {
@@ -39,7 +40,7 @@ GameSession::GameSession(Config config) : config_(std::move(config)) {
 
   engine_ = std::make_unique<engine::Engine>();
   RegisterGameScenes(*engine_, config_.options);
-  engine_->LoadScene(config_.options.simple ? kSimpleScene : kMainScene);
+  engine_->LoadScene(Configuration::StartsSimplified(config_.options) ? kSimpleScene : kMainScene);
 }
 
 GameSession::~GameSession() {

@@ -95,6 +95,8 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildServiceEntries(roots);
   BuildAutoplay(roots);
   BuildCrossPromo(roots);
+  // Last: the configuration reaches components of every feature.
+  WireConfiguration(roots);
 }
 
 void RegisterGameScenes(engine::Engine& engine, const GameOptions& options) {

@@ -136,7 +136,9 @@ TEST_F(DoubleProductionTest, TheEffectRunsOnWhileTheGameIsClosed) {
     session->manualClock()->Set(Start() + TimeSpan::FromMinutes(c.closedMinutes));
     Seconds(0.2);
     EXPECT_EQ(x2().IsActivated(), c.running) << c.closedMinutes << " min later";
-    if (c.running) EXPECT_EQ(x2().timeToEffectEnd, end);
+    if (c.running) {
+      EXPECT_EQ(x2().timeToEffectEnd, end);
+    }
   }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// What the configuration made of the running scene, for a designer: every key's value as its
+// component holds it, where that value came from, and the table's default beside it.
+#include <string>
+
+#include "engine/scene.h"
+
+namespace Configuration {
+
+// JSON: {"ab_test": stored test or null, "values": [{"key", "value", "source", "default", "applied"}]}.
+std::string EffectiveConfigJson(const engine::Scene& scene);
+
+}  // namespace Configuration

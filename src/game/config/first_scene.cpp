@@ -1,0 +1,20 @@
+#include "game/config/first_scene.h"
+
+#include <filesystem>
+
+#include "engine/files.h"
+#include "engine/prefs.h"
+#include "game/config/config.h"
+#include "game/config/simple_version.h"
+
+namespace Configuration {
+
+bool StartsSimplified(const GameOptions& options) {
+  if (options.simple) return true;
+  if (engine::Prefs::GetInt(SimpleVersion::kStoredKey, 0) != 1) return false;
+  std::error_code ec;
+  return !options.configFile.empty() || std::filesystem::exists(engine::DataFolder::File(Config::kCacheFile), ec) ||
+         std::filesystem::exists(engine::DataFolder::File(Config::kDataFolderDocument), ec);
+}
+
+}  // namespace Configuration
