@@ -7,6 +7,7 @@
 #include "game/board/state/utilities.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/event_boxes/game_event_object.h"
+#include "game/boosters/event_boxes/game_events.h"
 #include "game/boosters/reward_boxes/coins_box.h"
 #include "game/boosters/ticket_boosters/faster_weapon_drop.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
@@ -83,7 +84,7 @@ TEST_F(TimedBoostsTest, TheMagnetBoxStartsAThreeMinuteMagnetOrAddsFiveMinutesToA
   }
 }
 
-TEST_F(TimedBoostsTest, TheDiscoBoxDropsFrequencySecondsAfterTheStartAndAgainAfterItsEffect) {
+TEST_F(TimedBoostsTest, TheDiscoBoxDropsFrequencySecondsAfterTheStartAfterALeftBoxAndAfterItsEffect) {
   StartAtTierFive();
   RunUntil(DiscoBombSpawner::kInitDelay + 44.5);
   EXPECT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr);
@@ -91,6 +92,15 @@ TEST_F(TimedBoostsTest, TheDiscoBoxDropsFrequencySecondsAfterTheStartAndAgainAft
   GameEvents::GameEventObject* box = BoxOnBoard(EventType::BoogieBomb);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->transform().anchoredPosition, (engine::Vec2{65, -65}));
+
+  // Left alone, the box leaves when its bar runs out, and the wait starts again.
+  Seconds(GameEvents::GameEvents::Instance()->DestroyBoxTimer + 0.1);
+  ASSERT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr);
+  Seconds(44);
+  EXPECT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr);
+  Seconds(1.5);
+  box = BoxOnBoard(EventType::BoogieBomb);
+  ASSERT_NE(box, nullptr) << "45 s after the last box left";
 
   ASSERT_TRUE(Tap(box->gameObject()));
   WatchVideo();
