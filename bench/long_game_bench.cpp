@@ -2,6 +2,7 @@
 
 #include "engine/date_time.h"
 #include "full_board.h"
+#include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
 #include "game/progression/offline/welcome_back.h"
 
@@ -23,14 +24,18 @@ static void BM_WelcomeBackOnFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_WelcomeBackOnFullBoard)->Unit(benchmark::kMicrosecond);
 
-// One frame of the whole scene with sixteen weapons while the disco bomb runs its rays.
-static void BM_DiscoBombFrame(benchmark::State& state) {
+// One frame of the whole scene, starting from sixteen weapons, while the disco bomb runs its rays
+// and the magnet glides and merges pairs.
+static void BM_DiscoBombAndMagnetFrame(benchmark::State& state) {
   FullBoard board;
   auto& disco = *GameEvents::DiscoBomb::DiscoBombManager::Instance();
   disco.Duration = 1e6;
   disco.StartEffect();
+  auto& magnet = *board.session->scene().FindObjectOfType<Tickets::MagnetMerge>();
+  magnet.StartEffect(1e6);
   board.session->Frame();
   for (auto _ : state) board.session->Frame();
   if (!disco.EffectEnabled) state.SkipWithError("the effect ended");
+  if (!magnet.IsActivated()) state.SkipWithError("the magnet ended");
 }
-BENCHMARK(BM_DiscoBombFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiscoBombAndMagnetFrame)->Unit(benchmark::kMicrosecond);

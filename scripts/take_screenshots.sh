@@ -5,7 +5,8 @@
 # is closed early and the opened cell it pays for, the sell slot's question, the settings, the
 # tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
 # panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
-# cannot be written, the welcome-back panel, double production, the prestige tabs and result,
+# cannot be written, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
+# prestige and the result,
 # and against the local promotion server the "More games" cards, the promotion
 # video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
 # build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
@@ -412,8 +413,18 @@ sleep 1.5
 shot double_production.png
 done_with_game
 
-# The prestige panel's two tabs, then a destroy and its result screen (panel layout in canvas units).
-play prestige "INSERT INTO prefs VALUES('TotalGold','int',1240),('TotalStars','int',1)"
+# The disco box drops 45 s after its spawner starts, 4 s into the run, on a board the drop timer
+# has not filled by then.
+BOARD="0:9 1:9 2:8 3:6"
+RUN_SECONDS=70 play disco_box
+sleep 47
+shot disco_box.png
+done_with_game
+BOARD=$DEFAULT_BOARD
+
+# The prestige panel's two tabs, the premium prestige for tickets and what it paid, then a destroy
+# and its result screen (panel layout in canvas units).
+play prestige "INSERT INTO prefs VALUES('TotalGold','int',1240),('TotalStars','int',1),('TicketsCount','int',60)"
 tap "$prestigex" "$prestigey"
 sleep 1.5
 shot prestige.png
@@ -422,6 +433,16 @@ sleep 1
 shot tanks.png
 tap 165 1015
 sleep 0.5
+tap 360 325
+sleep 1
+shot premium_prestige.png
+tap 360 430
+sleep 1
+shot premium_prestige_paid.png
+tap 360 470
+sleep 1
+tap "$prestigex" "$prestigey"
+sleep 1.5
 tap 360 445
 sleep 1
 tap 225 460

@@ -120,6 +120,7 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["box_weapons"] = eventBox(EventBoxLook::Weapons);
     p["box_weapons_golden"] = eventBox(EventBoxLook::GoldenWeapons);
     p["box_tickets"] = eventBox(EventBoxLook::Tickets);
+    p["box_disco"] = eventBox(EventBoxLook::Disco);
     auto progression = [](ProgressionIcon i) {
       return [i](cairo_t* cr, double w, double h) { PaintProgressionIcon(cr, i, w, h); };
     };

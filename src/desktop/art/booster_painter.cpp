@@ -6,6 +6,7 @@
 
 #include "desktop/art/colour.h"
 #include "desktop/art/currency_painter.h"
+#include "desktop/art/disco_painter.h"
 #include "desktop/art/paint_kit.h"
 #include "desktop/art/shapes.h"
 #include "desktop/art/weapon_painter.h"
@@ -160,6 +161,8 @@ BoxColours ColoursOf(EventBoxLook look) {
       return {Hex(0xffe27a), Hex(0xc07a10), Hex(0xff4040)};
     case EventBoxLook::Tickets:
       return {Hex(0xff8ac0), Hex(0xc0306a), Hex(0xffffff)};
+    case EventBoxLook::Disco:
+      return {Hex(0x3a2a6a), Hex(0x140a30), Hex(0xff5db1)};
   }
   return {Hex(0xffffff), Hex(0x888888), Hex(0xffffff)};
 }
@@ -181,6 +184,9 @@ void Emblem(cairo_t* cr, EventBoxLook look, double size) {
       break;
     case EventBoxLook::Tickets:
       PaintCurrency(cr, Currency::Ticket, size, size);
+      break;
+    case EventBoxLook::Disco:
+      PaintDiscoIcon(cr, size, size);
       break;
   }
 }

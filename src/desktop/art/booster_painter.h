@@ -7,7 +7,7 @@
 namespace desktop {
 
 enum class BoosterIcon { Magnet, Faster, FastForward, X2, X3, Speed };
-enum class EventBoxLook { Magnet, Coins, Speed, Weapons, GoldenWeapons, Tickets };
+enum class EventBoxLook { Magnet, Coins, Speed, Weapons, GoldenWeapons, Tickets, Disco };
 
 void PaintBoosterIcon(cairo_t* cr, BoosterIcon icon, double width, double height);
 void PaintEventBox(cairo_t* cr, EventBoxLook look, double width, double height);

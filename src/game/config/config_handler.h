@@ -23,7 +23,8 @@ namespace GameEvents {
 class BoxesSpawner;
 namespace DiscoBomb {
 class DiscoBombManager;
-}
+class DiscoBombSpawner;
+}  // namespace DiscoBomb
 namespace WeaponBox {
 class WeaponsBoxSpawner;
 namespace Golden {
@@ -67,6 +68,7 @@ class ConfigHandler : public engine::Behaviour {
   engine::Ref<UpgradeForVideoIfNotEnoughCoins> upgradeForVideoIfNotEnoughCoins;
   engine::Ref<Tickets::ExtendBonusForVideo> extendBonusForVideo;
   engine::Ref<GameEvents::DiscoBomb::DiscoBombManager> discoBombManager;
+  engine::Ref<GameEvents::DiscoBomb::DiscoBombSpawner> discoBombSpawner;
   engine::Ref<GameEvents::WeaponBox::WeaponsBoxSpawner> weaponsBoxSpawner;
   engine::Ref<GameEvents::WeaponBox::Golden::GoldenBoxManager> goldenBoxManager;
   engine::Ref<SimpleVersion> simpleVersion;

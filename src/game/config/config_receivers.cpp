@@ -21,6 +21,7 @@
 #include "game/boosters/ticket_boosters/instant_boosters.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/boosters/weapon_boxes/golden_box_manager.h"
 #include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
@@ -261,13 +262,12 @@ const std::array kReceivers{
     Plain<&Of<&H::extendBonusForVideo>, &Tickets::ExtendBonusForVideo::FrequencyTimerSec>("extend_bonus_frequency", 14),
     Plain<&Of<&H::extendBonusForVideo>, &Tickets::ExtendBonusForVideo::SecondsLeftToDisplayOffer>(
         "extend_bonus_seconds_left_to_display_offer", 14),
-    // The disco box spawner is not in the scene: its two keys have no receiver.
-    Receiver{"instant_bonus_boogiebomb", 15, nullptr, nullptr},
+    Plain<&Of<&H::discoBombSpawner>, &GameEvents::DiscoBomb::DiscoBombSpawner::Enabled>("instant_bonus_boogiebomb", 15),
     Plain<&Of<&H::discoBombManager>, &GameEvents::DiscoBomb::DiscoBombManager::MultiplySpeedFactor>(
         "boogiebomb_multiplyspeed_factor", 15),
     Plain<&Of<&H::discoBombManager>, &GameEvents::DiscoBomb::DiscoBombManager::MulpliplyProfitFactor>(
         "boogiebomb_multiplyprofit_factor", 15),
-    Receiver{"boogiebomb_frequency", 15, nullptr, nullptr},
+    Plain<&Of<&H::discoBombSpawner>, &GameEvents::DiscoBomb::DiscoBombSpawner::Frequency>("boogiebomb_frequency", 15),
     Plain<&Of<&H::discoBombManager>, &GameEvents::DiscoBomb::DiscoBombManager::Duration>("boogiebomb_duration", 15),
     Plain<&Of<&H::weaponsBoxSpawner>, &GameEvents::WeaponBox::WeaponsBoxSpawner::FirstDropTime>(
         "weapons_delivery_first_spawn_time", 16),

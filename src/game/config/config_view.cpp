@@ -11,6 +11,7 @@
 #include "game/boosters/ticket_boosters/instant_boosters.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/boosters/weapon_boxes/golden_box_manager.h"
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/config/ab_tests_manager.h"
@@ -55,6 +56,7 @@ void WireConfiguration(SceneRoots& roots) {
   handler->upgradeForVideoIfNotEnoughCoins = scene.FindObjectOfType<UpgradeForVideoIfNotEnoughCoins>(true);
   handler->extendBonusForVideo = scene.FindObjectOfType<Tickets::ExtendBonusForVideo>(true);
   handler->discoBombManager = scene.FindObjectOfType<GameEvents::DiscoBomb::DiscoBombManager>(true);
+  handler->discoBombSpawner = scene.FindObjectOfType<GameEvents::DiscoBomb::DiscoBombSpawner>(true);
   handler->weaponsBoxSpawner = scene.FindObjectOfType<GameEvents::WeaponBox::WeaponsBoxSpawner>(true);
   handler->goldenBoxManager = scene.FindObjectOfType<GameEvents::WeaponBox::Golden::GoldenBoxManager>(true);
   handler->simpleVersion = scene.FindObjectOfType<Configuration::SimpleVersion>(true);

@@ -69,14 +69,14 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildLevels(roots);
   BuildWelcomeBack(roots);
   BuildDoubleProduction(roots);
-  BuildPrestige(roots);
-  BuildTimedBoosts(roots);
   BuildSellSlot(roots);
   BuildLockedCells(roots);
   BuildTickets(roots);
   BuildTicketBoosters(roots);
   BuildEventBoxes(roots);
   BuildWeaponBoxes(roots);
+  // After the tickets and boxes, which a prestige pays with or resets.
+  BuildPrestige(roots);
   BuildDailyReward(roots);
   BuildAchievements(roots);
   BuildRewardBoxes(roots);
@@ -85,6 +85,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildFreebies(roots);
   BuildGoldenFinger(roots);
   BuildPinata(roots);
+  BuildTimedBoosts(roots);
   // After the pinata: the falling X-coins stay tappable over it.
   BuildStorm(roots);
   BuildConsent(roots);

@@ -10,6 +10,7 @@
 #include "engine/files.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/config/config.h"
 #include "game/config/config_handler.h"
 #include "game/config/simple_version.h"
@@ -107,6 +108,14 @@ TEST_F(ConfigApplyTest, ADocumentChangesOnlyTheKeysItSets) {
   own["weapons_upgrade_cost_factor"] = "4.5";
   own["x2timeboost_bonus"] = "false";  // every application removes the speed box
   EXPECT_EQ(ReceiverValues(), own);
+}
+
+TEST_F(ConfigApplyTest, TheDiscoKeysReachTheDiscoBoxSpawner) {
+  StartWith(R"({"DefaultValues": {"instant_bonus_boogiebomb": false, "boogiebomb_frequency": 90}})");
+  const auto* spawner = handler().discoBombSpawner.get();
+  ASSERT_NE(spawner, nullptr);
+  EXPECT_FALSE(spawner->Enabled);
+  EXPECT_FLOAT_EQ(spawner->Frequency, 90);
 }
 
 TEST_F(ConfigApplyTest, AValueThatIsNotOfItsKindLeavesTheComponentWithOneLine) {

@@ -4,6 +4,8 @@
 
 #include "game/board/hud/reward_effect.h"
 #include "game/boosters/double_production/double_coins_production.h"
+#include "game/boosters/event_boxes/boxes_spawner.h"
+#include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/progression/offline/welcome_back.h"
 #include "game/progression/prestige/gold_prestige.h"
 #include "game/progression/prestige/stars_prestige.h"
@@ -64,6 +66,25 @@ TEST_F(LongGamePlayerTest, TheBotDestroysForGunPartsAtItsThresholdAndBuildsATank
   EXPECT_GE(gm().TotalGold + 1000 * gm().TotalStars, 900 + 120) << "the prestige at tier index 20 paid";
   EXPECT_EQ(gm().TotalStars, 1) << "900 + 120 parts pay for the first tank";
   EXPECT_DOUBLE_EQ(Prestige::StarsPrestige::Instance()->GetXFactor(), 13.2);
+}
+
+// The box habit of the bot set opens the boxes of the timed boosts; their messages are closed, so
+// the boosts run.
+TEST_F(LongGamePlayerTest, TheBotOpensTheBoostBoxes) {
+  StoreBoard({{5, 0}, {5, 1}, {4, 2}}, 5);
+  StartBot();
+  for (int waited = 0; waited < 70 && Reported("Video_BoogieBomb") == 0; ++waited) Seconds(1);
+  EXPECT_EQ(Reported("Video_BoogieBomb"), 1) << "the disco box that drops 49 s in";
+  auto& boxes = *scene().FindObjectOfType<GameEvents::BoxesSpawner>();
+  bool dropped = false;
+  for (int waited = 0; waited < 20 && !dropped; ++waited) {
+    dropped = boxes.DoSpawn(*boxes.magnetBox);  // once the bot's merges free a cell
+    if (!dropped) Seconds(1);
+  }
+  ASSERT_TRUE(dropped);
+  for (int waited = 0; waited < 20 && Reported("magnetBoxBoosterVideoClicked") == 0; ++waited) Seconds(1);
+  EXPECT_EQ(Reported("magnetBoxBoosterVideoClicked"), 1);
+  EXPECT_TRUE(scene().FindObjectOfType<Tickets::MagnetMerge>()->IsActivated());
 }
 
 }  // namespace

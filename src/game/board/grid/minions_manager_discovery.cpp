@@ -10,6 +10,7 @@
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/tickets/tickets.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
@@ -131,6 +132,7 @@ void MinionsManager::OnTierMilestone(int32_t tier) {
   if (tier == kFirstBoxesTier && gm && gm->TotalGold == 0 && gm->TotalStars == 0) {
     if (auto* weaponBoxes = GameEvents::WeaponBox::WeaponsBoxSpawner::Instance()) weaponBoxes->FirstDrop();
     if (auto* boxes = scene.FindObjectOfType<GameEvents::BoxesSpawner>()) boxes->StartTimer();
+    if (auto* disco = scene.FindObjectOfType<GameEvents::DiscoBomb::DiscoBombSpawner>()) disco->StartTimer();
   }
   if (auto* tickets = scene.FindObjectOfType<Tickets::Tickets>()) tickets->OnMinionDiscovered();
   if (RateMe* rate = RateMe::Instance(); rate && RateMeBoxSpawner::IsMilestone(tier, gm ? gm->TotalGems : 0)) {

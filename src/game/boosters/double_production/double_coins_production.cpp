@@ -9,6 +9,7 @@
 #include "game/board/save/stored_moment.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_not_available_badge.h"
 #include "game/services/analytics_manager.h"
@@ -78,7 +79,17 @@ void DoubleCoinsProduction::Update() {
   }
   const engine::TimeSpan left = timeToEffectEnd - Now();
   ShowRemaining(left);
+  OfferExtension(left);
   if (left < engine::TimeSpan{}) DoubleProductionEnd();
+}
+
+void DoubleCoinsProduction::OfferExtension(engine::TimeSpan left) {
+  using Offer = Tickets::ExtendBonusForVideo;
+  Offer* offer = extendBonusForVideo.get();
+  const double seconds = left.TotalSeconds();
+  if (!offer || !offer->FeatureEnabled || seconds > offer->SecondsLeftToDisplayOffer) return;
+  offer->ShowPanel(Offer::BonusType::DoubleCoinsProduction);
+  offer->DisplaySecondsLeft(static_cast<int>(seconds), Offer::BonusType::DoubleCoinsProduction);
 }
 
 void DoubleCoinsProduction::ShowRemaining(engine::TimeSpan left) {

@@ -12,6 +12,9 @@
 namespace Features {
 class VideoNotAvailableBadge;
 }
+namespace Tickets {
+class ExtendBonusForVideo;
+}
 
 class DoubleCoinsProduction : public engine::SingletonBehaviour<DoubleCoinsProduction> {
  public:
@@ -32,6 +35,7 @@ class DoubleCoinsProduction : public engine::SingletonBehaviour<DoubleCoinsProdu
   engine::Ref<engine::GameObject> ButtonShine;
   engine::Ref<engine::GameObject> timerIndicator;
   engine::Ref<Features::VideoNotAvailableBadge> VideoNotAvailableBadge;
+  engine::Ref<Tickets::ExtendBonusForVideo> extendBonusForVideo;
   bool simpleVersion = false;
 
   // The production factor of every weapon: 2 while the effect runs.
@@ -66,4 +70,6 @@ class DoubleCoinsProduction : public engine::SingletonBehaviour<DoubleCoinsProdu
   void StartBounceRepeat();
   void StoreEnd();
   void ShowRemaining(engine::TimeSpan left);
+  // Near the end, the extension offer comes up and counts down with the effect.
+  void OfferExtension(engine::TimeSpan left);
 };

@@ -10,6 +10,7 @@
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/event_boxes/event_type.h"
 #include "game/boosters/event_boxes/game_events.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/boosters/weapon_boxes/golden_box_manager.h"
 #include "game/boosters/weapon_boxes/two_in_one.h"
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
@@ -34,7 +35,8 @@ void RestartSpawnerOf(EventType kind) {
       if (auto* spawner = engine::ActiveScene().FindObjectOfType<TwoInOne::TwoInOneBoxSpawner>()) spawner->StartTimer();
       break;
     case EventType::BoogieBomb:
-      // The disco bomb's spawner restarts itself once it is in the game.
+      if (GameEvents* events = GameEvents::Instance())
+        if (auto* spawner = events->GetComponent<DiscoBomb::DiscoBombSpawner>()) spawner->StartTimer();
       break;
     default:
       if (BoxesSpawner* spawner = Spawner()) spawner->StartTimer();

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/boosters/tickets/tickets.h"
+#include "game/boosters/timed_boosts/coins_box_manager.h"
 #include "game/boosters/weapon_boxes/two_in_one.h"
 #include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
@@ -52,7 +53,10 @@ void GameEvents::OnClick_WatchVideo() {
       ads->ShowRewardedVideo(VideoType::MagnetBox);
       break;
     case EventType::CoinsBox:
-      ads->ShowRewardedVideo(VideoType::CoinsBox);
+      if (coinsBoxManager)
+        ads->ShowRewardedVideo(VideoType::CoinsBox, coinsBoxManager.get(), &CoinsBoxManager::OnVideoWatched);
+      else
+        ads->ShowRewardedVideo(VideoType::CoinsBox);
       break;
     case EventType::SpeedBoostBox:
       ads->ShowRewardedVideo(VideoType::SpeedBoostBox);

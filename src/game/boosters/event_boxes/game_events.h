@@ -12,6 +12,8 @@ class Tickets;
 
 namespace GameEvents {
 
+class CoinsBoxManager;
+
 class GameEvents : public engine::SingletonBehaviour<GameEvents> {
  public:
   static constexpr int kTicketsPrice = 2;
@@ -23,6 +25,8 @@ class GameEvents : public engine::SingletonBehaviour<GameEvents> {
   engine::Ref<engine::Text> description, watchButtonText, destroyButtonText;
   engine::Ref<engine::GameObject> videoPart, freePart;
   engine::Ref<Tickets::Tickets> tickets;
+  // The reward coins box asks for the same purpose, so this box's ask names its own receiver.
+  engine::Ref<CoinsBoxManager> coinsBoxManager;
   ::GameEvents::EventType eventType = ::GameEvents::EventType::MagnetBox;
 
   void ShowPanel(const GameEvent& gameEvent, bool forVideo);

@@ -14,10 +14,13 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/event_boxes/round_booster_handler.h"
 #include "game/boosters/pinata/pinata_head_box.h"
 #include "game/boosters/pinata/timer.h"
 #include "game/boosters/pinata/video_watched_effect.h"
 #include "game/boosters/storm/storm_interval.h"
+#include "game/boosters/ticket_boosters/faster_weapon_drop.h"
+#include "game/boosters/timed_boosts/disco_bomb_manager.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
@@ -263,15 +266,17 @@ void Pinata::EndTimeSpeed() {
   if (countdown) countdown->ResetTimer();
   GemsRain::CountPassedStorm();
   isActivated = false;
-  if (!OtherSpeedUpRunning()) {
-    engine::Time::SetTimeScale(1);
-    SetMusicPitch(1);
-  }
+  const bool fastGame = OtherSpeedUpRunning();
+  if (!fastGame) engine::Time::SetTimeScale(1);
+  const auto* faster = engine::ActiveScene().FindObjectOfType<Tickets::FasterWeaponDrop>();
+  if (!fastGame && !(faster && faster->IsActivated())) SetMusicPitch(1);
 }
 
-// The disco bomb, the frenzy round booster and the faster drop keep their own speed; none of them is
-// in the game yet.
-bool Pinata::OtherSpeedUpRunning() const { return false; }
+bool Pinata::OtherSpeedUpRunning() const {
+  const auto* disco = GameEvents::DiscoBomb::DiscoBombManager::Instance();
+  const auto* round = RoundBooster::RoundBoosterHandler::Instance();
+  return (disco && disco->EffectEnabled) || (round && round->FrenzyActivated);
+}
 
 void Pinata::SetMusicPitch(float pitch) const {
   engine::GameObject* music = engine::ActiveScene().FindDeep("Music");

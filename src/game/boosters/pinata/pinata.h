@@ -89,6 +89,7 @@ class Pinata : public engine::Behaviour {
   // Pays one of the two rewards; false when this event has already paid.
   bool TakeReward();
   void SetMusicPitch(float pitch) const;
+  // The disco bomb or the frenzy keeps the game fast when the pinata's speed ends.
   bool OtherSpeedUpRunning() const;
 
   bool rewardTaken_ = true;

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
 #include "game/boosters/ticket_boosters/faster_weapon_drop.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
@@ -78,8 +79,13 @@ void ExtendBonusForVideo::OnVideoWatched() {
   if (panel) panel->SetActive(false);
   switch (bonusToExtend) {
     case BonusType::DoubleCoinsProduction:
-      // Double production joins the game later; until then there is nothing to extend.
-      engine::Log::Warning("No double coin production in the scene to extend");
+      if (!doubleCoinsProduction) {
+        engine::Log::Warning("No double coin production in the scene to extend");
+        break;
+      }
+      BoosterKit::Report(AnalyticsEvent::Video_ExtendX2BoostBonus);
+      Track(gameObject(), "video_extend_x2_boost_bonus");
+      doubleCoinsProduction->ExtendBonus();
       break;
     case BonusType::FasterBoxes:
       BoosterKit::Report(AnalyticsEvent::Video_ExtendFasterBoxesBonus);

@@ -10,6 +10,8 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 
+class DoubleCoinsProduction;
+
 namespace Tickets {
 
 class MagnetMerge;
@@ -33,7 +35,7 @@ class ExtendBonusForVideo : public engine::Behaviour {
   std::string doubleProductionSpr = "icon_x2";
   engine::Ref<MagnetMerge> magnetMerge;
   engine::Ref<FasterWeaponDrop> fasterWeaponDrop;
-  engine::Ref<engine::Behaviour> doubleCoinsProduction;
+  engine::Ref<DoubleCoinsProduction> doubleCoinsProduction;
   float timer = 0;
   bool readyToShow = true;
   BonusType bonusToExtend = BonusType::Magnet;

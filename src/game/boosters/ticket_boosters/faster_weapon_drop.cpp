@@ -11,6 +11,7 @@
 #include "game/boosters/ticket_boosters/booster_kit.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/boosters/tickets/tickets.h"
+#include "game/boosters/timed_boosts/disco_bomb_manager.h"
 
 namespace Tickets {
 
@@ -77,8 +78,8 @@ void FasterWeaponDrop::EndEffect() {
   if (timerText) timerText->text = "";
   if (eventTimer) eventTimer->text = "00:00";
   const RoundBooster::RoundBoosterHandler* round = RoundBooster::RoundBoosterHandler::Instance();
-  // The disco bomb keeps the music fast while it runs, once it is in the game.
-  if (!(round && round->FrenzyActivated)) BoosterKit::SetMusicPitch(1);
+  const auto* disco = GameEvents::DiscoBomb::DiscoBombManager::Instance();
+  if (!(round && round->FrenzyActivated) && !(disco && disco->EffectEnabled)) BoosterKit::SetMusicPitch(1);
 }
 
 void FasterWeaponDrop::SaveTimer() { engine::Prefs::SetFloat(kStoredKey, isActivated ? timer : 0); }

@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/tween.h"
 #include "game/board/hud/ui_manager.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/ticket_boosters/boosted_production.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/boosters/ticket_boosters/faster_weapon_drop.h"
@@ -143,6 +144,10 @@ void BuildTicketBoosters(SceneRoots& roots) {
   faster->extendBonusForVideo = offer;
   offer->magnetMerge = magnet;
   offer->fasterWeaponDrop = faster;
+  if (auto* x2 = DoubleCoinsProduction::Instance()) {
+    offer->doubleCoinsProduction = x2;
+    x2->extendBonusForVideo = offer;
+  }
   boosted->ticketActivated = active;
   if (auto* variant = Configuration::SimpleVersion::Instance()) variant->extendBonusForVideo = offer;
 

@@ -6,6 +6,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "game/boosters/event_boxes/round_booster_handler.h"
+#include "game/boosters/pinata/pinata.h"
+#include "game/boosters/ticket_boosters/faster_weapon_drop.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/boosters/timed_boosts/disco_rays_effect.h"
 #include "game/boosters/timed_boosts/music_pitch.h"
 #include "game/monetisation/ads_manager.h"
@@ -74,8 +78,13 @@ void DiscoBombManager::StartEffect() {
 
 void DiscoBombManager::StopEffect() {
   CancelInvoke("StopEffect");
-  engine::Time::SetTimeScale(1);
-  SetMusicPitch(1);
+  const RoundBooster::RoundBoosterHandler* round = RoundBooster::RoundBoosterHandler::Instance();
+  const bool frenzy = round && round->FrenzyActivated;
+  const bool pinataRuns = pinata && pinata->IsActivated();
+  const bool fasterRuns = fasterWeaponDrop && fasterWeaponDrop->IsActivated();
+  if (!pinataRuns && !frenzy) engine::Time::SetTimeScale(1);
+  if (!fasterRuns && !pinataRuns && !frenzy) SetMusicPitch(1);
+  if (auto* spawner = GetComponent<DiscoBombSpawner>()) spawner->StartTimer();
   if (discoRaysEffect) discoRaysEffect->StopEffect();
   EffectEnabled = false;
 }

@@ -8,6 +8,12 @@
 namespace DiscoRays {
 class DiscoRaysEffect;
 }
+namespace Pinata {
+class Pinata;
+}
+namespace Tickets {
+class FasterWeaponDrop;
+}
 
 namespace GameEvents::DiscoBomb {
 
@@ -23,6 +29,8 @@ class DiscoBombManager : public engine::Behaviour {
   bool EffectEnabled = false;
   std::string rewardSprite = "icon_disco";
   engine::Ref<DiscoRays::DiscoRaysEffect> discoRaysEffect;
+  engine::Ref<Tickets::FasterWeaponDrop> fasterWeaponDrop;
+  engine::Ref<Pinata::Pinata> pinata;
 
   void OnAttached() override;
   void Awake() override;
@@ -30,6 +38,7 @@ class DiscoBombManager : public engine::Behaviour {
   void OnVideoWatched();
   void OnVideoEffectClosed();
   void StartEffect();
+  // The speed and the music stay up for the effects that still run.
   void StopEffect();
   std::string Message() const;
 

@@ -4,9 +4,18 @@
 #include "engine/tween.h"
 #include "game/board/hud/reward_effect_view.h"
 #include "game/board/hud/ui_manager.h"
+#include "game/boosters/event_boxes/event_boxes_view.h"
+#include "game/boosters/event_boxes/event_type.h"
+#include "game/boosters/event_boxes/game_events.h"
+#include "game/boosters/pinata/pinata.h"
+#include "game/boosters/ticket_boosters/faster_weapon_drop.h"
+#include "game/boosters/ticket_boosters/magnet_merge.h"
+#include "game/boosters/tickets/tickets_view.h"
 #include "game/boosters/timed_boosts/coins_box_manager.h"
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/boosters/timed_boosts/disco_rays_effect.h"
+#include "game/boosters/timed_boosts/magnet_box_manager.h"
 #include "game/boosters/timed_boosts/speed_boost_manager.h"
 #include "game/scene/ui_kit.h"
 
@@ -64,6 +73,7 @@ DiscoRays::DiscoRaysEffect* BuildRays(SceneRoots& roots, GameObject* host) {
 
 void BuildCoinsBox(SceneRoots& roots, GameObject* host) {
   auto* coins = host->AddComponent<GameEvents::CoinsBoxManager>();
+  if (auto* events = GameEvents::GameEvents::Instance()) events->coinsBoxManager = coins;
   const UIManager* uiManager = UIManager::Instance();
   RewardEffect* effect =
       BuildRewardEffect(roots.overlay, "CoinsBoxReward", "coin", uiManager ? uiManager->TotalCoinsGO.get() : nullptr,
@@ -74,6 +84,23 @@ void BuildCoinsBox(SceneRoots& roots, GameObject* host) {
   coins->coinsRewardEffect = effect;
 }
 
+// The disco bomb and its spawner share the event boxes' object, whose spawner places the box.
+void BuildDiscoBomb(SceneRoots& roots) {
+  GameObject* host = GameEventsObject(roots);
+  auto* disco = host->AddComponent<GameEvents::DiscoBomb::DiscoBombManager>();
+  disco->discoRaysEffect = BuildRays(roots, host);
+  disco->fasterWeaponDrop = TicketsObject(roots)->GetComponent<Tickets::FasterWeaponDrop>();
+  disco->pinata = roots.scene.FindObjectOfType<Pinata::Pinata>();
+  auto* spawner = host->AddComponent<GameEvents::DiscoBomb::DiscoBombSpawner>();
+  GameEvents::GameEvent* box =
+      BoxTemplate(roots, "BoogieBombBox", GameEvents::EventType::BoogieBomb, "box_disco", true);
+  box->Title = "DISCO BOMB";
+  box->Description = "Faster game, double profit and disco lights!";
+  box->WatchButtonText = "WATCH";
+  box->DestroyButtonText = "NO, THANKS";
+  spawner->boxPrefab = box;
+}
+
 }  // namespace
 
 void BuildTimedBoosts(SceneRoots& roots) {
@@ -81,7 +108,7 @@ void BuildTimedBoosts(SceneRoots& roots) {
   GameObject* host = roots.scene.CreateObject("TimedBoosts", roots.managers);
   host->AddComponent<GameEvents::SpeedBoost::SpeedBoostManager>();
   BuildCoinsBox(roots, host);
-  auto* disco =
-      roots.scene.CreateObject("DiscoBomb", roots.managers)->AddComponent<GameEvents::DiscoBomb::DiscoBombManager>();
-  disco->discoRaysEffect = BuildRays(roots, disco->gameObject());
+  host->AddComponent<GameEvents::MagnetBoxManager>()->magnetMerge =
+      TicketsObject(roots)->GetComponent<Tickets::MagnetMerge>();
+  BuildDiscoBomb(roots);
 }

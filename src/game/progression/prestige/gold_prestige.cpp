@@ -7,6 +7,8 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/ticket_boosters/magnet_merge.h"
+#include "game/boosters/tickets/tickets.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/progression/prestige/gun_parts.h"
 #include "game/progression/prestige/prestige_effect.h"
@@ -120,6 +122,7 @@ void GoldPrestige::OnClick_Prestige() {
   boostVideoPending = false;
   StoreHighestReached();
   ZeroCoins();
+  if (magnetMerge) magnetMerge->SetMagnetToPauseAfterPrestige();
   ScheduleWeaponRemoval(*this);
   if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;
   if (GameManager* gm = GameManager::Instance()) gm->TotalGold += goldAfterPrestige;
@@ -138,6 +141,7 @@ void GoldPrestige::OnClick_Prestige() {
   SetShown(areYouSurePanel, false);
   SetShown(prestigePanel, false);
   if (prestigeEffect) prestigeEffect->ShowEffect(PrestigeType::Guns, lastPrestigeGoldAmount);
+  StopWeaponBox();
 }
 
 void GoldPrestige::OnClick_DestroyWeaponsWithBoost() {
@@ -161,6 +165,49 @@ void GoldPrestige::OnVideoWatched() {
   boostVideoPending = false;
   if (GameManager* gm = GameManager::Instance()) gm->TotalGold += lastPrestigeGoldAmount;
   UpdateUI();
+}
+
+int32_t GoldPrestige::HeldTickets() const { return tickets ? tickets->GetTicketsCount() : 0; }
+
+void GoldPrestige::OnClick_OpenPremiumPrestigePanel() {
+  SetShown(premiumPrestigePanel, true);
+  PlaySound(Sounds::OpenPanel);
+  premiumPaid_ = false;
+  SetText(preminumGunsPartsText, Utilities::NiceCurrencyFormat(goldAfterPrestige, 2));
+  SetButton(spentTicketsBtnImage, HeldTickets() >= kPremiumTicketsPrice, spentTicketsActiveSpr,
+            spentTicketsUnactiveSpr);
+}
+
+void GoldPrestige::OnClick_ClosePremiumPrestigePanel() {
+  SetShown(premiumPrestigePanel, false);
+  PlaySound(Sounds::ClosePanel);
+}
+
+void GoldPrestige::OnClick_PremiumPrestige() {
+  if (premiumPaid_ || !PremiumPanelShown()) return;
+  if (goldAfterPrestige <= 0) {
+    engine::Log::Info("A premium prestige now gives no gun parts");
+    return;
+  }
+  // The balance may have changed since the panel opened.
+  if (HeldTickets() < kPremiumTicketsPrice || !tickets->DecreaseTicketsCount(kPremiumTicketsPrice)) {
+    engine::Log::Info("Not enough tickets for the premium prestige");
+    return;
+  }
+  premiumPaid_ = true;
+  SetButton(spentTicketsBtnImage, false, spentTicketsActiveSpr, spentTicketsUnactiveSpr);
+  StoreHighestReached();
+  SetText(successPremiumPrestigeGunsPartsText,
+          "YOUR GUNS PARTS: \n " + Utilities::NiceCurrencyFormat(goldAfterPrestige, 2));
+  if (GameManager* gm = GameManager::Instance()) gm->TotalGold += goldAfterPrestige;
+  SetShown(successPremiumPrestigePanel, true);
+}
+
+void GoldPrestige::OnClick_SuccessPremiumPrestige() {
+  SetShown(successPremiumPrestigePanel, false);
+  SetShown(premiumPrestigePanel, false);
+  SetShown(prestigePanel, false);
+  Report(AnalyticsEvent::Instant50TicketsPrestige);
 }
 
 std::string GoldPrestige::Test_CalculateGoldAfterPrestige() {

@@ -8,6 +8,11 @@
 #include "engine/game_object.h"
 #include "engine/ui.h"
 
+namespace Tickets {
+class MagnetMerge;
+class Tickets;
+}  // namespace Tickets
+
 namespace Prestige {
 
 class PrestigeEffect;
@@ -20,6 +25,7 @@ class GoldPrestige : public engine::Behaviour {
   static constexpr float kAvailabilityPeriod = 1;
   static constexpr int32_t kButtonAboveTier = 8;
   static constexpr int32_t kEnabledAboveTier = 6;
+  static constexpr int32_t kPremiumTicketsPrice = 50;
 
   int32_t goldAfterPrestige = 0;
   int32_t lastPrestigeGoldAmount = 0;
@@ -28,14 +34,18 @@ class GoldPrestige : public engine::Behaviour {
   bool boostVideoPending = false;
 
   engine::Ref<engine::GameObject> prestigeButton;
-  engine::Ref<engine::GameObject> prestigePanel, areYouSurePanel;
+  engine::Ref<engine::GameObject> prestigePanel, areYouSurePanel, premiumPrestigePanel, successPremiumPrestigePanel;
   engine::Ref<engine::GameObject> exclamation;
   engine::Ref<engine::Text> totalGoldText, goldAfterPrestigeText, currentBoostText, boostAfterPrestigeText,
-      boostAfterPrestigeText2, boostPerPrestigeText, totalCoinsText;
-  engine::Ref<engine::Image> restartBtnImage, premiumPrestigeBtnImage;
+      boostAfterPrestigeText2, boostPerPrestigeText, preminumGunsPartsText, successPremiumPrestigeGunsPartsText,
+      totalCoinsText;
+  engine::Ref<engine::Image> restartBtnImage, premiumPrestigeBtnImage, spentTicketsBtnImage;
   std::string restartBtnActiveSpr = "button_red", restarBtnUnactiveSpr = "button_gray";
   std::string premiumRestartBtnActiveSpr = "button_blue", premiumRestartBtnUnactiveSpr = "button_gray";
+  std::string spentTicketsActiveSpr = "button_green", spentTicketsUnactiveSpr = "button_gray";
   engine::Ref<PrestigeEffect> prestigeEffect;
+  engine::Ref<Tickets::MagnetMerge> magnetMerge;
+  engine::Ref<Tickets::Tickets> tickets;
 
   void Awake() override;
   void Start() override;
@@ -50,14 +60,23 @@ class GoldPrestige : public engine::Behaviour {
   void OnClick_DestroyWeaponsWithBoost();
   void OnVideoWatched();
   void CheckPrestigeBtnAvailability();
+  void OnClick_OpenPremiumPrestigePanel();
+  void OnClick_ClosePremiumPrestigePanel();
+  // Gun parts for tickets, the weapons stay: once per opening of the panel.
+  void OnClick_PremiumPrestige();
+  void OnClick_SuccessPremiumPrestige();
   void OnMinionDiscovered() {}
   std::string Test_CalculateGoldAfterPrestige();
 
   bool PanelShown() const { return prestigePanel && prestigePanel->activeInHierarchy(); }
+  bool PremiumPanelShown() const { return premiumPrestigePanel && premiumPrestigePanel->activeInHierarchy(); }
 
  private:
   void SetButton(const engine::Ref<engine::Image>& image, bool on, const std::string& activeSpr,
                  const std::string& inactiveSpr);
+  int32_t HeldTickets() const;
+
+  bool premiumPaid_ = false;
 };
 
 }  // namespace Prestige

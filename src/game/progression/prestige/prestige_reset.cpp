@@ -7,6 +7,7 @@
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/state/game_manager.h"
+#include "game/boosters/weapon_boxes/weapon_box_manager.h"
 
 namespace Prestige {
 
@@ -38,6 +39,10 @@ void RemoveAllWeapons() {
 
 void ForgetWeapons() {
   if (MinionsManager* mm = MinionsManager::Instance()) mm->Minions.clear();
+}
+
+void StopWeaponBox() {
+  if (auto* delivery = GameEvents::WeaponBox::WeaponBoxManager::Instance()) delivery->StopSpawning();
 }
 
 void ScheduleWeaponRemoval(engine::Behaviour& owner) {

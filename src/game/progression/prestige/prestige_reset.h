@@ -21,6 +21,8 @@ void RemoveAllWeapons();
 // The removal runs twice, so a weapon still landing at the first is caught by the second.
 void ScheduleWeaponRemoval(engine::Behaviour& owner);
 void ForgetWeapons();
+// A weapon delivery under way ends at its next step: its weapons would land on the new board.
+void StopWeaponBox();
 // Production that arrives while the weapons disappear is wiped: 3 s of zero coins.
 void GuardCoins(engine::Behaviour& owner, engine::Ref<engine::Text> totalCoinsText);
 

@@ -5,6 +5,15 @@
 
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/ui_manager.h"
+#include "game/boosters/event_boxes/boxes_spawner.h"
+#include "game/boosters/event_boxes/event_boxes_view.h"
+#include "game/boosters/event_boxes/round_booster_handler.h"
+#include "game/boosters/event_boxes/round_booster_manager.h"
+#include "game/boosters/ticket_boosters/magnet_merge.h"
+#include "game/boosters/tickets/tickets.h"
+#include "game/boosters/tickets/tickets_view.h"
+#include "game/boosters/weapon_boxes/golden_box_manager.h"
+#include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/progression/prestige/gold_prestige.h"
 #include "game/progression/prestige/prestige_effect.h"
 #include "game/progression/prestige/prestige_switcher_ui.h"
@@ -71,6 +80,49 @@ void BuildGunsView(GameObject* window, GoldPrestige& gold) {
       ui::ButtonNode(view, "DestroyButton", "button_red", "DESTROY", ui::kTop, {0, -530}, {300, 100}, 36);
   destroy->onClick.AddListener(&gold, &GoldPrestige::OnClick_OpenAreYouSurePanel);
   gold.restartBtnImage = destroy->GetComponent<engine::Image>();
+  engine::Button* premium = ui::ButtonNode(view, "PremiumButton", "button_blue", "", ui::kTop, {0, -650}, {360, 90});
+  ui::TextNode(premium->gameObject(), "Text", "KEEP WEAPONS", ui::kCenter, {-40, 0}, {240, 60}, 28);
+  NoHits(ui::ImageNode(premium->gameObject(), "TicketIcon", "ticket", {1, 0.5f}, {-80, 0}, {48, 48}));
+  ui::TextNode(premium->gameObject(), "Price", std::to_string(GoldPrestige::kPremiumTicketsPrice), {1, 0.5f}, {-35, 0},
+               {60, 50}, 28, kGold);
+  premium->onClick.AddListener(&gold, &GoldPrestige::OnClick_OpenPremiumPrestigePanel);
+  gold.premiumPrestigeBtnImage = premium->GetComponent<engine::Image>();
+}
+
+// Gun parts for tickets without destroying: the offer, then what it paid.
+void BuildPremiumPanels(SceneRoots& roots, GoldPrestige& gold) {
+  GameObject* panel = ui::Panel(roots.panels, "PremiumPrestigePanel", {600, 600}, "KEEP YOUR WEAPONS");
+  GameObject* window = panel->Find("Window");
+  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  close->onClick.AddListener(&gold, &GoldPrestige::OnClick_ClosePremiumPrestigePanel);
+  ui::TextNode(window, "Text", "Get the gun parts now and keep\nevery weapon on the board.", ui::kCenter, {0, 150},
+               {540, 80}, 26);
+  NoHits(ui::ImageNode(window, "Rays", "rays", ui::kCenter, {-90, 30}, {170, 170}, Color{1, 0.9f, 0.4f, 0.6f}));
+  NoHits(ui::ImageNode(window, "PartsIcon", "gunparts", ui::kCenter, {-90, 30}, {100, 100}));
+  gold.preminumGunsPartsText =
+      TextOf(ui::TextNode(window, "GunParts", "0", ui::kCenter, {60, 30}, {220, 80}, 50, kGold));
+  engine::Button* pay = ui::ButtonNode(window, "PayTicketsButton", "button_gray", "", ui::kBottom, {0, 90}, {320, 100});
+  ui::TextNode(pay->gameObject(), "Text", "PAY", ui::kCenter, {-60, 0}, {120, 70}, 36);
+  NoHits(ui::ImageNode(pay->gameObject(), "TicketIcon", "ticket", ui::kCenter, {25, 0}, {56, 56}));
+  ui::TextNode(pay->gameObject(), "Price", std::to_string(GoldPrestige::kPremiumTicketsPrice), ui::kCenter, {90, 0},
+               {80, 60}, 34, kGold);
+  pay->onClick.AddListener(&gold, &GoldPrestige::OnClick_PremiumPrestige);
+  gold.spentTicketsBtnImage = pay->GetComponent<engine::Image>();
+  gold.premiumPrestigePanel = panel;
+
+  GameObject* success = ui::Panel(roots.panels, "SuccessPremiumPrestigePanel", {560, 480}, "SUCCESS!");
+  GameObject* successWindow = success->Find("Window");
+  NoHits(ui::ImageNode(successWindow, "Rays", "rays", ui::kCenter, {0, 70}, {200, 200}, Color{1, 0.9f, 0.4f, 0.7f}));
+  NoHits(ui::ImageNode(successWindow, "PartsIcon", "gunparts", ui::kCenter, {0, 70}, {110, 110}));
+  gold.successPremiumPrestigeGunsPartsText =
+      TextOf(ui::TextNode(successWindow, "GunParts", "", ui::kCenter, {0, -55}, {500, 90}, 32, kGold));
+  ui::ButtonNode(successWindow, "OkButton", "button_green", "OK", ui::kBottom, {0, 70}, {240, 90}, 36)
+      ->onClick.AddListener(&gold, &GoldPrestige::OnClick_SuccessPremiumPrestige);
+  gold.successPremiumPrestigePanel = success;
+  if (auto* uiManager = UIManager::Instance()) {
+    uiManager->allPanels.push_back(panel);
+    uiManager->allPanels.push_back(success);
+  }
 }
 
 void BuildTanksView(GameObject* window, StarsPrestige& stars) {
@@ -214,6 +266,12 @@ void BuildUpgradePrestige(SceneRoots& roots, GameObject* host) {
     prestige->betterBoxesText = better->simpleVersionLevelText;
   if (auto* profit = UpgradesManager::At<Upgrades::For_Coins::Profit>(UpgradesManager::kProfitPosition))
     prestige->profitText = profit->simpleVersionProfitText;
+  prestige->magnetMerge = TicketsObject(roots)->GetComponent<Tickets::MagnetMerge>();
+  prestige->roundBoosterManager = RoundBooster::RoundBoosterManager::Instance();
+  prestige->roundBoosterHandler = RoundBooster::RoundBoosterHandler::Instance();
+  prestige->boxesSpawner = GameEventsObject(roots)->GetComponent<GameEvents::BoxesSpawner>();
+  prestige->weaponsBoxSpawner = GameEvents::WeaponBox::WeaponsBoxSpawner::Instance();
+  prestige->goldenBoxManager = GameEvents::WeaponBox::Golden::GoldenBoxManager::Instance();
   if (const UIManager* uiManager = UIManager::Instance()) prestige->totalCoinsText = uiManager->TotalCoinsText;
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
 }
@@ -243,6 +301,9 @@ void BuildPrestige(SceneRoots& roots) {
     if (auto* tab = switcher->starsImg->GetComponent<engine::Button>())
       tab->onClick.AddListener(stars, &StarsPrestige::UpdateUI);
   BuildAreYouSure(roots, *gold);
+  BuildPremiumPanels(roots, *gold);
+  gold->tickets = TicketsObject(roots)->GetComponent<Tickets::Tickets>();
+  gold->magnetMerge = TicketsObject(roots)->GetComponent<Tickets::MagnetMerge>();
   PrestigeEffect* effect = BuildEffect();
   gold->prestigeEffect = effect;
   stars->prestigeEffect = effect;

@@ -84,6 +84,7 @@ void StarsPrestige::OnClick_CompletelyRestartGame() {
   if (UpgradesManager* upgrades = UpgradesManager::Instance()) upgrades->ResetAllCoinsUpgrades();
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::RestartTheGameFor1000Gold);
   if (Clicker* clicker = Clicker::Instance()) clicker->ResetTimerAfterPrestige();
+  StopWeaponBox();
   if (panel) panel->SetActive(false);
   UpdateUI();
   if (prestigeEffect) prestigeEffect->ShowEffect(PrestigeType::Tanks, 0);

@@ -9,6 +9,14 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/locks/remove_box_and_make_cell_empty_on_click.h"
 #include "game/board/sound/sound_manager.h"
+#include "game/boosters/event_boxes/boxes_spawner.h"
+#include "game/boosters/event_boxes/game_event_object.h"
+#include "game/boosters/event_boxes/round_booster_handler.h"
+#include "game/boosters/event_boxes/round_booster_manager.h"
+#include "game/boosters/pinata/pinata_head_box.h"
+#include "game/boosters/ticket_boosters/magnet_merge.h"
+#include "game/boosters/weapon_boxes/golden_box_manager.h"
+#include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/progression/prestige/prestige_reset.h"
 #include "game/progression/upgrades/coin_upgrades.h"
@@ -87,6 +95,7 @@ void UpgradePrestige::OnVideoWatched() {
   engine::Prefs::SetInt(kCounterKey, prestigesCounter);
   Prestige::StoreHighestReached();
   Prestige::ZeroCoins();
+  if (magnetMerge) magnetMerge->SetMagnetToPauseAfterPrestige();
   Prestige::ScheduleWeaponRemoval(*this);
   if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;
   if (UpgradesManager* upgrades = UpgradesManager::Instance()) upgrades->ResetAllCoinsUpgrades();
@@ -95,20 +104,37 @@ void UpgradePrestige::OnVideoWatched() {
   if (analytics) analytics->SendEvent(AnalyticsEvent::ApplyPrestige);
   Prestige::ForgetWeapons();
   Prestige::GuardCoins(*this, totalCoinsText);
+  Prestige::StopWeaponBox();
   fasterWeaponsLevel = betterWeaponsLevel = profitLevel = 0;
   if (Clicker* clicker = Clicker::Instance()) clicker->ResetTimerAfterPrestige();
   RemoveBoardBoxes();
-  for (const auto* text : {&fasterBoxesText, &betterBoxesText, &profitText})
-    if (*text) (*text)->text = "LVL1";
+  RestartBoxesAndBoosters();
   if (analytics) analytics->SendEvent(AnalyticsEvent::Video_PrestigeBoost);
   if (auto* social = engine::ActiveScene().FindObjectOfType<Palzo::PalzoAnalyticsManager>())
     social->TrackEvent("rewarded_shown_prestige");
 }
 
 void UpgradePrestige::RemoveBoardBoxes() {
-  for (RemoveBoxAndMakeCellEmptyOnClick* box :
-       engine::ActiveScene().FindObjectsOfType<RemoveBoxAndMakeCellEmptyOnClick>())
-    engine::ActiveScene().Destroy(box);
+  engine::Scene& scene = engine::ActiveScene();
+  // Through their own removal, so each frees its cell.
+  for (GameEvents::GameEventObject* box : scene.FindObjectsOfType<GameEvents::GameEventObject>()) box->RemoveObject();
+  for (RemoveBoxAndMakeCellEmptyOnClick* box : scene.FindObjectsOfType<RemoveBoxAndMakeCellEmptyOnClick>())
+    scene.Destroy(box);
+  for (Pinata::PinataHeadBox* head : scene.FindObjectsOfType<Pinata::PinataHeadBox>()) head->DestroyBox();
+}
+
+void UpgradePrestige::RestartBoxesAndBoosters() {
+  if (weaponsBoxSpawner) weaponsBoxSpawner->StartTimer();
+  if (goldenBoxManager) goldenBoxManager->OnUpgradesPrestige();
+  if (roundBoosterManager) roundBoosterManager->OnUpgradesPrestige();
+  if (boxesSpawner) boxesSpawner->OnUpgradesPrestige();
+  for (const auto* text : {&fasterBoxesText, &betterBoxesText, &profitText})
+    if (*text) (*text)->text = "LVL1";
+  if (roundBoosterHandler) {
+    roundBoosterHandler->StopCoins();
+    roundBoosterHandler->StopMagnet();
+    roundBoosterHandler->StopSpeedUp();
+  }
 }
 
 }  // namespace Upgrades

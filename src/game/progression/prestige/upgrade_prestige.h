@@ -9,6 +9,23 @@
 #include "engine/game_object.h"
 #include "engine/ui.h"
 
+namespace Tickets {
+class MagnetMerge;
+}
+namespace RoundBooster {
+class RoundBoosterHandler;
+class RoundBoosterManager;
+}  // namespace RoundBooster
+namespace GameEvents {
+class BoxesSpawner;
+namespace WeaponBox {
+class WeaponsBoxSpawner;
+namespace Golden {
+class GoldenBoxManager;
+}
+}  // namespace WeaponBox
+}  // namespace GameEvents
+
 namespace Upgrades {
 
 class UpgradeBase;
@@ -30,6 +47,13 @@ class UpgradePrestige : public engine::Behaviour {
   engine::Ref<engine::GameObject> sceneButton, panel;
   engine::Ref<engine::Text> description;
   engine::Ref<engine::Text> fasterBoxesText, betterBoxesText, profitText, totalCoinsText;
+  // What a new start resets besides the board.
+  engine::Ref<Tickets::MagnetMerge> magnetMerge;
+  engine::Ref<RoundBooster::RoundBoosterManager> roundBoosterManager;
+  engine::Ref<RoundBooster::RoundBoosterHandler> roundBoosterHandler;
+  engine::Ref<GameEvents::BoxesSpawner> boxesSpawner;
+  engine::Ref<GameEvents::WeaponBox::WeaponsBoxSpawner> weaponsBoxSpawner;
+  engine::Ref<GameEvents::WeaponBox::Golden::GoldenBoxManager> goldenBoxManager;
 
   void OnAttached() override;
   void Awake() override;
@@ -47,7 +71,9 @@ class UpgradePrestige : public engine::Behaviour {
 
  private:
   void CheckActivation();
+  // Event boxes, removable boxes and the pinata head leave the board with the weapons.
   void RemoveBoardBoxes();
+  void RestartBoxesAndBoosters();
 
   static inline engine::Ref<UpgradePrestige> instance_;
 };

@@ -6,6 +6,7 @@
 
 #include "game/board/save/stored_moment.h"
 #include "game/board/state/game_math.h"
+#include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "support/progression_fixture.h"
 
 namespace {
@@ -159,6 +160,37 @@ TEST_F(DoubleProductionTest, AnUnreadableOrFarStoredEndIsMendedWithALogLine) {
   Restart();
   Seconds(0.2);
   EXPECT_NEAR(Left().TotalMinutes(), 125, 0.01) << "a video and an extension reach 2 h 10 min";
+}
+
+TEST_F(DoubleProductionTest, TheExtensionOfferComesUpNearTheEndAndItsVideoAddsTenMinutes) {
+  StartDouble();
+  Seconds(21);  // no offer while the scene is young
+  WatchFromPanel();
+  ASSERT_TRUE(Tap(x2().DoubleProductionHUD->Find("Window/CloseButton")));
+  auto& offer = *scene().FindObjectOfType<Tickets::ExtendBonusForVideo>();
+  session->manualClock()->Advance(10 * 60 - 29.5);
+  Frames(1);
+  ASSERT_TRUE(Shown(offer.panel));
+  EXPECT_EQ(offer.descriptionText->text, "X2 BOOST WILL END IN: <color=#FB2020>29 SECONDS</color>");
+  EXPECT_EQ(offer.iconImage->sprite, offer.doubleProductionSpr);
+  ASSERT_TRUE(Tap(offer.panel->Find("WatchButton")));
+  WatchVideo();
+  EXPECT_FALSE(Shown(offer.panel));
+  EXPECT_NEAR(Left().TotalSeconds(), 10 * 60 + 29.5, 0.5);
+  EXPECT_EQ(StoredEnd(), x2().timeToEffectEnd);
+  EXPECT_EQ(Reported("Video_ExtendX2BoostBonus"), 1);
+}
+
+TEST_F(DoubleProductionTest, AnExtensionVideoWithNoDoubleProductionInTheSceneSaysSo) {
+  StartDouble();
+  auto& offer = *scene().FindObjectOfType<Tickets::ExtendBonusForVideo>();
+  offer.bonusToExtend = Tickets::ExtendBonusForVideo::BonusType::DoubleCoinsProduction;
+  scene().Destroy(x2().gameObject());
+  Frames(1);
+  AdsManager::Instance()->ShowRewardedVideo(VideoType::ExtendBonus);
+  WatchVideo();
+  EXPECT_TRUE(log.Contains("No double coin production in the scene to extend"));
+  EXPECT_EQ(Reported("Video_ExtendX2BoostBonus"), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "game/boosters/event_boxes/round_booster_handler.h"
 #include "game/boosters/event_boxes/round_booster_manager.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "support/booster_fixture.h"
 
 namespace {
@@ -18,9 +19,10 @@ class EventBoxesTest : public BoosterFixture {
     store.SetInt("WeaponBoxUsedBefore", 1);
     StartPlayer(options);
     Clicker::Instance()->StopTimer();
-    // The weapon and tickets boxes have spawners of their own; these tests watch the event boxes.
+    // The weapon, tickets and disco boxes have spawners of their own; these tests watch the event boxes.
     GameEvents::WeaponBox::WeaponsBoxSpawner::Instance()->timerStarted = false;
     One<GameEvents::TwoInOne::TwoInOneBoxSpawner>().featureEnable = false;
+    One<GameEvents::DiscoBomb::DiscoBombSpawner>().Enabled = false;
   }
   std::vector<GameEvents::GameEventObject*> EventBoxes() {
     std::vector<GameEvents::GameEventObject*> out;

@@ -5,8 +5,15 @@
 #include "engine/time.h"
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/event_boxes/boxes_spawner.h"
+#include "game/boosters/event_boxes/game_event_object.h"
+#include "game/boosters/event_boxes/game_events.h"
+#include "game/boosters/reward_boxes/coins_box.h"
+#include "game/boosters/ticket_boosters/faster_weapon_drop.h"
+#include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/timed_boosts/coins_box_manager.h"
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/boosters/timed_boosts/disco_rays_effect.h"
 #include "game/boosters/timed_boosts/music_pitch.h"
 #include "game/boosters/timed_boosts/speed_boost_manager.h"
@@ -14,7 +21,9 @@
 
 namespace {
 
+using GameEvents::EventType;
 using GameEvents::DiscoBomb::DiscoBombManager;
+using GameEvents::DiscoBomb::DiscoBombSpawner;
 
 class TimedBoostsTest : public ProgressionFixture {
  protected:
@@ -29,8 +38,136 @@ class TimedBoostsTest : public ProgressionFixture {
   }
   std::string Message() { return Features::VideoWatchedEffect::Instance()->descriptionText->text; }
   DiscoBombManager& disco() { return *DiscoBombManager::Instance(); }
+  DiscoBombSpawner& discoSpawner() { return *scene().FindObjectOfType<DiscoBombSpawner>(); }
+  Tickets::MagnetMerge& magnet() { return *scene().FindObjectOfType<Tickets::MagnetMerge>(); }
+  Tickets::FasterWeaponDrop& faster() { return *scene().FindObjectOfType<Tickets::FasterWeaponDrop>(); }
+  GameEvents::BoxesSpawner& boxes() { return *scene().FindObjectOfType<GameEvents::BoxesSpawner>(); }
   void StopProduction() { minions().CancelInvoke("ProduceCoins"); }
+  // The box of a kind on the board, if one is there and not leaving.
+  GameEvents::GameEventObject* BoxOnBoard(EventType kind) {
+    for (auto* box : scene().FindObjectsOfType<GameEvents::GameEventObject>())
+      if (!box->IsRemoving() && box->Event() && box->Event()->EventType == kind) return box;
+    return nullptr;
+  }
+  // A player at tier index 5 with `weapons` of it on the board; the disco box's first wait starts
+  // 4 s after the start.
+  void StartAtTierFive(int weapons = 2) {
+    std::vector<std::pair<int, int>> board;
+    for (int c = 0; c < weapons; ++c) board.push_back({5, c});
+    StoreBoard(board, 5);
+    StartPlaying();
+  }
 };
+
+TEST_F(TimedBoostsTest, TheMagnetBoxStartsAThreeMinuteMagnetOrAddsFiveMinutesToARunningOne) {
+  struct Case {
+    float runningFor;  // 0: no magnet runs
+    float added;
+  };
+  for (const Case c : {Case{0, 180}, Case{100, 300}}) {
+    StartPlaying();
+    if (c.runningFor > 0) magnet().StartEffect(c.runningFor);
+    ASSERT_TRUE(boxes().DoSpawn(*boxes().magnetBox));
+    ASSERT_TRUE(Tap(BoxOnBoard(EventType::MagnetBox)->gameObject()));
+    WatchVideo();
+    EXPECT_EQ(Message(), "MAGNET IS WORKING FOR 3 MIN NOW! Hurray!");
+    EXPECT_EQ(magnet().IsActivated(), c.runningFor > 0) << "nothing before the message closes";
+    Seconds(0.6);
+    const float before = magnet().IsActivated() ? magnet().timer : 0;
+    ASSERT_TRUE(Tap(Features::VideoWatchedEffect::Instance()->panel->Find("Window/CloseButton")));
+    EXPECT_TRUE(magnet().IsActivated());
+    EXPECT_NEAR(magnet().timer, before + c.added, 0.1) << "running for " << c.runningFor;
+    EXPECT_EQ(Reported("magnetBoxBoosterVideoClicked"), c.runningFor > 0 ? 2 : 1);
+    session->Close();
+    session.reset();
+    store.DeleteAll();
+  }
+}
+
+TEST_F(TimedBoostsTest, TheDiscoBoxDropsFrequencySecondsAfterTheStartAfterALeftBoxAndAfterItsEffect) {
+  StartAtTierFive();
+  RunUntil(DiscoBombSpawner::kInitDelay + 44.5);
+  EXPECT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr);
+  RunUntil(DiscoBombSpawner::kInitDelay + 45.5);
+  GameEvents::GameEventObject* box = BoxOnBoard(EventType::BoogieBomb);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->transform().anchoredPosition, (engine::Vec2{65, -65}));
+
+  // Left alone, the box leaves when its bar runs out, and the wait starts again.
+  Seconds(GameEvents::GameEvents::Instance()->DestroyBoxTimer + 0.1);
+  ASSERT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr);
+  Seconds(44);
+  EXPECT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr);
+  Seconds(1.5);
+  box = BoxOnBoard(EventType::BoogieBomb);
+  ASSERT_NE(box, nullptr) << "45 s after the last box left";
+
+  ASSERT_TRUE(Tap(box->gameObject()));
+  WatchVideo();
+  CloseMessage();
+  ASSERT_TRUE(disco().EffectEnabled);
+  Seconds(15.1);
+  ASSERT_FALSE(disco().EffectEnabled);
+  Seconds(44);
+  EXPECT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr) << "the wait starts again when the effect ends";
+  Seconds(1.5);
+  EXPECT_NE(BoxOnBoard(EventType::BoogieBomb), nullptr);
+}
+
+TEST_F(TimedBoostsTest, ADueDiscoBoxWaitsForAFreeCell) {
+  StartAtTierFive(Map::kCellCount);
+  RunUntil(DiscoBombSpawner::kInitDelay + 60);
+  EXPECT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr);
+  DragWeapon(0, 1);
+  Seconds(DiscoBombSpawner::kRetrySeconds + 0.1);
+  GameEvents::GameEventObject* box = BoxOnBoard(EventType::BoogieBomb);
+  ASSERT_NE(box, nullptr) << "the tries went on every 2 s";
+  EXPECT_EQ(box->ParentCell(), &cell(0));
+}
+
+TEST_F(TimedBoostsTest, ADisabledDiscoSpawnerNeverStarts) {
+  StartAtTierFive();
+  discoSpawner().Enabled = false;
+  RunUntil(DiscoBombSpawner::kInitDelay + 50);
+  EXPECT_FALSE(discoSpawner().timerStarted);
+  discoSpawner().StartTimer();
+  EXPECT_FALSE(discoSpawner().timerStarted) << "nothing restarts a disabled spawner";
+  EXPECT_EQ(BoxOnBoard(EventType::BoogieBomb), nullptr);
+}
+
+TEST_F(TimedBoostsTest, TheDiscoEndingDuringTheFasterDropLeavesTheFasterDropRunningFast) {
+  StartPlaying();
+  const float normal = Clicker::Instance()->destinationSeconds;
+  faster().StartEffect(60);
+  const float halved = Clicker::Instance()->destinationSeconds;
+  ASSERT_FLOAT_EQ(halved, normal / 2);
+  Reward(VideoType::DiscoBomb);
+  CloseMessage();
+  Seconds(15.1);
+  ASSERT_FALSE(disco().EffectEnabled);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FLOAT_EQ(MusicPitch(), 1.5f) << "the faster drop keeps the music fast";
+  EXPECT_TRUE(faster().IsActivated());
+  EXPECT_FLOAT_EQ(Clicker::Instance()->destinationSeconds, halved);
+  Seconds(45);
+  EXPECT_FALSE(faster().IsActivated());
+  EXPECT_FLOAT_EQ(MusicPitch(), 1);
+  EXPECT_FLOAT_EQ(Clicker::Instance()->destinationSeconds, normal);
+}
+
+TEST_F(TimedBoostsTest, TheFasterDropEndingDuringTheDiscoLeavesTheMusicFast) {
+  StartPlaying();
+  faster().StartEffect(5);
+  Reward(VideoType::DiscoBomb);
+  CloseMessage();
+  Seconds(6);
+  ASSERT_FALSE(faster().IsActivated());
+  EXPECT_TRUE(disco().EffectEnabled);
+  EXPECT_FLOAT_EQ(MusicPitch(), 1.5f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2);
+  Seconds(10);
+  EXPECT_FLOAT_EQ(MusicPitch(), 1);
+}
 
 TEST_F(TimedBoostsTest, TheSpeedBoostRunsTheGameAtDoubleSpeedForItsGameSeconds) {
   StartPlaying();
@@ -79,6 +216,23 @@ TEST_F(TimedBoostsTest, TheCoinsBoxPays120TicksOfTheBoard) {
     session.reset();
     store.DeleteAll();
   }
+}
+
+TEST_F(TimedBoostsTest, TheCoinsEventBoxPaysItsOwnRewardAfterTheRewardBoxWasTripled) {
+  StartPlaying();
+  CoinsBox& rewardBox = *CoinsBox::Instance();
+  rewardBox.ShowRewardPanel();
+  ASSERT_TRUE(Tap(rewardBox.WatchButtonGO.get()));
+  WatchVideo();
+  ASSERT_EQ(rewardBox.CoinsAmountText->text.rfind("Here are your", 0), 0u) << "the reward box was tripled";
+  ASSERT_TRUE(Tap(rewardBox.CloseButton.get()));
+  Seconds(1);
+
+  ASSERT_TRUE(boxes().DoSpawn(*boxes().coinsBox));
+  ASSERT_TRUE(Tap(BoxOnBoard(EventType::CoinsBox)->gameObject()));
+  WatchVideo();
+  ASSERT_TRUE(Shown(Features::VideoWatchedEffect::Instance()->panel));
+  EXPECT_EQ(Message(), "YOU GOT " + Utilities::NiceCurrencyFormat(0, 2) + " COINS BOOST! Nice!");
 }
 
 TEST_F(TimedBoostsTest, TheDiscoBombSpeedsUpDoublesProductionAndPlaysRaysForFifteenSeconds) {

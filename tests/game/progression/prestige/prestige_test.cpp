@@ -5,6 +5,9 @@
 
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/ticket_boosters/magnet_merge.h"
+#include "game/boosters/tickets/tickets.h"
+#include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/progression/prestige/gold_prestige.h"
 #include "game/progression/prestige/gun_parts.h"
 #include "game/progression/prestige/prestige_effect.h"
@@ -194,6 +197,95 @@ TEST_F(PrestigeTest, WithoutAReadyVideoTheBoostButtonOnlyDestroys) {
   EXPECT_EQ(WeaponsOnBoard(), 0);
 }
 
+class PremiumPrestigeTest : public PrestigeTest {
+ protected:
+  void StartWithTickets(int tickets) {
+    store.SetInt(Tickets::Tickets::kCountKey, tickets);
+    StartAt(20);
+    OpenPanel();
+    ASSERT_TRUE(Tap(Panel()->Find("GunsView/PremiumButton")));
+    ASSERT_TRUE(gold().PremiumPanelShown());
+  }
+  Tickets::Tickets& tickets() { return *scene().FindObjectOfType<Tickets::Tickets>(); }
+  engine::GameObject* PayButton() { return gold().premiumPrestigePanel->Find("Window/PayTicketsButton"); }
+  bool PayOffered() { return PayButton()->GetComponent<engine::Button>()->interactable; }
+};
+
+TEST_F(PremiumPrestigeTest, FiftyTicketsPayTheGunPartsOnceAndTheBoardStays) {
+  StartWithTickets(120);
+  SetCoins(5000);
+  EXPECT_EQ(gold().preminumGunsPartsText->text, Utilities::NiceCurrencyFormat(120, 2));
+  ASSERT_TRUE(PayOffered());
+  EXPECT_EQ(gold().spentTicketsBtnImage->sprite, gold().spentTicketsActiveSpr);
+  ASSERT_TRUE(Tap(PayButton()));
+  EXPECT_EQ(gm().TotalGold, 120);
+  EXPECT_EQ(tickets().GetTicketsCount(), 70);
+  ASSERT_TRUE(Shown(gold().successPremiumPrestigePanel));
+  EXPECT_EQ(gold().successPremiumPrestigeGunsPartsText->text,
+            "YOUR GUNS PARTS: \n " + Utilities::NiceCurrencyFormat(120, 2));
+  EXPECT_EQ(store.GetInt(MinionsManager::kHighestReachedKey, -1), 20);
+  gold().OnClick_PremiumPrestige();  // a second press behind the success panel
+  EXPECT_EQ(gm().TotalGold, 120) << "one panel pays once";
+  EXPECT_EQ(tickets().GetTicketsCount(), 70);
+
+  ASSERT_TRUE(Tap(gold().successPremiumPrestigePanel->Find("Window/OkButton")));
+  EXPECT_FALSE(Shown(gold().successPremiumPrestigePanel));
+  EXPECT_FALSE(gold().PremiumPanelShown());
+  EXPECT_FALSE(gold().PanelShown());
+  EXPECT_EQ(Reported("Instant50TicketsPrestige"), 1);
+  Seconds(1.5);
+  EXPECT_EQ(WeaponsOnBoard(), 2) << "nothing is reset";
+  EXPECT_EQ(minions().LastUnlockedMinion, 20);
+  EXPECT_GE(gm().TotalCoins, 5000);
+  EXPECT_EQ(Reported("ApplyPrestige"), 0);
+}
+
+TEST_F(PremiumPrestigeTest, FewerThanFiftyTicketsAtTheClickPayNothing) {
+  struct Case {
+    const char* name;
+    int held;
+    int spentAfterOpening;
+  };
+  for (const Case c : {Case{"49 held", 49, 0}, Case{"50 held, one spent elsewhere", 50, 1}}) {
+    StartWithTickets(c.held);
+    EXPECT_EQ(PayOffered(), c.held >= 50) << c.name;
+    if (c.spentAfterOpening > 0) tickets().DecreaseTicketsCount(c.spentAfterOpening);
+    gold().OnClick_PremiumPrestige();
+    EXPECT_EQ(gm().TotalGold, 0) << c.name;
+    EXPECT_EQ(tickets().GetTicketsCount(), c.held - c.spentAfterOpening) << c.name;
+    EXPECT_FALSE(Shown(gold().successPremiumPrestigePanel)) << c.name;
+    EXPECT_TRUE(log.Contains("Not enough tickets for the premium prestige")) << c.name;
+    session->Close();
+    session.reset();
+    store.DeleteAll();
+  }
+}
+
+TEST_F(PrestigeTest, ADestroyPausesTheMagnetToMergeEverySecondAndEndsAWeaponDelivery) {
+  StartAt(20);
+  auto& magnet = *scene().FindObjectOfType<Tickets::MagnetMerge>();
+  magnet.StartEffect(300);
+  auto& delivery = *GameEvents::WeaponBox::WeaponBoxManager::Instance();
+  delivery.ShowEffect();
+  CloseMessage();
+  Seconds(1.1);
+  ASSERT_TRUE(delivery.delivery().Running());
+  Destroy();
+  Seconds(1.1);
+  ASSERT_EQ(WeaponsOnBoard(), 0);
+  for (int c = 0; c < 12; ++c) minions().SpawnMinionExecute(&cell(c), cell(c).gameObject(), 0, 0, true);
+  Seconds(1.7);
+  const int placed = WeaponsOnBoard();  // a doubled crate may add one
+  // The magnet's first merge comes 3 s after the destroy, the next ones every second.
+  Seconds(3 + Tickets::MagnetMerge::kGlideSeconds + 0.1 - 2.8);
+  EXPECT_EQ(WeaponsOnBoard(), placed - 1);
+  Seconds(1);
+  EXPECT_EQ(WeaponsOnBoard(), placed - 2) << "a merge a second after a prestige, not every 1.5 s";
+  Seconds(1);
+  EXPECT_EQ(WeaponsOnBoard(), placed - 3);
+  EXPECT_FALSE(delivery.delivery().Running()) << "the delivery's weapons would land on the new board";
+}
+
 class TankTest : public PrestigeTest {
  protected:
   void StartWithParts(int parts, int tanks = 0) {
@@ -223,6 +315,9 @@ TEST_F(TankTest, ThePanelShowsEachTanksPriceFactorAndState) {
 
 TEST_F(TankTest, BuildingATankSpendsItsPriceAndMultipliesProductionInTheNextRun) {
   StartWithParts(1500);
+  auto& delivery = *GameEvents::WeaponBox::WeaponBoxManager::Instance();
+  delivery.OnVideoEffectClosed();
+  ASSERT_TRUE(delivery.delivery().Running());
   ASSERT_TRUE(Tap(TanksView()->Find("BuildButton")));
   EXPECT_EQ(gm().TotalGold, 500);
   EXPECT_EQ(gm().TotalStars, 1);
@@ -235,6 +330,7 @@ TEST_F(TankTest, BuildingATankSpendsItsPriceAndMultipliesProductionInTheNextRun)
   EXPECT_DOUBLE_EQ(stars().GetGunsPartsCost(), 1000);
   Seconds(1.1);
   EXPECT_EQ(WeaponsOnBoard(), 0);
+  EXPECT_FALSE(delivery.delivery().Running()) << "the tank ends the weapon delivery";
 
   session->Close();
   session.reset();

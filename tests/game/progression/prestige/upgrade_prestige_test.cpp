@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time.h"
 #include "game/board/state/game_math.h"
+#include "game/boosters/event_boxes/event_type.h"
+#include "game/boosters/event_boxes/game_event_object.h"
+#include "game/boosters/event_boxes/round_booster_handler.h"
+#include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "support/progression_fixture.h"
 
 namespace {
@@ -85,6 +90,32 @@ TEST_F(UpgradePrestigeTest, TheVideoStartsAgainWithTheIncomeFactorRaised) {
   ASSERT_FALSE(Weapons().empty());
   EXPECT_DOUBLE_EQ(Weapons()[0]->produceCoins,
                    2 * GameMath::GetCoinsAmountMinionProduce(Weapons()[0]->Index) * (1 + gm().TotalGold / 100.0));
+}
+
+TEST_F(UpgradePrestigeTest, TheNewStartStopsTheRoundBoostersAndClearsAndRestartsTheBoxes) {
+  StartWithLevels(3, 4, 4);
+  BuySpeed();
+  auto& round = *RoundBooster::RoundBoosterHandler::Instance();
+  round.StartSpeedUp();
+  round.StartCoins();
+  auto& weaponBoxes = *GameEvents::WeaponBox::WeaponsBoxSpawner::Instance();
+  ASSERT_TRUE(weaponBoxes.Drop(*weaponBoxes.videoWeaponsBoxPrefab));
+  auto* box = scene().FindObjectOfType<GameEvents::GameEventObject>();
+  ASSERT_NE(box, nullptr);
+  Cell* home = box->ParentCell();
+  weaponBoxes.timerStarted = false;
+
+  ASSERT_TRUE(Tap(prestige().sceneButton.get()));
+  ASSERT_TRUE(Tap(prestige().panel->Find("Window/WatchButton")));
+  WatchVideo();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(round.speedUpActivated);
+  EXPECT_FALSE(round.CoinsBoosterActivated);
+  EXPECT_TRUE(weaponBoxes.timerStarted) << "the weapon boxes wait afresh";
+  Seconds(1.1);
+  EXPECT_TRUE(scene().FindObjectsOfType<GameEvents::GameEventObject>().empty());
+  EXPECT_TRUE(home->IsEmpty) << "the box's cell is free again";
+  EXPECT_EQ(prestige().fasterBoxesText->text, "LVL1");
 }
 
 }  // namespace
