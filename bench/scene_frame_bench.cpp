@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "bench_session.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -31,15 +34,23 @@ static void BM_HeadlessFrameDuringStorm(benchmark::State& state) {
   session.RunSeconds(1);
   auto* rain = session.scene().FindObjectOfType<GemsRain::GemsRain>();
   auto* collection = MinionsCollection::ItemsCollection::Instance();
-  auto gems = [&] { return session.scene().FindObjectsOfType<GemsRain::FallingGem>().size(); };
+  auto gems = [&] { return session.scene().FindObjectsOfType<GemsRain::FallingGem>(); };
+  // The storm's coins are looked up once per storm, so the timed loop measures the frame, not a search.
+  std::vector<engine::Ref<GemsRain::FallingGem>> storm;
+  auto falling = [&] {
+    return std::count_if(storm.begin(), storm.end(),
+                         [](const auto& gem) { return gem && gem->gameObject()->activeInHierarchy(); });
+  };
   auto rearm = [&] {
     rain->currTimer = rain->timer;
-    while (gems() < GemsRain::GemsRain::kGemsPerStorm) session.Frame();
+    while (gems().size() < GemsRain::GemsRain::kGemsPerStorm) session.Frame();
+    const auto found = gems();
+    storm.assign(found.begin(), found.end());
     if (collection && !collection->itemsCollectionPanel->activeSelf()) collection->OnClick_CollectionPanel();
   };
   rearm();
   for (auto _ : state) {
-    if (gems() < GemsRain::GemsRain::kGemsPerStorm) {
+    if (falling() < GemsRain::GemsRain::kGemsPerStorm) {
       state.PauseTiming();
       rearm();
       state.ResumeTiming();

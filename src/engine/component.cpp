@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/scene.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Behaviour::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (gameObject() && gameObject()->scene()) gameObject()->scene()->Track(this);
   if (!awoken_ || !gameObject() || !gameObject()->activeInHierarchy()) return;
   if (on && !enableNotified_) {
     enableNotified_ = true;

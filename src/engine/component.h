@@ -129,6 +129,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;
+  uint64_t sceneOrder_ = 0;  // place in the scene's frame order
 };
 
 inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }

@@ -18,6 +18,9 @@ void GameObject::RefreshActiveInHierarchy() {
   const bool now = activeSelf_ && !templateRoot_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // the subtree already agrees
   activeInHierarchy_ = now;
+  if (scene_)
+    for (auto& c : components_)
+      if (auto* b = c->AsBehaviour()) scene_->Track(b);
   for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 void MarkDead(GameObject* o);
 
+// isActiveAndEnabled without the call, for the frame loop; attached behaviours always have an object.
+bool ActiveAndEnabled(const Behaviour& b) { return b.enabled() && b.gameObject()->activeInHierarchy(); }
+
 }  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {
@@ -43,14 +46,37 @@ void Scene::OnComponentAttached(Component* c) {
   c->OnAttached();
   auto* b = c->AsBehaviour();
   if (!b) return;
-  behaviours_.emplace_back(b);
+  Register(b);
   // Created while the game runs: awake at once, unless it is part of a template or a copy in progress.
   if (live_ && !c->gameObject()->isTemplate() && !c->gameObject()->constructing_) Awake(b);
+}
+
+void Scene::Register(Behaviour* b) {
+  b->sceneOrder_ = nextBehaviourOrder_++;
+  behaviours_.emplace_back(b);
+  Track(b);
+}
+
+bool Scene::MayRun(const Behaviour& b) {
+  return b.awoken_ && (!b.started_ || b.updates_ || b.lateUpdates_) && ActiveAndEnabled(b);
+}
+
+void Scene::Track(Behaviour* b) {
+  auto it = std::lower_bound(runners_.begin(), runners_.end(), b->sceneOrder_,
+                             [](const Runner& r, uint64_t order) { return r.order < order; });
+  const bool listed = it != runners_.end() && it->order == b->sceneOrder_;
+  if (listed == MayRun(*b)) return;
+  if (listed)
+    runners_.erase(it);
+  else
+    runners_.insert(it, {b->sceneOrder_, Ref<Behaviour>(b)});
+  ++runnersVersion_;
 }
 
 void Scene::Awake(Behaviour* b) {
   if (b->awoken_ || b->destroyRequested_) return;
   b->awoken_ = true;
+  Track(b);
   Ref<Behaviour> alive(b);
   b->Awake();
   if (alive && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->enableNotified_) {
@@ -76,9 +102,33 @@ void Scene::ForEachBehaviour(F&& f) {
   }
 }
 
+// Visits the runners in order while the pass itself adds and removes some: one that joins ahead of
+// the current place is visited too, unless it entered the scene after the pass began.
+template <class F>
+void Scene::ForEachRunner(F&& f) {
+  // Objects are freed only as a frame ends, so a behaviour reached here outlives its call.
+  const uint64_t limit = nextBehaviourOrder_;
+  uint64_t version = runnersVersion_;
+  for (size_t i = 0; i < runners_.size() && runners_[i].order < limit;) {
+    const uint64_t order = runners_[i].order;
+    if (Behaviour* b = runners_[i].behaviour.get()) {
+      f(b);
+      if (!MayRun(*b)) Track(b);  // started without an Update or LateUpdate of its own
+    }
+    if (version == runnersVersion_) {
+      ++i;
+      continue;
+    }
+    version = runnersVersion_;
+    i = static_cast<size_t>(std::upper_bound(runners_.begin(), runners_.end(), order,
+                                             [](uint64_t o, const Runner& r) { return o < r.order; }) -
+                            runners_.begin());
+  }
+}
+
 void Scene::RunStarts() {
-  ForEachBehaviour([](Behaviour* b) {
-    if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+  ForEachRunner([](Behaviour* b) {
+    if (!b->started_ && b->awoken_ && ActiveAndEnabled(*b)) {
       b->started_ = true;
       b->Start();
     }
@@ -86,16 +136,23 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  ForEachBehaviour([](Behaviour* b) {
-    if (b->updates_ && b->started_ && b->isActiveAndEnabled()) b->Update();
+  ForEachRunner([](Behaviour* b) {
+    if (b->updates_ && b->started_ && ActiveAndEnabled(*b)) b->Update();
   });
 }
 
 void Scene::RunLateUpdates() {
-  ForEachBehaviour([](Behaviour* b) {
-    if (b->lateUpdates_ && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+  ForEachRunner([](Behaviour* b) {
+    if (b->lateUpdates_ && b->started_ && ActiveAndEnabled(*b)) b->LateUpdate();
   });
-  if (behaviours_.size() > 64) std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  DropDeadBehaviours();
+}
+
+void Scene::DropDeadBehaviours() {
+  if (!behaviourDied_) return;
+  behaviourDied_ = false;
+  std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
+  if (std::erase_if(runners_, [](const Runner& r) { return !r.behaviour; }) > 0) ++runnersVersion_;
 }
 
 void Scene::BroadcastPause(bool paused) {
@@ -248,6 +305,7 @@ void MarkDead(GameObject* o) {
 }  // namespace
 
 void Scene::DestroyNow(GameObject* object) {
+  behaviourDied_ = true;
   NotifyDestroy(object);
   MarkDead(object);
   auto& list = object->parent_ ? object->parent_->children_ : roots_;
@@ -258,6 +316,7 @@ void Scene::DestroyNow(GameObject* object) {
 }
 
 void Scene::DestroyNow(Component* component) {
+  behaviourDied_ = true;
   GameObject* owner = component->gameObject_;
   if (auto* b = component->AsBehaviour(); b && b->awoken_) {
     if (b->enableNotified_) {
@@ -325,7 +384,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> roots) {
     auto retarget = [&](auto& self, GameObject* o) -> void {
       o->scene_ = this;
       for (auto& c : o->components_)
-        if (auto* b = c->AsBehaviour()) behaviours_.emplace_back(b);
+        if (auto* b = c->AsBehaviour()) Register(b);
       for (auto& child : o->children_) self(self, child.get());
     };
     retarget(retarget, r.get());

@@ -59,6 +59,8 @@ class Scene {
   void OnComponentAttached(Component* c);
   void OnActivated(GameObject* object);
   void OnDeactivated(GameObject* object);
+  // A behaviour's awake, enabled or active state changed: it joins or leaves the frame loop.
+  void Track(Behaviour* b);
   std::vector<std::unique_ptr<GameObject>>& RootList() { return roots_; }
   GameObject* templateRoot() const { return templates_.get(); }
 
@@ -72,13 +74,28 @@ class Scene {
   void NotifyDestroy(GameObject* object);
   void Awake(Behaviour* b);
   void Enable(GameObject* object, bool on);
+  void Register(Behaviour* b);
+  static bool MayRun(const Behaviour& b);
   template <class F>
   void ForEachBehaviour(F&& f);
+  template <class F>
+  void ForEachRunner(F&& f);
+  void DropDeadBehaviours();
 
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::unique_ptr<GameObject> templates_;
   std::vector<Ref<Behaviour>> behaviours_;
+  // The behaviours that may still start or update (awake, active and enabled), kept in the order
+  // of behaviours_, so a frame visits a few dozen instead of every component.
+  struct Runner {
+    uint64_t order;
+    Ref<Behaviour> behaviour;
+  };
+  std::vector<Runner> runners_;
+  uint64_t runnersVersion_ = 0;
+  uint64_t nextBehaviourOrder_ = 1;
+  bool behaviourDied_ = false;
   std::vector<PendingDestroy> pending_;
   std::vector<Ref<GameObject>> persistent_;
   uint64_t nextOrder_ = 1;

@@ -43,7 +43,9 @@ bool Scheduler::IsInvoking(const Behaviour* owner, std::string_view name) const 
 void Scheduler::RunDueInvokes() {
   const double now = Time::time();
   // Earlier due moments first; equal moments in the order they were asked for.
-  std::vector<std::pair<double, uint64_t>> due;
+  // The list is taken from its keeper, so a call that runs a frame of its own starts a fresh one.
+  std::vector<std::pair<double, uint64_t>> due = std::move(dueScratch_);
+  due.clear();
   for (const auto& e : invokes_)
     if (!e.cancelled && e.owner && e.due <= now + kTimeSlack) due.emplace_back(e.due, e.order);
   std::sort(due.begin(), due.end());
@@ -59,6 +61,7 @@ void Scheduler::RunDueInvokes() {
       it->due += std::max(it->period, 1e-6);
     fn();
   }
+  dueScratch_ = std::move(due);
   std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
 }
 

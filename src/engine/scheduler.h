@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/coroutine.h"
@@ -58,6 +59,7 @@ class Scheduler {
   void Compact();
 
   std::vector<InvokeEntry> invokes_;
+  std::vector<std::pair<double, uint64_t>> dueScratch_;  // kept between frames to save allocations
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   uint64_t nextInvokeOrder_ = 1;
   uint64_t nextRoutineId_ = 1;

@@ -82,17 +82,21 @@ void Button::Press() {
 void GridLayoutGroup::ApplyLayout() {
   GameObject* go = gameObject();
   const int columns = std::max(1, constraintCount);
-  std::vector<GameObject*> items;
+  int count = 0;
   for (int i = 0; i < go->childCount(); ++i)
-    if (go->GetChild(i)->activeSelf()) items.push_back(go->GetChild(i));
+    if (go->GetChild(i)->activeSelf()) ++count;
   const float width = transform().WorldRect().width;
-  const int usedColumns = std::min<int>(columns, std::max<size_t>(1, items.size()));
+  const int usedColumns = std::min(columns, std::max(1, count));
   float rowWidth = usedColumns * cellSize.x + (usedColumns - 1) * spacing.x;
   float startX = paddingLeft;
   if (centerHorizontally) startX = paddingLeft + (width - paddingLeft - paddingRight - rowWidth) / 2;
-  for (size_t i = 0; i < items.size(); ++i) {
-    int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-    RectTransform& t = items[i]->transform();
+  int placed = 0;
+  for (int i = 0; i < go->childCount(); ++i) {
+    GameObject* item = go->GetChild(i);
+    if (!item->activeSelf()) continue;
+    const int col = placed % columns, row = placed / columns;
+    ++placed;
+    RectTransform& t = item->transform();
     t.anchorMin = t.anchorMax = {0, 1};
     t.pivot = {0.5f, 0.5f};
     t.sizeDelta = cellSize;

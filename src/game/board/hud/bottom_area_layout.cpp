@@ -7,21 +7,20 @@
 
 namespace {
 
-struct Placed {
-  engine::GameObject* object;
-  BottomAreaSlot* slot;
-};
+using Placed = BottomAreaLayout::Placed;
 
-std::vector<Placed> Elements(engine::GameObject* area, BottomAreaSlot::Side side) {
-  std::vector<Placed> out;
+// The active slotted children on one side, by order from the edge, ties in child order; `out` is
+// reused from frame to frame so a frame allocates nothing.
+void Elements(engine::GameObject* area, BottomAreaSlot::Side side, std::vector<Placed>& out) {
+  out.clear();
   for (int i = 0; i < area->childCount(); ++i) {
     engine::GameObject* child = area->GetChild(i);
     auto* slot = child->GetComponent<BottomAreaSlot>();
-    if (slot && child->activeSelf() && slot->side == side) out.push_back({child, slot});
+    if (!slot || !child->activeSelf() || slot->side != side) continue;
+    auto after = std::upper_bound(out.begin(), out.end(), slot->order,
+                                  [](int order, const Placed& p) { return order < p.slot->order; });
+    out.insert(after, {child, slot});
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Placed& a, const Placed& b) { return a.slot->order < b.slot->order; });
-  return out;
 }
 
 void Place(engine::GameObject* o, float centreX, float centreY, float width, bool setWidth) {
@@ -71,19 +70,21 @@ void BottomAreaLayout::Arrange() {
     centreY = std::max(centreY, bannerTop + kBannerGap + half - rect.y);
 
   float left = kMargin;
-  for (const Placed& e : Elements(area, BottomAreaSlot::Side::Left)) {
+  Elements(area, BottomAreaSlot::Side::Left, row_);
+  for (const Placed& e : row_) {
     Place(e.object, left + e.slot->width / 2, centreY, e.slot->width, false);
     left += e.slot->width + kSpacing;
   }
   float right = rect.width - kMargin;
-  for (const Placed& e : Elements(area, BottomAreaSlot::Side::Right)) {
+  Elements(area, BottomAreaSlot::Side::Right, row_);
+  for (const Placed& e : row_) {
     Place(e.object, right - e.slot->width / 2, centreY, e.slot->width, false);
     right -= e.slot->width + kSpacing;
   }
-  const std::vector<Placed> fill = Elements(area, BottomAreaSlot::Side::Fill);
-  if (fill.empty()) return;
-  const float share = (right - left - kSpacing * static_cast<float>(fill.size() - 1)) / static_cast<float>(fill.size());
-  for (const Placed& e : fill) {
+  Elements(area, BottomAreaSlot::Side::Fill, row_);
+  if (row_.empty()) return;
+  const float share = (right - left - kSpacing * static_cast<float>(row_.size() - 1)) / static_cast<float>(row_.size());
+  for (const Placed& e : row_) {
     Place(e.object, left + share / 2, centreY, share, true);
     left += share + kSpacing;
   }

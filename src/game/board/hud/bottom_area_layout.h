@@ -3,6 +3,8 @@
 // button a feature adds. Each element says which edge it keeps to and how wide it is; the one that
 // fills takes the width left between the edges, so nothing overlaps, whatever the device. The row
 // rises above a banner on screen.
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/object.h"
 
@@ -31,8 +33,15 @@ class BottomAreaLayout : public engine::Behaviour {
   // Places every active child that has a slot.
   void Arrange();
 
+  struct Placed {
+    engine::GameObject* object;
+    BottomAreaSlot* slot;
+  };
+
  private:
   float BannerTop() const;
+
+  std::vector<Placed> row_;  // scratch for Arrange
 };
 
 // Adds a slot to a child of the bottom area.

@@ -17,12 +17,23 @@ std::string HudStats::IncomeLine(double coinsPerSecond) {
 }
 
 void HudStats::Refresh() {
-  if (const GameManager* gm = GameManager::Instance())
-    SetText(IncomeText.get(), IncomeLine(gm->CoinsSec * (1 + gm->TotalGold / 100.0)));
+  if (const GameManager* gm = GameManager::Instance()) {
+    const double income = gm->CoinsSec * (1 + gm->TotalGold / 100.0);
+    if (shownIncome_ != income) {
+      shownIncome_ = income;
+      incomeLine_ = IncomeLine(income);
+    }
+    SetText(IncomeText.get(), incomeLine_);
+  }
   const MinionsManager* mm = MinionsManager::Instance();
   if (!mm || mm->TierCount() == 0) return;
   const int32_t discovered = mm->LastUnlockedMinion + 1;
-  SetText(DiscoveryText.get(), std::to_string(discovered) + "/" + std::to_string(mm->TierCount()));
+  const std::pair<int32_t, int32_t> discovery{discovered, mm->TierCount()};
+  if (shownDiscovery_ != discovery) {
+    shownDiscovery_ = discovery;
+    discoveryLine_ = std::to_string(discovered) + "/" + std::to_string(mm->TierCount());
+  }
+  SetText(DiscoveryText.get(), discoveryLine_);
   if (engine::Image* next = NextTierImage.get()) {
     const bool more = mm->IsTier(discovered);
     if (next->gameObject()->activeSelf() != more) next->gameObject()->SetActive(more);

@@ -1,7 +1,10 @@
 #pragma once
 // What a player reads at a glance under the counters: the coins earned per second, and how many
 // tiers are discovered, beside the silhouette of the next one still to find.
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/ui.h"
@@ -20,4 +23,10 @@ class HudStats : public engine::Behaviour {
 
  private:
   void Refresh();
+
+  // The figures last shown, with their texts: a frame whose figures did not move formats nothing.
+  std::optional<double> shownIncome_;
+  std::string incomeLine_;
+  std::optional<std::pair<int32_t, int32_t>> shownDiscovery_;
+  std::string discoveryLine_;
 };
