@@ -67,7 +67,7 @@ FullscreenAdView BuildFullscreenAd(GameObject* overlay, AdFormat format, const s
   TapTarget(close, std::move(onClose));
   close->AddComponent<engine::CloseControl>();
 
-  return {root, countdown, close};
+  return {root, countdown, close, nullptr};
 }
 
 engine::GameObject* BuildForfeitPrompt(GameObject* adRoot, std::function<void()> onKeep,
