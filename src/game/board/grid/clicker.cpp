@@ -13,11 +13,9 @@
 namespace {
 constexpr engine::Vec2 kEffectPosition{0, 25};
 constexpr float kDropDelay = 0.25f;
-constexpr size_t kFasterBoxesPosition = 0;
-constexpr size_t kBetterBoxesPosition = 1;
 }  // namespace
 
-void Clicker::Start() { DecreaseTimer(UpgradesManager::LevelAt(kFasterBoxesPosition)); }
+void Clicker::Start() { DecreaseTimer(UpgradesManager::LevelAt(UpgradesManager::kFasterBoxesPosition)); }
 
 void Clicker::StartTimer() {
   if (isActivated) return;
@@ -46,7 +44,7 @@ void Clicker::OnFasterWeaponDropTicketActivate() {
 
 void Clicker::OnFasterWeaponDropTicketEffectEnds() {
   fasterTicketActivated = false;
-  DecreaseTimer(UpgradesManager::LevelAt(kFasterBoxesPosition));
+  DecreaseTimer(UpgradesManager::LevelAt(UpgradesManager::kFasterBoxesPosition));
   if (SliderImg) SliderImg->sprite = orangeSliderSpr;
   if (x2Text) x2Text->SetActive(false);
 }
@@ -81,7 +79,8 @@ void Clicker::DropWeapon() {
   Cell* cell = Map::Instance()->GetRndFreeCellTransform();
   if (!cell) return;
   if (auto* mm = MinionsManager::Instance())
-    mm->SpawnMinionExecute(cell, nullptr, UpgradesManager::LevelAt(kBetterBoxesPosition), kDropDelay, false);
+    mm->SpawnMinionExecute(cell, nullptr, UpgradesManager::LevelAt(UpgradesManager::kBetterBoxesPosition), kDropDelay,
+                           false);
   if (FusionPrefab) {
     engine::GameObject* effect = engine::Instantiate(*FusionPrefab, gameObject());
     effect->transform().anchoredPosition = kEffectPosition;

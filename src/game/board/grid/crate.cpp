@@ -14,7 +14,6 @@
 namespace {
 constexpr engine::Vec2 kEffectPosition{0, 25};
 constexpr float kOpenDelay = 0.25f;
-constexpr size_t kExtraTierBoxPosition = 4;
 }  // namespace
 
 void Crate::OnClick_Unbox() {
@@ -35,9 +34,7 @@ void Crate::SpawnMinion() {
   // crate leaves, and the crate would vanish without a weapon: it opens once it stands alone.
   if (TutorialManager::Finished() && cell->Item() != gameObject()) return;
   int32_t tier = MinionIndex;
-  const auto* extraTier = UpgradesManager::At<Upgrades::ExtraTierBox>(kExtraTierBoxPosition);
-  if (TutorialManager::Finished() && tier < mm->TierCount() - 1 && extraTier && extraTier->CanSpawnExtraTierBox())
-    ++tier;
+  if (TutorialManager::Finished() && tier < mm->TierCount() - 1 && UpgradesManager::ExtraTierRollWins()) ++tier;
   engine::GameObject* node = cell->gameObject();
   gameObject()->SetParent(nullptr);
   mm->SpawnMinionExecute(cell, node, tier, kOpenDelay, false);

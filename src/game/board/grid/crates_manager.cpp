@@ -26,15 +26,7 @@ constexpr engine::Vec2 kShadowPosition{1.6f, -16.5f};
 constexpr float kShadowLife = 0.5f;
 constexpr float kGlide = 0.5f;
 constexpr float kSecondBoxHeight = 20;
-constexpr size_t kBetterBoxesPosition = 1;
-constexpr size_t kDoubledBoxesPosition = 3;
-constexpr size_t kDropGemsPosition = 6;
 constexpr float kDropMarkerScale = 1;
-
-bool DoubledBoxRollWins() {
-  const auto* doubled = UpgradesManager::At<Upgrades::DoubledBoxes>(kDoubledBoxesPosition);
-  return doubled && doubled->CanSpawnDoubleBox();
-}
 
 void ReportDrop() {
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Drop_Box);
@@ -62,8 +54,8 @@ void CratesManager::SpawnCrate(int32_t minionIndex, bool) {
   LandCrate(*cell, minionIndex, 0);
   SoundManager::Play(Sounds::DropBox);
   ReportDrop();
-  StartCoroutine(SpawnSecondBoxIfAvailable(UpgradesManager::LevelAt(kBetterBoxesPosition)));
-  const auto* gems = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(kDropGemsPosition);
+  StartCoroutine(SpawnSecondBoxIfAvailable(UpgradesManager::LevelAt(UpgradesManager::kBetterBoxesPosition)));
+  const auto* gems = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(UpgradesManager::kDropGemsPosition);
   if (gems && gems->CanSpawnRandomGem()) {
     gems->marker.Show(cell->gameObject(), kDropMarkerScale, false);
     if (GameManager* gm = GameManager::Instance()) gm->AddGems(1);
@@ -94,7 +86,8 @@ engine::Routine CratesManager::SpawnSecondBoxIfAvailable(int32_t minionIndex) {
   engine::Log::Info("SpawnSecondBoxIfAvailable");
   co_await engine::Wait(0.1);
   Map* map = Map::Instance();
-  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !DoubledBoxRollWins()) co_return;
+  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !UpgradesManager::DoubledBoxRollWins())
+    co_return;
   Cell* cell = map->GetRndFreeCellTransform();
   if (!cell || !CratePrefab) co_return;
   LandCrate(*cell, minionIndex, kSecondBoxHeight);
@@ -115,7 +108,8 @@ engine::Routine CratesManager::FillEmptyCellsOnStartCoroutine() {
     Cell* free = map->GetRndFreeCellTransform();
     MinionsManager* mm = MinionsManager::Instance();
     if (!free || !mm) continue;
-    mm->SpawnMinionExecute(free, free->gameObject(), UpgradesManager::LevelAt(kBetterBoxesPosition), 0.25f, false);
+    mm->SpawnMinionExecute(free, free->gameObject(), UpgradesManager::LevelAt(UpgradesManager::kBetterBoxesPosition),
+                           0.25f, false);
     co_await engine::Wait(0.3);
   }
 }

@@ -30,20 +30,7 @@ double Production(int32_t tier) { return GameMath::GetCoinsAmountMinionProduce(t
 constexpr engine::Vec2 kSpawnStart{0, 60};
 constexpr float kSpawnLanding = 15;
 constexpr float kSpawnGlide = 0.5f;
-constexpr size_t kMergeGemsPosition = 2;
-constexpr size_t kDoubledBoxesPosition = 3;
-constexpr size_t kExtraTierBoxPosition = 4;
 constexpr float kMergeMarkerScale = 0.5f;
-
-bool ExtraTierRollWins() {
-  const auto* extraTier = UpgradesManager::At<Upgrades::ExtraTierBox>(kExtraTierBoxPosition);
-  return extraTier && extraTier->CanSpawnExtraTierBox();
-}
-
-bool DoubledBoxRollWins() {
-  const auto* doubled = UpgradesManager::At<Upgrades::DoubledBoxes>(kDoubledBoxesPosition);
-  return doubled && doubled->CanSpawnDoubleBox();
-}
 
 }  // namespace
 
@@ -94,7 +81,7 @@ void MinionsManager::OnMinionMerged(Minion* m) {
 }
 
 void MinionsManager::TrySpawnRandomGem(Minion* m) {
-  const auto* gems = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(kMergeGemsPosition);
+  const auto* gems = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(UpgradesManager::kMergeGemsPosition);
   if (!m || !gems || !gems->CanSpawnRandomGem()) return;
   if (GameManager* gm = GameManager::Instance()) gm->AddGems(1);
   if (Cell* c = m->GetCell()) gems->marker.Show(c->gameObject(), kMergeMarkerScale, true);
@@ -119,7 +106,8 @@ engine::Routine MinionsManager::SpawnMinion(engine::Ref<Cell> cell, engine::Ref<
                                             int32_t index, float delay, bool onStart) {
   // Reserved at once, so no other spawn picks this cell during the delay.
   if (cell) cell->IsEmpty = false;
-  if (TutorialManager::Finished() && !onStart && index < TierCount() - 1 && ExtraTierRollWins()) index += 1;
+  if (TutorialManager::Finished() && !onStart && index < TierCount() - 1 && UpgradesManager::ExtraTierRollWins())
+    index += 1;
   co_await engine::Wait(delay);
 
   Cell* target = cellTransform ? cellTransform->GetComponent<Cell>() : cell.get();
@@ -170,7 +158,8 @@ void MinionsManager::PlaceMinion(Minion& m, Cell& target, int32_t index) {
 engine::Routine MinionsManager::SpawnSecondMinionIfAvailable(int32_t minionIndex, float delay) {
   co_await engine::Wait(0.1);
   Map* map = Map::Instance();
-  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !DoubledBoxRollWins()) co_return;
+  if (!map || !map->IsFreeCellAvailable() || !TutorialManager::Finished() || !UpgradesManager::DoubledBoxRollWins())
+    co_return;
   Cell* free = map->GetRndFreeCellTransform();
   if (!free) co_return;
   StartCoroutine(SpawnMinion(free, free->gameObject(), minionIndex, delay, false));

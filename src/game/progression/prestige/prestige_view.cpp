@@ -260,9 +260,9 @@ void BuildUpgradePrestige(SceneRoots& roots, GameObject* host) {
   VideoButton(window, "WatchButton", "START", ui::kBottom, {0, 80})
       ->onClick.AddListener(prestige, &Upgrades::UpgradePrestige::OnClick_Prestige);
   prestige->panel = panel;
-  if (auto* faster = UpgradesManager::At<Upgrades::FasterBoxes>(0))
+  if (auto* faster = UpgradesManager::At<Upgrades::FasterBoxes>(UpgradesManager::kFasterBoxesPosition))
     prestige->fasterBoxesText = faster->simpleVersionLevelText;
-  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(1))
+  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradesManager::kBetterBoxesPosition))
     prestige->betterBoxesText = better->simpleVersionLevelText;
   if (auto* profit = UpgradesManager::At<Upgrades::For_Coins::Profit>(UpgradesManager::kProfitPosition))
     prestige->profitText = profit->simpleVersionProfitText;

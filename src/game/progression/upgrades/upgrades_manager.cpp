@@ -3,17 +3,10 @@
 #include "game/board/state/game_manager.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
+#include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrade_for_video_if_not_enough_coins.h"
 #include "game/progression/upgrades/upgrade_ui_item.h"
 #include "game/progression/upgrades/upgrade_weapons_finger_helper.h"
-
-namespace {
-constexpr size_t kFasterBoxes = 0;
-constexpr size_t kBetterBoxes = 1;
-constexpr size_t kMoreXCoins = 2;
-constexpr size_t kDoubledBoxes = 3;
-constexpr size_t kExtraTier = 4;
-}  // namespace
 
 Upgrades::UpgradeBase* UpgradesManager::At(size_t position) {
   const UpgradesManager* manager = Instance();
@@ -24,6 +17,16 @@ Upgrades::UpgradeBase* UpgradesManager::At(size_t position) {
 int32_t UpgradesManager::LevelAt(size_t position) {
   const Upgrades::UpgradeBase* upgrade = At(position);
   return upgrade ? upgrade->CurrentLevel : 0;
+}
+
+bool UpgradesManager::DoubledBoxRollWins() {
+  const auto* doubled = At<Upgrades::DoubledBoxes>(kDoubledBoxesPosition);
+  return doubled && doubled->CanSpawnDoubleBox();
+}
+
+bool UpgradesManager::ExtraTierRollWins() {
+  const auto* extraTier = At<Upgrades::ExtraTierBox>(kExtraTierBoxPosition);
+  return extraTier && extraTier->CanSpawnExtraTierBox();
 }
 
 void UpgradesManager::Start() {
@@ -51,8 +54,8 @@ void UpgradesManager::ShowAffordability(const engine::Ref<engine::Image>& button
 }
 
 void UpgradesManager::ShowExclamationIfEnoughCoins() {
-  if (const Upgrades::UpgradeBase* weapons = At(kBetterBoxes)) {
-    const bool affordable = AffordableBelowLastLevel(kBetterBoxes);
+  if (const Upgrades::UpgradeBase* weapons = At(kBetterBoxesPosition)) {
+    const bool affordable = AffordableBelowLastLevel(kBetterBoxesPosition);
     const bool shown = affordable && !weapons->AtLastLevel();
     if (exclamationInScene) exclamationInScene->SetActive(shown);
     if (exclamationInPanel) exclamationInPanel->SetActive(shown);
@@ -60,7 +63,7 @@ void UpgradesManager::ShowExclamationIfEnoughCoins() {
     if (shown && upgradeWeaponsFingerHelper) upgradeWeaponsFingerHelper->OnUpgradeAvailable();
   }
   if (!Configuration::SimpleVersion::IsEnabled()) return;
-  ShowAffordability(fasterBoxesLevelButton, kFasterBoxes);
+  ShowAffordability(fasterBoxesLevelButton, kFasterBoxesPosition);
   if (Upgrades.size() > kProfitPosition) ShowAffordability(profitLevelButton, kProfitPosition);
 }
 
@@ -79,8 +82,8 @@ void UpgradesManager::OnClick_CloseUpgradesPanel() {
 }
 
 void UpgradesManager::UpdateAvailabilitySprites() {
-  ShowAffordability(fasterBoxesLevelButton, kFasterBoxes);
-  ShowAffordability(moreXCoinsLevelButton, kMoreXCoins);
-  ShowAffordability(doubledWeaponLevelButton, kDoubledBoxes);
-  ShowAffordability(extraWeaponLevelButton, kExtraTier);
+  ShowAffordability(fasterBoxesLevelButton, kFasterBoxesPosition);
+  ShowAffordability(moreXCoinsLevelButton, kMergeGemsPosition);
+  ShowAffordability(doubledWeaponLevelButton, kDoubledBoxesPosition);
+  ShowAffordability(extraWeaponLevelButton, kExtraTierBoxPosition);
 }

@@ -18,6 +18,13 @@ class UpgradeWeaponsFingerHelper;
 class UpgradesManager : public engine::SingletonBehaviour<UpgradesManager> {
  public:
   static constexpr size_t kRegularCount = 11;
+  // The fixed positions of the upgrades the rest of the game reads.
+  static constexpr size_t kFasterBoxesPosition = 0;
+  static constexpr size_t kBetterBoxesPosition = 1;
+  static constexpr size_t kMergeGemsPosition = 2;
+  static constexpr size_t kDoubledBoxesPosition = 3;
+  static constexpr size_t kExtraTierBoxPosition = 4;
+  static constexpr size_t kDropGemsPosition = 6;
   static constexpr size_t kProfitPosition = 11;
   static constexpr float kFirstRefreshDelay = 0.1f;
   static constexpr float kFirstMarkersDelay = 2;
@@ -49,6 +56,9 @@ class UpgradesManager : public engine::SingletonBehaviour<UpgradesManager> {
   }
   // The level at a list position; 0 when there is no such upgrade.
   static int32_t LevelAt(size_t position);
+  // The box rolls of the doubled-boxes and extra-tier upgrades; false while the upgrade is not built.
+  static bool DoubledBoxRollWins();
+  static bool ExtraTierRollWins();
 
   void Start() override;
 

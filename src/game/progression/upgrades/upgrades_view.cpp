@@ -111,11 +111,12 @@ GameObject* XCoinMarkerTemplate(SceneRoots& roots) {
 void WireMarkers(SceneRoots& roots) {
   GameObject* marker = XCoinMarkerTemplate(roots);
   const UIManager* uiManager = UIManager::Instance();
-  if (auto* merges = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(2)) {
+  if (auto* merges = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(UpgradesManager::kMergeGemsPosition)) {
     merges->marker.markerTemplate = marker;
     if (uiManager) merges->marker.counter = uiManager->TotalGemsGO;
   }
-  if (auto* drops = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(6)) drops->marker.markerTemplate = marker;
+  if (auto* drops = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(UpgradesManager::kDropGemsPosition))
+    drops->marker.markerTemplate = marker;
 }
 
 GameObject* PlusOneTemplate(SceneRoots& roots) {
@@ -344,7 +345,7 @@ void BuildHudButton(SceneRoots& roots, Built& b) {
 
 void BuildWeaponDisplayIcon() {
   Clicker* clicker = Clicker::Instance();
-  auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(1);
+  auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradesManager::kBetterBoxesPosition);
   if (!clicker || !better) return;
   GameObject* icon =
       ui::ImageNode(clicker->gameObject(), "BetterWeaponIcon", "weapon_0", {0, 0.5f}, {110, 0}, {56, 56});
@@ -397,8 +398,10 @@ void BuildSimpleLevelButtons(SceneRoots& roots, Built& b) {
   b.manager->fasterBoxesLevelButton = image(speed);
   b.manager->upgradeWeaponLevelButton = image(weapons);
   b.manager->profitLevelButton = image(profit);
-  if (auto* u = UpgradesManager::At<Upgrades::FasterBoxes>(0)) u->simpleVersionLevelText = speedText;
-  if (auto* u = UpgradesManager::At<Upgrades::BetterBoxes>(1)) u->simpleVersionLevelText = weaponsText;
+  if (auto* u = UpgradesManager::At<Upgrades::FasterBoxes>(UpgradesManager::kFasterBoxesPosition))
+    u->simpleVersionLevelText = speedText;
+  if (auto* u = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradesManager::kBetterBoxesPosition))
+    u->simpleVersionLevelText = weaponsText;
   if (auto* u = UpgradesManager::At<Upgrades::For_Coins::Profit>(UpgradesManager::kProfitPosition))
     u->simpleVersionProfitText = profitText;
   for (size_t position : {size_t{0}, size_t{1}, UpgradesManager::kProfitPosition}) {
@@ -423,7 +426,8 @@ void BuildSimpleLevelButtons(SceneRoots& roots, Built& b) {
   hand->SetActive(false);
   finger->finger = hand;
   b.manager->upgradeWeaponsFingerHelper = finger;
-  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(1)) better->upgradeWeaponsFingerHelper = finger;
+  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradesManager::kBetterBoxesPosition))
+    better->upgradeWeaponsFingerHelper = finger;
 
   // Hidden until the simplified interface is shown.
   if (auto* simple = Configuration::SimpleVersion::Instance()) {
