@@ -77,13 +77,7 @@ void Shop(cairo_t* cr, double s) {
 
 void Upgrade(cairo_t* cr, double s) {
   const double ink = s * 0.045;
-  Polygon(cr, {{s * 0.5, s * 0.06},
-               {s * 0.9, s * 0.5},
-               {s * 0.66, s * 0.5},
-               {s * 0.66, s * 0.92},
-               {s * 0.34, s * 0.92},
-               {s * 0.34, s * 0.5},
-               {s * 0.1, s * 0.5}});
+  UpArrow(cr, s, s * 0.06, s * 0.92);
   FillVertical(cr, s * 0.06, s * 0.92, Hex(0x9cff6a), Hex(0x1e9a2a));
   Outline(cr, ink);
   Polygon(cr, {{s * 0.5, s * 0.14}, {s * 0.76, s * 0.43}, {s * 0.5, s * 0.32}, {s * 0.24, s * 0.43}});

@@ -66,13 +66,7 @@ void Double(cairo_t* cr, double s) {
 }
 
 void ArrowUp(cairo_t* cr, double s) {
-  Polygon(cr, {{s * 0.5, s * 0.06},
-               {s * 0.9, s * 0.5},
-               {s * 0.66, s * 0.5},
-               {s * 0.66, s * 0.94},
-               {s * 0.34, s * 0.94},
-               {s * 0.34, s * 0.5},
-               {s * 0.1, s * 0.5}});
+  UpArrow(cr, s, s * 0.06, s * 0.94);
   FillVertical(cr, s * 0.06, s * 0.94, Hex(0x8cf06a), Hex(0x2c9a24));
   Outline(cr, s * 0.05);
 }

@@ -30,6 +30,16 @@ void Polygon(cairo_t* cr, std::initializer_list<Point> points) {
   cairo_close_path(cr);
 }
 
+void UpArrow(cairo_t* cr, double s, double top, double bottom) {
+  Polygon(cr, {{s * 0.5, top},
+               {s * 0.9, s * 0.5},
+               {s * 0.66, s * 0.5},
+               {s * 0.66, bottom},
+               {s * 0.34, bottom},
+               {s * 0.34, s * 0.5},
+               {s * 0.1, s * 0.5}});
+}
+
 void Circle(cairo_t* cr, double cx, double cy, double radius) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);

@@ -19,6 +19,8 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Star(cairo_t* cr, double cx, double cy, int points, double outer, double inner);
 // A four-pointed glint with concave sides.
 void Sparkle(cairo_t* cr, double cx, double cy, double radius);
+// A broad arrow pointing up across an s-wide square, its tip at `top` and its shaft's end at `bottom`.
+void UpArrow(cairo_t* cr, double s, double top, double bottom);
 // A straight bar of width `w` between two points, as a filled quadrilateral.
 void Bar(cairo_t* cr, Point from, Point to, double w);
 
