@@ -173,11 +173,12 @@ void MinionsManager::LoadMinionsOnStart(const std::vector<int32_t>& indexes, con
                          std::to_string(cellsIndexes.size()) + " cells");
   const size_t count = std::min(indexes.size(), cellsIndexes.size());
   savedCells_.assign(cellsIndexes.begin(), cellsIndexes.begin() + static_cast<std::ptrdiff_t>(count));
+  Map* map = Map::Instance();
   for (size_t i = 0; i < count; ++i) {
     const int32_t tier = indexes[i];
     const int32_t cellIndex = cellsIndexes[i];
     if (cellIndex >= Map::kFirstLateCell) {
-      if (Cell* late = Map::Instance() ? Map::Instance()->CellAt(cellIndex) : nullptr) late->savedMinionOnItsWay = true;
+      if (Cell* late = map ? map->CellAt(cellIndex) : nullptr) late->savedMinionOnItsWay = true;
       StartCoroutine(LoadMinionOnStartWithDelay(tier, cellIndex, kLateCellsRestoreDelay));
     } else {
       RestoreSavedMinion(tier, cellIndex);

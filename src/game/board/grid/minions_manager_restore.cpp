@@ -23,7 +23,8 @@ bool MinionsManager::TakesSavedMinion(const Cell& cell) {
 }
 
 void MinionsManager::RestoreSavedMinion(int32_t tier, int32_t cellIndex) {
-  if (Cell* own = Map::Instance() ? Map::Instance()->CellAt(cellIndex) : nullptr) own->savedMinionOnItsWay = false;
+  if (const Map* map = Map::Instance())
+    if (Cell* own = map->CellAt(cellIndex)) own->savedMinionOnItsWay = false;
   Cell* c = RestoreTarget(tier, cellIndex);
   if (!c) return;
   // The weapon proves the cell was open when it was saved.
