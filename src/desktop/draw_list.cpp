@@ -68,6 +68,28 @@ bool SameRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y
 bool SamePoint(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y == b.y; }
 bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+bool Whole(float v) { return v == std::floor(v); }
+
+// Sampled at texel centres only, a copy looks the same filtered or not; a software rasteriser
+// spends half as long on it unfiltered, and on an opaque one unblended.
+bool PixelForPixel(const DrawItem& item) {
+  if (item.kind != DrawItem::Kind::Copy || item.angle != 0 || !Whole(item.dst.x) || !Whole(item.dst.y)) return false;
+  int w = 0, h = 0;
+  if (item.hasSource) {
+    w = item.source.w, h = item.source.h;
+  } else if (SDL_QueryTexture(item.texture, nullptr, nullptr, &w, &h) != 0) {
+    return false;
+  }
+  return item.dst.w == static_cast<float>(w) && item.dst.h == static_cast<float>(h);
+}
+
+void UseModes(SDL_Texture* texture, SDL_ScaleMode scale, SDL_BlendMode blend) {
+  SDL_ScaleMode hasScale;
+  if (SDL_GetTextureScaleMode(texture, &hasScale) == 0 && hasScale != scale) SDL_SetTextureScaleMode(texture, scale);
+  SDL_BlendMode hasBlend;
+  if (SDL_GetTextureBlendMode(texture, &hasBlend) == 0 && hasBlend != blend) SDL_SetTextureBlendMode(texture, blend);
+}
+
 }  // namespace
 
 bool DrawItem::Seal() {
@@ -80,6 +102,7 @@ bool DrawItem::Seal() {
   const SDL_Rect touched = e.Pixels();
   if (!SDL_IntersectRect(&touched, &clip, &bounds)) return false;
   textureTag = TextureTag(texture);
+  exact = PixelForPixel(*this);
   Digest d;
   d.Add(kind);
   d.Add(texture);
@@ -115,12 +138,23 @@ bool DrawItem::SameAs(const DrawItem& o) const {
   return true;
 }
 
+bool DrawItem::Covers(const SDL_Rect& area) const {
+  if (!opaque || kind != Kind::Copy || angle != 0) return false;
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&clip, &area, &inside) || !SameRect(inside, area)) return false;
+  // A pixel is drawn when its centre lies inside the quad.
+  return dst.x <= static_cast<float>(area.x) && dst.y <= static_cast<float>(area.y) &&
+         dst.x + dst.w >= static_cast<float>(area.x + area.w) && dst.y + dst.h >= static_cast<float>(area.y + area.h);
+}
+
 void DrawItem::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const {
   SDL_Rect limit;
   if (!SDL_IntersectRect(&clip, &area, &limit)) return;
   SDL_RenderSetClipRect(renderer, &limit);
   SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(texture, colour.a);
+  UseModes(texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear,
+           opaque && kind == Kind::Copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (kind == Kind::Copy) {
     SDL_RenderCopyExF(renderer, texture, hasSource ? &source : nullptr, &dst, angle, &centre, flip);
     return;

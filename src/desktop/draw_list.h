@@ -24,6 +24,8 @@ struct DrawItem {
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   SDL_Rect clip{};
   std::vector<SDL_Vertex> fan;  // centre first, then the border, for Kind::Fan
+  bool opaque = false;          // texture and colour leave no pixel of `dst` translucent
+  bool exact = false;           // filled by Seal: an unturned copy pixel for pixel, on whole pixels
   // The pixels the item may touch (inside its clip), and a digest of all of the above.
   SDL_Rect bounds{};
   uint64_t digest = 0;
@@ -31,6 +33,8 @@ struct DrawItem {
   // Fills `bounds` and `digest`; false when the item touches no pixel.
   bool Seal();
   bool SameAs(const DrawItem& other) const;
+  // Whether the item paints every pixel of `area` opaque, so nothing drawn before shows there.
+  bool Covers(const SDL_Rect& area) const;
   // Draws the item, limited to `area` as well as to its own clip.
   void Replay(SDL_Renderer* renderer, const SDL_Rect& area) const;
 };

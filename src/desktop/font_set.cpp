@@ -28,21 +28,33 @@ std::unique_ptr<FontSet> FontSet::Open(std::string* error) {
 }
 
 FontSet::~FontSet() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, sized] : fonts_) TTF_CloseFont(sized.font);
 }
 
 TTF_Font* FontSet::Get(bool bold, int px) {
   px = std::clamp(px, 1, kMaxPx);
   auto key = std::make_pair(bold, px);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.font;
+  }
   TTF_Font* font = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), px);
   if (!font) {
     engine::Log::Error(std::string("Could not open the font: ") + TTF_GetError());
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_[key] = font;
+  if (fonts_.size() >= kMostOpen) CloseLeastUsed();
+  fonts_[key] = {font, ++uses_};
   return font;
+}
+
+void FontSet::CloseLeastUsed() {
+  auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                 [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+  if (oldest == fonts_.end()) return;
+  TTF_CloseFont(oldest->second.font);
+  fonts_.erase(oldest);
 }
 
 FontMeasure FontSet::Measure(bool bold) {

@@ -69,11 +69,11 @@ void FrameCompositor::DrawIntoOutput() {
 bool FrameCompositor::Update(DrawList items, int width, int height) {
   stats_ = {};
   changed_.clear();
+  fence_.BeginFrame();
   if (!Fit(width, height)) {
     const SDL_Rect all{0, 0, width, height};
     changed_.assign(1, all);
-    FillBlack(renderer_, all);
-    for (const DrawItem& item : items) item.Replay(renderer_, all);
+    Redraw(items, all);
     SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.areas = 1, stats_.pixels = static_cast<long long>(width) * height;
     return true;
@@ -114,13 +114,26 @@ std::vector<SDL_Rect> FrameCompositor::Areas(std::vector<SDL_Rect> changed) cons
   return areas;
 }
 
+// Drawing starts at the topmost item that paints the whole area opaque (a full-screen background,
+// mostly): what lies under it would be painted over, and a software rasteriser pays for every layer.
 void FrameCompositor::Redraw(const DrawList& items, const SDL_Rect& area) {
-  FillBlack(renderer_, area);
-  for (const DrawItem& item : items) {
+  size_t first = items.size();
+  while (first > 0 && !items[first - 1].Covers(area)) --first;
+  if (first == 0)
+    FillBlack(renderer_, area);
+  else
+    --first;
+  for (size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     if (!SDL_HasIntersection(&item.bounds, &area)) continue;
-    item.Replay(renderer_, area);
+    Replay(item, area);
     ++stats_.draws;
   }
+}
+
+void FrameCompositor::Replay(const DrawItem& item, const SDL_Rect& area) {
+  fence_.BeforeDraw(item.texture);
+  item.Replay(renderer_, area);
 }
 
 }  // namespace desktop

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/draw_list.h"
+#include "desktop/raster_fence.h"
 
 namespace desktop {
 
@@ -20,7 +21,8 @@ class FrameCompositor {
   enum class Clipping { Exact, Loose };
   static Clipping ClippingOf(SDL_Renderer* renderer);
 
-  FrameCompositor(SDL_Renderer* renderer, Clipping clipping) : renderer_(renderer), clipping_(clipping) {}
+  FrameCompositor(SDL_Renderer* renderer, Clipping clipping)
+      : renderer_(renderer), clipping_(clipping), fence_(RasterFence::For(renderer)) {}
   ~FrameCompositor();
   FrameCompositor(const FrameCompositor&) = delete;
   FrameCompositor& operator=(const FrameCompositor&) = delete;
@@ -48,14 +50,17 @@ class FrameCompositor {
   // were drawn straight into the output).
   const std::vector<SDL_Rect>& changed() const { return changed_; }
   SDL_Texture* picture() const { return picture_; }
+  RasterFence& fence() { return fence_; }
 
  private:
   bool Fit(int width, int height);
   void Redraw(const DrawList& items, const SDL_Rect& area);
+  void Replay(const DrawItem& item, const SDL_Rect& area);
   std::vector<SDL_Rect> Areas(std::vector<SDL_Rect> changed) const;
 
   SDL_Renderer* renderer_;
   Clipping clipping_;
+  RasterFence fence_;
   SDL_Texture* picture_ = nullptr;
   int width_ = 0, height_ = 0;
   DrawList shown_;

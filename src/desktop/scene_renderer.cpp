@@ -136,6 +136,7 @@ void SceneRenderer::DrawImage(const engine::Image& image, float alpha) {
   item.colour = {Byte(image.color.r), Byte(image.color.g), Byte(image.color.b), Byte(a)};
   item.dst = dst;
   item.angle = angle;
+  item.opaque = item.colour.a == 255 && sprites_.Opaque(texture);
   const SDL_RendererFlip flip =
       static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
   item.flip = flip;

@@ -12,6 +12,7 @@ namespace desktop {
 
 namespace {
 constexpr int kMaxSide = 4096;
+constexpr int kExactFrom = 512;
 // A cached texture this much smaller or larger than asked still looks right when scaled.
 constexpr float kReuseBelow = 0.8f;
 constexpr float kReuseAbove = 1.6f;
@@ -25,6 +26,16 @@ SpriteCache::~SpriteCache() {
   if (white_) SDL_DestroyTexture(white_);
 }
 
+SDL_Texture* SpriteCache::Keep(SDL_Texture* texture, bool opaque) {
+  if (texture && opaque) opaque_.insert(texture);
+  return texture;
+}
+
+void SpriteCache::Destroy(SDL_Texture* texture) {
+  opaque_.erase(texture);
+  SDL_DestroyTexture(texture);
+}
+
 void SpriteCache::BeginFrame(double now, double paintBudgetMs) {
   now_ = now;
   budgetMs_ = paintBudgetMs;
@@ -34,16 +45,20 @@ void SpriteCache::BeginFrame(double now, double paintBudgetMs) {
 int SpriteCache::Bucket(float pixels) {
   const int p = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxSide);
   if (p <= 16) return 16;
-  const int step = p <= 128 ? 16 : p <= 512 ? 32 : 64;
-  return std::min((p + step - 1) / step * step, kMaxSide);
+  // Big art (backgrounds) is painted at its size, so that it is copied pixel for pixel.
+  if (p > kExactFrom) return p;
+  const int step = p <= 128 ? 16 : 32;
+  return (p + step - 1) / step * step;
 }
 
-SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, Bitmap bitmap) {
+SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, Bitmap bitmap, bool* opaque) {
   if (bitmap.Empty()) return nullptr;
+  bool allOpaque = true;
   // In place: a second copy of a screen-sized picture would raise the peak by as much again.
   for (uint32_t& p : bitmap.pixels) {
     const uint32_t a = p >> 24;
     if (a == 255) continue;
+    allOpaque = false;
     if (a == 0) {
       p = 0;
       continue;
@@ -58,6 +73,7 @@ SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, Bitmap bitmap) {
   TagTexture(t);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (opaque) *opaque = allOpaque;
   return t;
 }
 
@@ -99,7 +115,9 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, float pixelWidth, float
     return list.front().texture;
   }
   const auto start = std::chrono::steady_clock::now();
-  SDL_Texture* t = Upload(renderer_, ArtLibrary::Render(sprite, w, h));
+  bool opaque = false;
+  SDL_Texture* t = Upload(renderer_, ArtLibrary::Render(sprite, w, h), &opaque);
+  Keep(t, opaque);
   spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   ++paints_;
   if (!t) return nullptr;
@@ -115,7 +133,7 @@ SDL_Texture* SpriteCache::White() {
     b.width = b.height = 4;
     b.stride = 16;
     b.pixels.assign(16, 0xFFFFFFFFu);
-    white_ = Upload(renderer_, std::move(b));
+    white_ = Keep(Upload(renderer_, std::move(b)), true);
   }
   return white_;
 }
@@ -131,7 +149,7 @@ void SpriteCache::EvictIf(Drop drop) {
     std::erase_if(list, [&](const Entry& e) {
       if (!drop(e)) return false;
       bytes_ -= Bytes(e);
-      SDL_DestroyTexture(e.texture);
+      Destroy(e.texture);
       return true;
     });
     it = list.empty() ? entries_.erase(it) : std::next(it);

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "desktop/art/bitmap.h"
@@ -29,6 +30,8 @@ class SpriteCache {
   SDL_Texture* Get(const std::string& sprite, float pixelWidth, float pixelHeight);
   // A plain white texture for images without a sprite.
   SDL_Texture* White();
+  // Whether every pixel of this cache's texture is fully opaque.
+  bool Opaque(const SDL_Texture* texture) const { return opaque_.contains(texture); }
   // Frees what was not used in the last `idleSeconds`.
   void Evict(double idleSeconds);
 
@@ -42,8 +45,9 @@ class SpriteCache {
 
   // The size a texture is painted at for an asked pixel size.
   static int Bucket(float pixels);
-  // A premultiplied bitmap as a straight-alpha texture (SDL's blending expects straight alpha).
-  static SDL_Texture* Upload(SDL_Renderer* renderer, Bitmap bitmap);
+  // A premultiplied bitmap as a straight-alpha texture (SDL's blending expects straight alpha);
+  // `opaque` tells whether every pixel of it is fully opaque.
+  static SDL_Texture* Upload(SDL_Renderer* renderer, Bitmap bitmap, bool* opaque = nullptr);
 
  private:
   struct Entry {
@@ -56,10 +60,13 @@ class SpriteCache {
   template <typename Drop>
   void EvictIf(Drop drop);
   void Trim();
+  SDL_Texture* Keep(SDL_Texture* texture, bool opaque);
+  void Destroy(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   std::map<std::string, std::vector<Entry>, std::less<>> entries_;
   SDL_Texture* white_ = nullptr;
+  std::unordered_set<const SDL_Texture*> opaque_;
   double now_ = 0;
   double budgetMs_ = -1;
   double spentMs_ = 0;

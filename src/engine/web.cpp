@@ -27,10 +27,20 @@ struct Client {
   }
 };
 
-Client& TheClient() {
-  static Client client;
+// Made with the first request: starting the web library costs a megabyte or two of memory, and
+// many runs never ask the web for anything.
+std::unique_ptr<Client>& TheClientSlot() {
+  static std::unique_ptr<Client> client;
   return client;
 }
+
+Client& TheClient() {
+  std::unique_ptr<Client>& client = TheClientSlot();
+  if (!client) client = std::make_unique<Client>();
+  return *client;
+}
+
+bool ClientStarted() { return TheClientSlot() != nullptr; }
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
   auto* body = static_cast<std::string*>(user);
@@ -121,12 +131,14 @@ void Web::Start(const std::shared_ptr<WebRequest>& r) {
 }
 
 void Web::Remove(WebRequest& r) {
+  if (!ClientStarted()) return;
   Client& client = TheClient();
   if (r.easy_) curl_multi_remove_handle(client.multi, static_cast<CURL*>(r.easy_));
   std::erase_if(client.active, [&r](const std::shared_ptr<WebRequest>& a) { return a.get() == &r; });
 }
 
 void Web::Poll() {
+  if (!ClientStarted()) return;
   Client& client = TheClient();
   if (client.active.empty()) return;
   int running = 0;
@@ -150,7 +162,7 @@ void Web::Poll() {
   }
 }
 
-size_t Web::activeCount() { return TheClient().active.size(); }
+size_t Web::activeCount() { return ClientStarted() ? TheClient().active.size() : 0; }
 
 bool Web::InternetReachable() {
   ifaddrs* list = nullptr;

@@ -169,9 +169,10 @@ TEST(KeptPicture, AfterInvalidatingEveryPixelIsDrawnAgain) {
 class Lists {
  public:
   static constexpr int kSide = 200;
+  static constexpr int kOpaque = 3;  // the pattern with no translucent pixel
 
   Lists() : kept_(kSide, kSide), fresh_(kSide, kSide), compositor_(kept_.renderer(), FrameCompositor::Clipping::Exact) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i <= kOpaque; ++i) {
       textures_.push_back(Pattern(kept_.renderer(), i));
       freshTextures_.push_back(Pattern(fresh_.renderer(), i));
     }
@@ -191,6 +192,12 @@ class Lists {
     SDL_QueryTexture(item.texture, nullptr, nullptr, &w, &h);
     item.dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
     item.clip = clip;
+    return item;
+  }
+  // A copy of the opaque pattern, marked as such, with its top-left corner at (x, y).
+  DrawItem Cover(int x, int y) const {
+    DrawItem item = Quad(kOpaque, x, y);
+    item.opaque = true;
     return item;
   }
   // A fan of pattern 0 from (cx, cy) over `share` of a square of side 2r.
@@ -230,14 +237,16 @@ class Lists {
   void DrawIntoOutput() { compositor_.DrawIntoOutput(); }
 
  private:
-  // A texture with a gradient and a soft alpha edge, so a wrong blend or a shifted copy shows.
+  // A texture with a gradient and a soft alpha edge (none for kOpaque), so a wrong blend or a
+  // shifted copy shows.
   static SDL_Texture* Pattern(SDL_Renderer* renderer, int n) {
-    const int w = 40 + 12 * n, h = 30 + 8 * n;
+    const bool opaque = n == kOpaque;
+    const int w = opaque ? 150 : 40 + 12 * n, h = opaque ? 140 : 30 + 8 * n;
     std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const uint32_t edge = std::min({x, y, w - 1 - x, h - 1 - y});
-        const uint32_t a = std::min<uint32_t>(255, 90 + edge * 40);
+        const uint32_t a = opaque ? 255 : std::min<uint32_t>(255, 90 + edge * 40);
         pixels[static_cast<size_t>(y) * w + x] = a << 24 | static_cast<uint32_t>(x * 255 / w) << 16 |
                                                  static_cast<uint32_t>(y * 255 / h) << 8 | (n * 100u & 255u);
       }
@@ -309,6 +318,14 @@ TEST(FrameCompositor, EveryFrameLooksAsIfDrawnWhole) {
        [&](const Lists& l, int f) {
          return DrawList{l.Quad(2, 100, 100), l.Quad(1, 10 + 4 * after(f), 50, {255, 255, 255, 255}, {20, 40, 60, 60})};
        }},
+      {"an item moves under an opaque cover and out from under it",
+       [&](const Lists& l, int f) {
+         return DrawList{l.Quad(2, 10, 10), l.Quad(0, 30 + 6 * after(f), 40), l.Cover(20, 20), l.Quad(1, 90, 100)};
+       }},
+      {"an opaque cover moves over steady items",
+       [&](const Lists& l, int f) {
+         return DrawList{l.Quad(2, 10, 10), l.Quad(1, 60, 40), l.Cover(-60 + 5 * after(f), 30), l.Quad(0, 120, 120)};
+       }},
       {"a moving item stops and settles",
        [&](const Lists& l, int f) {
          const int x = std::min(after(f), 6) * 9;
@@ -335,6 +352,51 @@ TEST(FrameCompositor, AMovedItemRedrawsOnlyAroundWhereItWasAndIs) {
   EXPECT_EQ(lists.drawn().areas, 1);
   EXPECT_EQ(lists.drawn().pixels, (40 + 4 + 2) * (30 + 2));
   EXPECT_EQ(lists.drawn().draws, 1) << "the item it does not touch is left alone";
+}
+
+TEST(FrameCompositor, WhatAnOpaqueCoverHidesIsNotDrawn) {
+  Lists lists;
+  auto frame = [&](int x) { return DrawList{lists.Quad(2, x, 40), lists.Cover(20, 20), lists.Quad(0, 60, 60)}; };
+  for (int f = 0; f < kSettle; ++f) lists.Show(frame(30));
+  ASSERT_EQ(lists.Show(frame(34)), "");
+  EXPECT_EQ(lists.drawn().areas, 1);
+  EXPECT_EQ(lists.drawn().draws, 2) << "the cover and the item over it, not the moved one under it";
+}
+
+TEST(DrawItem, CoversAnAreaOnlyWhenOpaqueUnturnedAndAllAroundIt) {
+  DrawItem cover;
+  cover.opaque = true;
+  cover.dst = {10, 10, 100, 80};
+  cover.clip = {0, 0, 200, 200};
+  const SDL_Rect area{20, 20, 50, 50};
+  struct Case {
+    const char* name;
+    std::function<void(DrawItem&)> change;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"as it is", [](DrawItem&) {}, true},
+      {"its edges on the area's",
+       [](DrawItem& i) {
+         i.dst = {20, 20, 50, 50};
+       },
+       true},
+      {"translucent", [](DrawItem& i) { i.opaque = false; }, false},
+      {"turned", [](DrawItem& i) { i.angle = 10; }, false},
+      {"a fan", [](DrawItem& i) { i.kind = DrawItem::Kind::Fan; }, false},
+      {"short of the area's right edge", [](DrawItem& i) { i.dst.w = 59.5f; }, false},
+      {"short of its top", [](DrawItem& i) { i.dst.y = 20.5f; }, false},
+      {"clipped inside the area",
+       [](DrawItem& i) {
+         i.clip = {0, 0, 60, 200};
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    DrawItem item = cover;
+    c.change(item);
+    EXPECT_EQ(item.Covers(area), c.covers) << c.name;
+  }
 }
 
 TEST(DrawItem, ATextureFilledAnewIsNotTheSameTexture) {

@@ -307,9 +307,9 @@ TEST(SceneRenderer, AScaleTweenReusesTheArtItHas) {
   EXPECT_EQ(d.renderer().sprites().paintCount(), 1u);
 }
 
-TEST(SpriteCache, BucketsRoundUpInGrowingSteps) {
-  const std::pair<float, int> cases[] = {{1, 16},    {16, 16},   {16.2f, 32}, {100, 112},  {128, 128},
-                                         {129, 160}, {500, 512}, {513, 576},  {5000, 4096}};
+TEST(SpriteCache, BucketsRoundUpInGrowingStepsAndBigArtToItsSize) {
+  const std::pair<float, int> cases[] = {{1, 16},    {16, 16},   {16.2f, 32},   {100, 112},  {128, 128},
+                                         {129, 160}, {500, 512}, {513.5f, 514}, {5000, 4096}};
   for (auto [pixels, bucket] : cases) EXPECT_EQ(SpriteCache::Bucket(pixels), bucket) << pixels;
 }
 
@@ -356,6 +356,31 @@ TEST(SpriteCache, OneFrameKeepsAllItDrawsEvenPastTheBound) {
   ASSERT_NE(cache.Get("coin", 64, 64), nullptr);
   ASSERT_NE(cache.Get("weapon_10", 64, 64), nullptr);
   EXPECT_EQ(cache.textureCount(), 2u);
+}
+
+TEST(SpriteCache, KnowsWhichOfItsTexturesHaveNoTranslucentPixel) {
+  SurfaceTarget target(64, 64);
+  SpriteCache cache(target.renderer());
+  cache.BeginFrame(0, -1);
+  SDL_Texture* background = cache.Get("background", 90, 160);
+  SDL_Texture* coin = cache.Get("coin", 64, 64);
+  ASSERT_TRUE(background && coin);
+  EXPECT_TRUE(cache.Opaque(background));
+  EXPECT_FALSE(cache.Opaque(coin)) << "a round coin leaves its corners clear";
+  EXPECT_TRUE(cache.Opaque(cache.White()));
+}
+
+TEST(SceneRenderer, ATranslucentImageOverTheWholeCanvasLetsWhatIsUnderItShow) {
+  Drawn d([](engine::Scene& s) {
+    Paint(Box(s, "Under", 0, 0, 720, 1280), Color{1, 0, 0, 1});
+    Paint(Box(s, "Veil", 0, 0, 720, 1280), Color{0, 0, 1, 0.5f});
+    GameObject* group = Box(s, "Faded", 0, 0, 360, 1280);
+    group->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    Paint(Box(s, "Opaque", 0, 0, 360, 1280, group), Color{0, 1, 0, 1});
+  });
+  d.Draw();
+  EXPECT_TRUE(d.NearAtCanvas(540, 640, {128, 0, 127, 255})) << "red under the half-clear blue";
+  EXPECT_TRUE(d.NearAtCanvas(180, 640, {64, 128, 64, 255})) << "an opaque image in a faded group";
 }
 
 TEST(SpriteCache, OverItsBudgetAFrameWaitsForNewArt) {
