@@ -47,8 +47,7 @@ int SpriteCache::Bucket(float pixels) {
   if (p <= 16) return 16;
   // Big art (backgrounds) is painted at its size, so that it is copied pixel for pixel.
   if (p > kExactFrom) return p;
-  const int step = p <= 128 ? 16 : 32;
-  return (p + step - 1) / step * step;
+  return (p + 15) / 16 * 16;
 }
 
 SDL_Texture* SpriteCache::Upload(SDL_Renderer* renderer, Bitmap bitmap, bool* opaque) {

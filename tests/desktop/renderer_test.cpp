@@ -307,9 +307,9 @@ TEST(SceneRenderer, AScaleTweenReusesTheArtItHas) {
   EXPECT_EQ(d.renderer().sprites().paintCount(), 1u);
 }
 
-TEST(SpriteCache, BucketsRoundUpInGrowingStepsAndBigArtToItsSize) {
+TEST(SpriteCache, BucketsRoundUpToSixteensAndBigArtToItsSize) {
   const std::pair<float, int> cases[] = {{1, 16},    {16, 16},   {16.2f, 32},   {100, 112},  {128, 128},
-                                         {129, 160}, {500, 512}, {513.5f, 514}, {5000, 4096}};
+                                         {129, 144}, {500, 512}, {513.5f, 514}, {5000, 4096}};
   for (auto [pixels, bucket] : cases) EXPECT_EQ(SpriteCache::Bucket(pixels), bucket) << pixels;
 }
 
