@@ -50,7 +50,6 @@ class FrameCompositor {
   // were drawn straight into the output).
   const std::vector<SDL_Rect>& changed() const { return changed_; }
   SDL_Texture* picture() const { return picture_; }
-  RasterFence& fence() { return fence_; }
 
  private:
   bool Fit(int width, int height);
