@@ -1,11 +1,15 @@
 // Stores from real life (an older build, a hand-edited save, a half-written mark) lose no saved weapon:
 // each one comes back, or its loss is logged, and the rest of the save loads as it was.
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/files.h"
 #include "engine/number_text.h"
+#include "engine/prefs.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/nrbf_builder.h"
 #include "game/board/save/save.h"
@@ -163,6 +167,26 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Stored value \"AllMinionsCount\" = -3 is out of range; reading the entries that exist"},
                      kBoard,
                      777},
+        OddStoreCase{"CountMissing",
+                     kBoard,
+                     [](auto& s) { s.DeleteKey("AllMinionsCount"); },
+                     false,
+                     {"Stored value \"AllMinionsCount\" is missing; reading the entries that exist"},
+                     kBoard,
+                     777},
+        // An entry left above the count by an earlier, larger board, read once the count is gone.
+        OddStoreCase{"CountMissingBesideAStaleEntry",
+                     {{2, 0}, {4, 5}, {6, 10}, {9, 11}},
+                     [](auto& s) {
+                       s.DeleteKey("AllMinionsCount");
+                       s.SetInt(Save::TierKey(4), 8);
+                       s.SetInt(Save::CellKey(4), 5);
+                     },
+                     false,
+                     {"Stored value \"AllMinionsCount\" is missing; reading the entries that exist",
+                      "Stored board entry 4 (tier 8, cell 5) lies on a cell an earlier entry holds; dropped"},
+                     {{2, 0}, {4, 5}, {6, 10}, {9, 11}},
+                     777},
         OddStoreCase{"LateCellsWithoutUnlockCounts",
                      {{2, 0}, {5, 12}, {7, 14}},
                      [](auto& s) {
@@ -209,6 +233,51 @@ INSTANTIATE_TEST_SUITE_P(
                      kBoard,
                      777}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A count beyond the int range, as a hand-edited store file holds it: the store skips the value, and
+// the board is read from its entries and saved again with a count.
+TEST(OddStoreFileTest, ACountBeyondTheIntRangeKeepsTheBoard) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / engine::SqlitePrefsStore::FileName;
+  {
+    auto store = engine::SqlitePrefsStore::Open(file);
+    ASSERT_TRUE(store);
+    store->SetInt("TutorialStep", 9);
+    store->SetString("TotalCoins", "777");
+    store->SetInt("AllMinionsCount", static_cast<int>(kBoard.size()));
+    for (size_t i = 0; i < kBoard.size(); ++i) {
+      store->SetInt(Save::TierKey(static_cast<int>(i)), kBoard[i].tier);
+      store->SetInt(Save::CellKey(static_cast<int>(i)), kBoard[i].cellIndex);
+    }
+    store->SetInt("KeeperSaveExist", 1);
+    ASSERT_TRUE(store->Commit());
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 4611686018427387904 WHERE key = 'AllMinionsCount'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  engine::LogCapture log;
+  auto store = engine::SqlitePrefsStore::Open(file);
+  ASSERT_TRUE(store);
+  {
+    GameSession::Config config;
+    config.options.headless = true;
+    config.options.ads = platform::AdMode::Instant;
+    config.dataDir = dir.path();
+    config.prefs = store.get();
+    GameSession session(config);
+    session.RunSeconds(3.5);
+    EXPECT_TRUE(log.Contains("Stored value \"AllMinionsCount\" is missing; reading the entries that exist"));
+    EXPECT_EQ(ByCell(MinionsManager::Instance()->MinionEntries()), kBoard);
+    Save::Instance()->SaveToKeeper();
+    session.Close();
+  }
+  ASSERT_TRUE(store->Commit());
+  EXPECT_EQ(store->GetInt("AllMinionsCount", -1), static_cast<int>(kBoard.size()));
+}
 
 // An odd mark beside a store that holds no game: the older file is the save.
 class OddMarkTest : public GameFixture {};
