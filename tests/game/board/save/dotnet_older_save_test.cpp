@@ -20,9 +20,8 @@
 namespace {
 
 // What tools/dotnet_fixtures/DotNetFixtures.cs put into the file.
-const std::vector<BoardEntry> kBoard = {{3, 0},   {3, 1},   {5, 2},   {7, 3},   {8, 4},   {10, 5},
-                                        {12, 6},  {14, 7},  {15, 8},  {17, 9},  {18, 10}, {20, 11},
-                                        {22, 12}, {24, 13}, {26, 14}, {28, 15}};
+const std::vector<BoardEntry> kBoard = {{3, 0},  {3, 1},  {5, 2},   {7, 3},   {8, 4},   {10, 5},  {12, 6},  {14, 7},
+                                        {15, 8}, {17, 9}, {18, 10}, {20, 11}, {22, 12}, {24, 13}, {26, 14}, {28, 15}};
 const std::vector<int32_t> kPurchases = {14, 8, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1};
 constexpr double kCoins = 987654321.5;
 constexpr int32_t kLastUnlocked = 30;
@@ -106,7 +105,8 @@ TEST_P(DotNetOlderSaveTest, ComesBackWholeAndStaysWholeOnceTheStoreTakesOver) {
   ExpectTheWholeGame();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, DotNetOlderSaveTest, ::testing::Values(Device{"Phone", false}, Device{"Tablet", true}),
+INSTANTIATE_TEST_SUITE_P(Devices, DotNetOlderSaveTest,
+                         ::testing::Values(Device{"Phone", false}, Device{"Tablet", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

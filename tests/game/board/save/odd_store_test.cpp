@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -236,21 +237,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A count beyond the int range, as a hand-edited store file holds it: the store skips the value, and
 // the board is read from its entries and saved again with a count.
-TEST(OddStoreFileTest, ACountBeyondTheIntRangeKeepsTheBoard) {
-  TempDir dir;
+class OddStoreFileTest : public GameFixture {
+ protected:
+  std::unique_ptr<engine::SqlitePrefsStore> storeFile;
+};
+
+TEST_F(OddStoreFileTest, ACountBeyondTheIntRangeKeepsTheBoard) {
   const std::filesystem::path file = dir.path() / engine::SqlitePrefsStore::FileName;
   {
-    auto store = engine::SqlitePrefsStore::Open(file);
-    ASSERT_TRUE(store);
-    store->SetInt("TutorialStep", 9);
-    store->SetString("TotalCoins", "777");
-    store->SetInt("AllMinionsCount", static_cast<int>(kBoard.size()));
+    auto written = engine::SqlitePrefsStore::Open(file);
+    ASSERT_TRUE(written);
+    written->SetInt("TutorialStep", 9);
+    written->SetString("TotalCoins", "777");
+    written->SetInt("AllMinionsCount", static_cast<int>(kBoard.size()));
     for (size_t i = 0; i < kBoard.size(); ++i) {
-      store->SetInt(Save::TierKey(static_cast<int>(i)), kBoard[i].tier);
-      store->SetInt(Save::CellKey(static_cast<int>(i)), kBoard[i].cellIndex);
+      written->SetInt(Save::TierKey(static_cast<int>(i)), kBoard[i].tier);
+      written->SetInt(Save::CellKey(static_cast<int>(i)), kBoard[i].cellIndex);
     }
-    store->SetInt("KeeperSaveExist", 1);
-    ASSERT_TRUE(store->Commit());
+    written->SetInt("KeeperSaveExist", 1);
+    ASSERT_TRUE(written->Commit());
   }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -259,24 +264,16 @@ TEST(OddStoreFileTest, ACountBeyondTheIntRangeKeepsTheBoard) {
             SQLITE_OK);
   sqlite3_close(db);
 
-  engine::LogCapture log;
-  auto store = engine::SqlitePrefsStore::Open(file);
-  ASSERT_TRUE(store);
-  {
-    GameSession::Config config;
-    config.options.headless = true;
-    config.options.ads = platform::AdMode::Instant;
-    config.dataDir = dir.path();
-    config.prefs = store.get();
-    GameSession session(config);
-    session.RunSeconds(3.5);
-    EXPECT_TRUE(log.Contains("Stored value \"AllMinionsCount\" is missing; reading the entries that exist"));
-    EXPECT_EQ(ByCell(MinionsManager::Instance()->MinionEntries()), kBoard);
-    Save::Instance()->SaveToKeeper();
-    session.Close();
-  }
-  ASSERT_TRUE(store->Commit());
-  EXPECT_EQ(store->GetInt("AllMinionsCount", -1), static_cast<int>(kBoard.size()));
+  storeFile = engine::SqlitePrefsStore::Open(file);
+  ASSERT_TRUE(storeFile);
+  prefs = storeFile.get();
+  StartGame();
+  Seconds(3.5);
+  EXPECT_TRUE(log.Contains("Stored value \"AllMinionsCount\" is missing; reading the entries that exist"));
+  EXPECT_EQ(ByCell(MinionsManager::Instance()->MinionEntries()), kBoard);
+  Save::Instance()->SaveToKeeper();
+  ASSERT_TRUE(storeFile->Commit());
+  EXPECT_EQ(storeFile->GetInt("AllMinionsCount", -1), static_cast<int>(kBoard.size()));
 }
 
 // An odd mark beside a store that holds no game: the older file is the save.
