@@ -13,6 +13,10 @@ fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi
+# The .NET-written test fixtures are made by hand with Mono (tools/dotnet_fixtures); CI never needs it.
+if [ "${1:-}" = "--fixtures" ]; then
+  packages+=(mono-mcs mono-runtime)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

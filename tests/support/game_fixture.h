@@ -38,7 +38,7 @@ class GameFixture : public ::testing::Test {
     GameSession::Config c;
     c.options = options;
     c.dataDir = dir.path();
-    c.prefs = &store;
+    c.prefs = prefs;
     c.seed = 12345;
     c.start = engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     session = std::make_unique<GameSession>(c);
@@ -94,6 +94,8 @@ class GameFixture : public ::testing::Test {
   platform::RecordingShareSheet shares;
   TempDir dir;
   engine::MemoryPrefsStore store;
+  // The store the game plays on: `store`, unless a test opens a store file of its own.
+  engine::PrefsStore* prefs = &store;
   std::unique_ptr<GameSession> session;
   engine::LogCapture log;
 };

@@ -53,6 +53,10 @@ int32_t WholeGems(double gems) {
 bool TierInRange(int32_t tier) { return tier >= 0 && tier <= kHighestTier; }
 bool CellInRange(int32_t cell) { return cell >= 0 && cell < Map::kCellCount; }
 
+bool CellTaken(const std::vector<BoardEntry>& entries, int32_t cell) {
+  return std::any_of(entries.begin(), entries.end(), [cell](const BoardEntry& e) { return e.cellIndex == cell; });
+}
+
 void SetLastUnlockedMinion(int32_t tier) {
   if (auto* minions = MinionsManager::Instance()) minions->LastUnlockedMinion = tier;
 }
@@ -103,7 +107,8 @@ void RestoreOlderBoard(const SaveData& data) {
   RestoreBoard(entries);
 }
 
-// Each shop item, in the shop's order, takes the purchase count the older save kept for it.
+// Each shop item, in the shop's order, takes the purchase count the older save kept for it. The
+// count goes into the store too: from the next start the store is read and the file is not.
 void ApplyShopPurchases(const std::vector<int32_t>& counts) {
   Shop* shop = Shop::Instance();
   if (shop == nullptr) return;
@@ -116,6 +121,7 @@ void ApplyShopPurchases(const std::vector<int32_t>& counts) {
     MinionItem* item = shop->ItemAt(i);
     if (item == nullptr) return;
     item->HowManyBought = counts[i];
+    engine::Prefs::SetInt(MinionItem::BoughtKey(static_cast<int32_t>(i) + 1), counts[i]);
   }
 }
 
@@ -224,27 +230,62 @@ void Save::RestorePlayerLevel() const {
   levels->SetCurrentLevel(ReadStoredInt(kCurrLevel).value_or(0));
 }
 
-// A count that cannot be right (negative, unreadable, more than the board holds) says nothing about
-// the entries: those that exist are read, and each is checked on its own.
 std::vector<BoardEntry> Save::ReadStoredBoard() const {
-  const bool counted = engine::Prefs::HasKey(kAllMinionsCount);
-  const std::optional<int32_t> count = counted ? ReadStoredInt(kAllMinionsCount) : std::optional<int32_t>(0);
-  const bool trusted = count && *count >= 0 && *count <= Map::kCellCount;
-  if (count && !trusted) {
+  if (!engine::Prefs::HasKey(kAllMinionsCount)) {
+    if (!StoredEntryExists(0)) return {};  // a new game
+    engine::Log::Warning("Stored value \"AllMinionsCount\" is missing; reading the entries that exist");
+    // Every save writes the count, so entries without one may include some left above an earlier,
+    // larger board.
+    return ReadEntriesThatExist(true);
+  }
+  const std::optional<int32_t> count = ReadTrustedCount();
+  return count ? ReadCountedEntries(*count) : ReadEntriesThatExist(false);
+}
+
+// A count that cannot be right (negative, unreadable, more than the board holds) says nothing about
+// the entries: nullopt, and the entries speak for themselves.
+std::optional<int32_t> Save::ReadTrustedCount() {
+  const std::optional<int32_t> count = ReadStoredInt(kAllMinionsCount);
+  if (!count) return std::nullopt;
+  if (*count < 0 || *count > Map::kCellCount) {
     engine::Log::Warning("Stored value \"AllMinionsCount\" = " + std::to_string(*count) +
                          " is out of range; reading the entries that exist");
+    return std::nullopt;
   }
-  const int32_t limit = trusted ? *count : kMostStoredEntries;
+  return count;
+}
+
+std::vector<BoardEntry> Save::ReadCountedEntries(int32_t count) {
   std::vector<BoardEntry> entries;
-  for (int32_t i = 0; i < limit; ++i) {
-    if (!engine::Prefs::HasKey(TierKey(i)) && !engine::Prefs::HasKey(CellKey(i))) {
-      if (!trusted) break;
+  for (int32_t i = 0; i < count; ++i) {
+    if (!StoredEntryExists(i)) {
       engine::Log::Warning("Stored board entry " + std::to_string(i) + " is missing; skipped");
-      continue;
+    } else if (const std::optional<BoardEntry> e = ReadStoredEntry(i)) {
+      entries.push_back(*e);
     }
-    if (const std::optional<BoardEntry> e = ReadStoredEntry(i)) entries.push_back(*e);
   }
   return entries;
+}
+
+// The consecutive entries from 0. An entry on a cell an earlier one holds is dropped when
+// `dropOnTakenCell`, else it is restored elsewhere as the board allows.
+std::vector<BoardEntry> Save::ReadEntriesThatExist(bool dropOnTakenCell) {
+  std::vector<BoardEntry> entries;
+  for (int32_t i = 0; i < kMostStoredEntries && StoredEntryExists(i); ++i) {
+    const std::optional<BoardEntry> e = ReadStoredEntry(i);
+    if (!e) continue;
+    if (dropOnTakenCell && CellTaken(entries, e->cellIndex)) {
+      engine::Log::Warning("Stored board entry " + std::to_string(i) + " (tier " + std::to_string(e->tier) + ", cell " +
+                           std::to_string(e->cellIndex) + ") lies on a cell an earlier entry holds; dropped");
+    } else {
+      entries.push_back(*e);
+    }
+  }
+  return entries;
+}
+
+bool Save::StoredEntryExists(int entry) {
+  return engine::Prefs::HasKey(TierKey(entry)) || engine::Prefs::HasKey(CellKey(entry));
 }
 
 std::optional<BoardEntry> Save::ReadStoredEntry(int entry) {

@@ -50,6 +50,10 @@ class Save : public engine::SingletonBehaviour<Save> {
 
  private:
   std::vector<BoardEntry> ReadStoredBoard() const;
+  static std::optional<int32_t> ReadTrustedCount();
+  static std::vector<BoardEntry> ReadCountedEntries(int32_t count);
+  static std::vector<BoardEntry> ReadEntriesThatExist(bool dropOnTakenCell);
+  static bool StoredEntryExists(int entry);
   static std::optional<BoardEntry> ReadStoredEntry(int entry);
   // The player level and its points, when the store holds them.
   void RestorePlayerLevel() const;

@@ -12,13 +12,16 @@ constexpr int32_t kLibraryId = 2;
 constexpr int32_t kArrayId = 3;
 constexpr const char* kLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr const char* kMember = "RarityLevelsArray";
+// The class with its namespace, as .NET names it; a reader of .NET's own cannot load the bare name.
+// Files written with the bare name still read: members are found by name, the class is not checked.
+constexpr const char* kClass = "MinionsCollection.RarityLevelsData";
 }  // namespace
 
 std::string WriteRarityLevelsData(const RarityLevelsData& data) {
   nrbf::RecordWriter out;
   out.Header(kRootId);
   out.Library(kLibraryId, kLibrary);
-  out.ClassWithMembersAndTypes(kRootId, "RarityLevelsData",
+  out.ClassWithMembersAndTypes(kRootId, kClass,
                                {{kMember, nrbf::BinaryType::PrimitiveArray, nrbf::PrimitiveType::Int32}}, kLibraryId);
   out.MemberReference(kArrayId);
   out.Int32Array(kArrayId, data.RarityLevelsArray);

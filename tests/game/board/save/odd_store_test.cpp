@@ -1,11 +1,16 @@
 // Stores from real life (an older build, a hand-edited save, a half-written mark) lose no saved weapon:
 // each one comes back, or its loss is logged, and the rest of the save loads as it was.
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/files.h"
 #include "engine/number_text.h"
+#include "engine/prefs.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/nrbf_builder.h"
 #include "game/board/save/save.h"
@@ -163,6 +168,26 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Stored value \"AllMinionsCount\" = -3 is out of range; reading the entries that exist"},
                      kBoard,
                      777},
+        OddStoreCase{"CountMissing",
+                     kBoard,
+                     [](auto& s) { s.DeleteKey("AllMinionsCount"); },
+                     false,
+                     {"Stored value \"AllMinionsCount\" is missing; reading the entries that exist"},
+                     kBoard,
+                     777},
+        // An entry left above the count by an earlier, larger board, read once the count is gone.
+        OddStoreCase{"CountMissingBesideAStaleEntry",
+                     {{2, 0}, {4, 5}, {6, 10}, {9, 11}},
+                     [](auto& s) {
+                       s.DeleteKey("AllMinionsCount");
+                       s.SetInt(Save::TierKey(4), 8);
+                       s.SetInt(Save::CellKey(4), 5);
+                     },
+                     false,
+                     {"Stored value \"AllMinionsCount\" is missing; reading the entries that exist",
+                      "Stored board entry 4 (tier 8, cell 5) lies on a cell an earlier entry holds; dropped"},
+                     {{2, 0}, {4, 5}, {6, 10}, {9, 11}},
+                     777},
         OddStoreCase{"LateCellsWithoutUnlockCounts",
                      {{2, 0}, {5, 12}, {7, 14}},
                      [](auto& s) {
@@ -209,6 +234,47 @@ INSTANTIATE_TEST_SUITE_P(
                      kBoard,
                      777}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A count beyond the int range, as a hand-edited store file holds it: the store skips the value, and
+// the board is read from its entries and saved again with a count.
+class OddStoreFileTest : public GameFixture {
+ protected:
+  std::unique_ptr<engine::SqlitePrefsStore> storeFile;
+};
+
+TEST_F(OddStoreFileTest, ACountBeyondTheIntRangeKeepsTheBoard) {
+  const std::filesystem::path file = dir.path() / engine::SqlitePrefsStore::FileName;
+  {
+    auto written = engine::SqlitePrefsStore::Open(file);
+    ASSERT_TRUE(written);
+    written->SetInt("TutorialStep", 9);
+    written->SetString("TotalCoins", "777");
+    written->SetInt("AllMinionsCount", static_cast<int>(kBoard.size()));
+    for (size_t i = 0; i < kBoard.size(); ++i) {
+      written->SetInt(Save::TierKey(static_cast<int>(i)), kBoard[i].tier);
+      written->SetInt(Save::CellKey(static_cast<int>(i)), kBoard[i].cellIndex);
+    }
+    written->SetInt("KeeperSaveExist", 1);
+    ASSERT_TRUE(written->Commit());
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 4611686018427387904 WHERE key = 'AllMinionsCount'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  storeFile = engine::SqlitePrefsStore::Open(file);
+  ASSERT_TRUE(storeFile);
+  prefs = storeFile.get();
+  StartGame();
+  Seconds(3.5);
+  EXPECT_TRUE(log.Contains("Stored value \"AllMinionsCount\" is missing; reading the entries that exist"));
+  EXPECT_EQ(ByCell(MinionsManager::Instance()->MinionEntries()), kBoard);
+  Save::Instance()->SaveToKeeper();
+  ASSERT_TRUE(storeFile->Commit());
+  EXPECT_EQ(storeFile->GetInt("AllMinionsCount", -1), static_cast<int>(kBoard.size()));
+}
 
 // An odd mark beside a store that holds no game: the older file is the save.
 class OddMarkTest : public GameFixture {};

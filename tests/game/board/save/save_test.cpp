@@ -307,6 +307,36 @@ TEST_F(SaveTest, ShopItemsTakeThePurchaseCountsOfTheFile) {
   EXPECT_TRUE(log.Contains("The older save's purchase count 5001 of shop item 3 is out of range; skipped"));
 }
 
+// The store is read from the next start on, so the file's counts are written to it at once, and a
+// purchase in that first session adds to them.
+TEST_F(SaveTest, ThePurchaseCountsOfTheFileAreStoredAndGrowWithThePlayersPurchases) {
+  SaveData legacy = LegacySave();
+  legacy.HowManyWasBoughtLst = std::vector<int32_t>{9, 8, 7};
+  WriteLegacyFile(nrbf_test::BuildSaveDataFile(legacy));
+  StartAndSettle();
+  EXPECT_EQ(store.GetInt("ShopItemBought_1", -1), 9);
+  EXPECT_EQ(store.GetInt("ShopItemBought_2", -1), 8);
+  EXPECT_EQ(store.GetInt("ShopItemBought_3", -1), 7);
+  events().Tap(engine::CenterOf(scene().FindDeep("ShopButton")));
+  Frames(1);
+  MinionItem& tier2 = *Shop::Instance()->ItemAt(1);
+  for (int i = 0; i < 3; ++i) {
+    gm().AddCoins(tier2.price);
+    events().Tap(engine::CenterOf(tier2.BuyBtnGO.get()));
+    Frames(1);
+  }
+  EXPECT_EQ(tier2.HowManyBought, 11);
+  EXPECT_EQ(store.GetInt("ShopItemBought_2", -1), 11);
+
+  save().SaveToKeeper();
+  Restart();
+  Frames(1);
+  Shop& shop = *Shop::Instance();
+  EXPECT_EQ(shop.ItemAt(0)->HowManyBought, 9);
+  EXPECT_EQ(shop.ItemAt(1)->HowManyBought, 11);
+  EXPECT_EQ(shop.ItemAt(2)->HowManyBought, 7);
+}
+
 TEST_F(SaveTest, RemoveSaveDeletesTheFile) {
   WriteLegacyFile(nrbf_test::BuildSaveDataFile(nrbf_test::SampleSaveData()));
   StartGame();
