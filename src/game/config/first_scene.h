@@ -1,6 +1,6 @@
 #pragma once
 // The scene a start opens.
-#include "game/scene/game_options.h"
+#include "game/ui/game_options.h"
 
 namespace Configuration {
 
