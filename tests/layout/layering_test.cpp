@@ -19,11 +19,14 @@ const fs::path kSource = fs::path(IA_SOURCE_DIR) / "src";
 // Lower layers first; a file may include its own layer and those before it.
 const std::vector<std::string> kLayers = {"engine", "platform", "game", "desktop", "app"};
 
-int Rank(const std::string& layer) {
-  for (size_t i = 0; i < kLayers.size(); ++i)
-    if (kLayers[i] == layer) return static_cast<int>(i);
+// The place of `name` in `order`, or -1 when it has none.
+int PlaceIn(const std::vector<std::string>& order, const std::string& name) {
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] == name) return static_cast<int>(i);
   return -1;
 }
+
+int Rank(const std::string& layer) { return PlaceIn(kLayers, layer); }
 
 struct Include {
   std::string file;  // relative to src/
@@ -54,7 +57,8 @@ const std::vector<Include>& ProjectIncludes() {
 std::string FirstPart(const std::string& path) { return path.substr(0, path.find('/')); }
 
 // The game's folders, lower first: the kit every feature builds with, the features, and the assembly
-// that creates and wires them all. scripts/count_upward_includes.sh reads this list.
+// that creates and wires them all. The features stand in the order their includes run against least.
+// scripts/count_upward_includes.sh reads this list.
 const std::vector<std::string> kGameFolders = {"ui",          "monetisation", "board",      "services", "boosters",
                                                "progression", "config",       "crosspromo", "devtools", "scene"};
 
@@ -74,11 +78,7 @@ std::string GameFolder(const std::string& path) {
   return slash == std::string::npos ? std::string() : rest.substr(0, slash);
 }
 
-int GameRank(const std::string& folder) {
-  for (size_t i = 0; i < kGameFolders.size(); ++i)
-    if (kGameFolders[i] == folder) return static_cast<int>(i);
-  return -1;
-}
+int GameRank(const std::string& folder) { return PlaceIn(kGameFolders, folder); }
 
 TEST(Layering, NoFileIncludesALayerAboveItsOwn) {
   std::vector<std::string> breaches;
