@@ -11,6 +11,7 @@ src="${1:-$root/src}"
 order=$(sed -n '/kGameFolders = {/,/};/p' "$root/tests/layout/layering_test.cpp" | grep -o '"[a-z_]*"' | tr -d '"')
 [ -n "$order" ] || { echo "count_upward_includes: no kGameFolders list in the layering test"; exit 1; }
 
+echo "order, lower first: $(paste -sd " " <<< "$order")"
 cd "$src"
 # One "from to" pair per include between two folders of the game.
 find game -name '*.h' -o -name '*.cpp' | sort | xargs grep -HE '^\s*#\s*include\s*"game/' \
