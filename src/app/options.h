@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/game_options.h"
+#include "game/ui/game_options.h"
 #include "platform/ads/ad_mode.h"
 
 // What was typed; SessionConfig turns it into what the run plays.

@@ -16,9 +16,9 @@
 #include "engine/log.h"
 #include "engine/screen_capture.h"
 #include "engine/ui_dump.h"
-#include "game/scene/device_profile.h"
 #include "game/scene/game_session.h"
 #include "game/scene/game_summary.h"
+#include "game/ui/device_profile.h"
 
 namespace desktop {
 

@@ -8,7 +8,7 @@
 #include "desktop/panel_closer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace desktop {
 namespace {

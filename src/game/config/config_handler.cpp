@@ -4,10 +4,10 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/config/config_receivers.h"
+#include "game/config/first_scene.h"
 #include "game/config/simple_version.h"
 #include "game/config/tuning_keys.h"
 #include "game/monetisation/interstitials_manager.h"
-#include "game/scene/main_scene.h"
 
 namespace Configuration {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The configuration reader, its handler, the A/B tests and the documents' sources, in the managers.
 void BuildConfiguration(SceneRoots& roots);

@@ -1,6 +1,9 @@
 #pragma once
-// The scene a start opens.
-#include "game/scene/game_options.h"
+// The game scenes by name, and the one a start opens.
+#include "game/ui/game_options.h"
+
+inline constexpr const char* kMainScene = "Main";
+inline constexpr const char* kSimpleScene = "Main_SimpleVersion";
 
 namespace Configuration {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The variant switch and the board's look settings. Built before the board, which reads them.
 void BuildVariant(SceneRoots& roots);

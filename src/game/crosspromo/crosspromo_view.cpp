@@ -6,7 +6,7 @@
 #include "game/crosspromo/more_games_spots.h"
 #include "game/crosspromo/promo_settings.h"
 #include "game/crosspromo/quarn_manager.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 namespace platform {
 class LinkOpener;

@@ -5,7 +5,7 @@
 #include "game/monetisation/max_manager.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_watched_effect.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 #include "platform/ads/ad_service_factory.h"
 #include "platform/ads/local_ad_service.h"
 

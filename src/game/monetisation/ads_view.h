@@ -3,7 +3,7 @@
 // message, with their panels.
 #include "engine/game_object.h"
 #include "game/monetisation/video_not_available_badge.h"
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 void BuildAds(SceneRoots& roots);
 

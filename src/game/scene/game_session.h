@@ -9,7 +9,7 @@
 #include "engine/date_time.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
-#include "game/scene/game_options.h"
+#include "game/ui/game_options.h"
 
 class GameSession {
  public:

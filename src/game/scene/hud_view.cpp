@@ -4,7 +4,7 @@
 #include "game/board/hud/hud_stats.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/state/game_manager.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The game state managers and the counters at the top of the screen.
 void BuildHud(SceneRoots& roots);

@@ -31,15 +31,15 @@
 #include "game/progression/offline/welcome_back_view.h"
 #include "game/progression/prestige/prestige_view.h"
 #include "game/progression/upgrades/upgrades_view.h"
-#include "game/scene/device_profile.h"
 #include "game/scene/hud_view.h"
-#include "game/scene/ui_kit.h"
 #include "game/services/analytics_view.h"
 #include "game/services/consent/consent_view.h"
 #include "game/services/feedback/service_entries_view.h"
 #include "game/services/notifications/notifications_view.h"
 #include "game/services/rating/rating_view.h"
 #include "game/services/sharing/sharing_view.h"
+#include "game/ui/device_profile.h"
+#include "game/ui/ui_kit.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
   ApplyDeviceProfile(options);

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The analytics manager, the start-up of the analytics and social services, and the first-start record.
 void BuildAnalytics(SceneRoots& roots);

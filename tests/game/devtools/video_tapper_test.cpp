@@ -2,7 +2,7 @@
 #include "game/monetisation/ads_fixture.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_watched_effect.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 

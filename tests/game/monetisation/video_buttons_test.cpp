@@ -4,7 +4,7 @@
 #include "game/monetisation/ads_fixture.h"
 #include "game/monetisation/ads_view.h"
 #include "game/monetisation/video_buttons_state.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 

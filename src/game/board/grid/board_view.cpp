@@ -20,7 +20,7 @@
 #include "game/board/hud/bottom_area_layout.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/state/minion_catalogue.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
-#include "game/progression/achievements/achievements.h"
 #include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 
@@ -17,7 +16,7 @@ constexpr float kOpenDelay = 0.25f;
 }  // namespace
 
 void Crate::OnClick_Unbox() {
-  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::GottaTapFast);
+  if (CratesManager* crates = CratesManager::Instance()) crates->onTap.Raise();
   SpawnMinion();
 }
 
@@ -38,11 +37,12 @@ void Crate::SpawnMinion() {
   engine::GameObject* node = cell->gameObject();
   gameObject()->SetParent(nullptr);
   mm->SpawnMinionExecute(cell, node, tier, kOpenDelay, false);
-  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::Unpacker);
-  const CratesManager* crates = CratesManager::Instance();
-  if (crates && crates->FusionPrefab) {
-    engine::GameObject* effect = engine::Instantiate(*crates->FusionPrefab, node);
-    effect->transform().anchoredPosition = kEffectPosition;
+  if (CratesManager* crates = CratesManager::Instance()) {
+    crates->onOpen.Raise();
+    if (crates->FusionPrefab) {
+      engine::GameObject* effect = engine::Instantiate(*crates->FusionPrefab, node);
+      effect->transform().anchoredPosition = kEffectPosition;
+    }
   }
   SoundManager::Play(Sounds::BoxOpen);
   engine::Destroy(gameObject());

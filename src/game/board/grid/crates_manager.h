@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/coroutine.h"
+#include "engine/event.h"
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
 #include "game/board/grid/board_entry.h"
@@ -17,6 +18,9 @@ class CratesManager : public engine::SingletonBehaviour<CratesManager> {
   engine::Ref<engine::GameObject> CratePrefab;
   engine::Ref<engine::GameObject> FusionPrefab;
   engine::Ref<engine::GameObject> ShadowPrefab;
+  // For the features that keep count of play: a tap on a crate or a reward box on the board, and a
+  // crate opened into a weapon.
+  engine::Event onTap, onOpen;
 
   void Start() override;
 

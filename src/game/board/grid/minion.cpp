@@ -15,7 +15,6 @@
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
 #include "game/config/rescins_manager.h"
 #include "game/config/simple_version.h"
-#include "game/progression/achievements/achievements.h"
 #include "game/progression/levels/levels_manager.h"
 #include "game/progression/prestige/stars_prestige.h"
 #include "game/progression/prestige/upgrade_prestige.h"
@@ -147,7 +146,7 @@ void Minion::ProduceCoins() {
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
-  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::LittleFarmer);
+  if (MinionsManager* mm = MinionsManager::Instance()) mm->onProduction.Raise();
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();
 }

@@ -18,7 +18,6 @@
 #include "game/board/state/game_math.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/weapon_boxes/weapon_box_manager.h"
-#include "game/progression/achievements/achievements.h"
 #include "game/progression/collection/items_collection.h"
 #include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
@@ -56,7 +55,7 @@ void MinionsManager::OnMinionMerged(Minion* m) {
   }
   const int32_t i = m->Index;
   if (i >= LastUnlockedMinion) NewMinionDiscovered(m);
-  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::NoviceMerger);
+  onMerge.Raise();
   // Every merge past the tutorial may earn weapon experience for the collection.
   if (auto* collection = MinionsCollection::ItemsCollection::Instance()) collection->TrySpawnWExp(*m);
   if (GameManager* gm = GameManager::Instance()) {

@@ -8,6 +8,7 @@
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/coroutine.h"
+#include "engine/event.h"
 #include "engine/object.h"
 #include "engine/wiring_check.h"
 #include "game/board/grid/board_entry.h"
@@ -40,6 +41,10 @@ class MinionsManager : public engine::Behaviour {
   engine::Ref<engine::Animator> TitleAnim, RaysAnim, MediumCircleAnim, SmallSircleAnim, MinionAnim, NameAnim,
       TapToContinueAnim;
   engine::Ref<engine::GameObject> hideKnowsWeapon, knownWeaponCheckbox, discoveredCloseButton;
+
+  // For the features that keep count of play: a merge, a tier reached for the first time, and one
+  // weapon's pay.
+  engine::Event onMerge, onDiscovery, onProduction;
 
   bool newMinionDiscoveredActivated = false;
   bool canTapToContinue = false;

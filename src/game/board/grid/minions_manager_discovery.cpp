@@ -14,7 +14,6 @@
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
-#include "game/progression/achievements/achievements.h"
 #include "game/progression/collection/minions_collection.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"
@@ -40,7 +39,7 @@ int32_t HighestEverReached() { return engine::Prefs::GetInt(MinionsManager::kHig
 
 void MinionsManager::NewMinionDiscovered(Minion* m) {
   LastUnlockedMinion = m->Index + 1;
-  if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::MergeExplorer);
+  onDiscovery.Raise();
   if (auto* collection = MinionsCollection::MinionsCollection::Instance();
       collection && LastUnlockedMinion > MinionsCollection::MinionsCollection::kMarkedAboveTier)
     collection->OnMinionDiscovered();

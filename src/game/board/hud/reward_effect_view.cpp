@@ -1,7 +1,7 @@
 #include "game/board/hud/reward_effect_view.h"
 
 #include "engine/rect_transform.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 constexpr engine::Vec2 kIconSize{80, 80};

@@ -7,7 +7,7 @@
 #include "game/board/grid/map_settings.h"
 #include "game/board/locks/unlock_cell_for_video.h"
 #include "game/board/tutorial/tutorial_manager.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

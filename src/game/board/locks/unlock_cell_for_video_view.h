@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The four lockable cells of the board with their covers, counters and video buttons. Built after
 // the board.

@@ -1,7 +1,7 @@
 #include "game/board/save/read_only_notice_view.h"
 
 #include "game/board/save/read_only_notice.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 void BuildReadOnlyNotice(SceneRoots& roots) {
   // Below the board, beside the shop button, where it hides no button.

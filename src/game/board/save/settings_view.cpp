@@ -8,7 +8,7 @@
 #include "game/board/save/settings_switch.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/config/simple_version.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 

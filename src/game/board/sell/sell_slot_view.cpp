@@ -3,7 +3,7 @@
 #include "game/board/hud/bottom_area_layout.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/sell/sell_slot.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

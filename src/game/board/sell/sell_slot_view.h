@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The sell slot at the left end of the bottom row, and the question it asks before selling the
 // best weapon.

@@ -16,7 +16,7 @@
 #include "game/board/state/minion_catalogue.h"
 #include "game/board/tutorial/finger_helper.h"
 #include "game/board/tutorial/tutorial_manager.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

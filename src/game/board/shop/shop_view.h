@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The weapon shop: its button, its scrolling panel of items and the free weapon's success panel.
 void BuildShop(SceneRoots& roots);

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The effects source with its clips, and the music source.
 void BuildSound(SceneRoots& roots);

@@ -5,8 +5,8 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/monetisation/ads_view.h"
-#include "game/scene/side_buttons.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/side_buttons.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -11,7 +11,7 @@
 #include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/tickets/tickets.h"
 #include "game/boosters/tickets/tickets_view.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/game_object.h"
 #include "game/boosters/event_boxes/event_type.h"
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The event boxes: their templates, the spawner, the box panel, and the round boosters of the
 // simplified version.

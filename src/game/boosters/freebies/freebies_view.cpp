@@ -10,7 +10,7 @@
 #include "game/boosters/freebies/flying_item_timer.h"
 #include "game/boosters/freebies/free_coins_timer.h"
 #include "game/boosters/freebies/free_coins_with_timer.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

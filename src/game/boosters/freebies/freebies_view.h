@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The free-coins button and panel, and the flying item with its path and reward flight.
 void BuildFreebies(SceneRoots& roots);

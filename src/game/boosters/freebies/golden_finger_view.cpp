@@ -7,7 +7,7 @@
 #include "game/boosters/freebies/sticky_finger_animations.h"
 #include "game/boosters/freebies/sticky_finger_box_button.h"
 #include "game/boosters/freebies/sticky_finger_box_spawner.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

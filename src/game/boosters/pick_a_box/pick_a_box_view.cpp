@@ -11,8 +11,8 @@
 #include "game/boosters/pick_a_box/coins_reward.h"
 #include "game/boosters/pick_a_box/game.h"
 #include "game/boosters/pick_a_box/pick_a_box_opener.h"
-#include "game/scene/side_buttons.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/side_buttons.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

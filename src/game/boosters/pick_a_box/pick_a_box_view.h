@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The pick-a-box game: its button on the side column and its panel of three boxes.
 void BuildPickABox(SceneRoots& roots);

@@ -11,8 +11,8 @@
 #include "game/boosters/pinata/video_watched_effect.h"
 #include "game/monetisation/ads_view.h"
 #include "game/monetisation/video_not_available_badge.h"
-#include "game/scene/countdown_bar.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/countdown_bar.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -9,8 +9,8 @@
 #include "game/boosters/reward_boxes/gift_box.h"
 #include "game/boosters/reward_boxes/mystery_box.h"
 #include "game/boosters/reward_boxes/mystery_box_crate.h"
-#include "game/scene/find_in_tree.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/find_in_tree.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

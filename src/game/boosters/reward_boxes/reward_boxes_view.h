@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The gift of the weapon shop, the mystery box and the coins box: their boxes and panels.
 void BuildRewardBoxes(SceneRoots& roots);

@@ -2,8 +2,8 @@
 
 #include "game/boosters/storm/falling_gem.h"
 #include "game/boosters/storm/gems_rain.h"
-#include "game/scene/countdown_bar.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/countdown_bar.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The storm's countdown bar in the band above the board, its darkened screen and falling X-coins.
 void BuildStorm(SceneRoots& roots);

@@ -13,7 +13,7 @@
 #include "game/boosters/tickets/tickets.h"
 #include "game/boosters/tickets/tickets_view.h"
 #include "game/config/simple_version.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

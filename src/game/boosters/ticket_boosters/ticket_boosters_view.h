@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The boosters tickets buy: their panel, the events bar with the running timers, the fast-forward
 // result and the offer to extend a booster for a video. They join the tickets' object.

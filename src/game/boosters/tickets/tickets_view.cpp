@@ -8,8 +8,8 @@
 #include "game/boosters/tickets/ticket_for_video.h"
 #include "game/boosters/tickets/tickets.h"
 #include "game/boosters/tickets/tickets_timer.h"
-#include "game/scene/side_buttons.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/side_buttons.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

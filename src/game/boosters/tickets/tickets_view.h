@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The tickets: the top counter, the tickets button, the tickets panel with its free claim and
 // ticket video, and the panel that counts granted tickets in.

@@ -17,7 +17,7 @@
 #include "game/boosters/timed_boosts/disco_rays_effect.h"
 #include "game/boosters/timed_boosts/magnet_box_manager.h"
 #include "game/boosters/timed_boosts/speed_boost_manager.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -10,7 +10,7 @@
 #include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/monetisation/ads_view.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

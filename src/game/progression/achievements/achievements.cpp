@@ -6,6 +6,8 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/board/grid/crates_manager.h"
+#include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 
@@ -31,6 +33,20 @@ const std::string& KeyOf(AchievementsEnum e, KeyPart part) {
 std::string Achievements::PointsKey(AchievementsEnum e) { return KeyOf(e, kPointsPart); }
 std::string Achievements::ReachedKey(AchievementsEnum e) { return KeyOf(e, kReachedPart); }
 std::string Achievements::CollectedKey(AchievementsEnum e) { return KeyOf(e, kCollectedPart); }
+
+void Achievements::Awake() {
+  // The board tells what happens on it; which of that counts is ours to say.
+  const auto count = [this](AchievementsEnum e) { return [this, e] { Increase(e); }; };
+  if (MinionsManager* minions = MinionsManager::Existing()) {
+    minions->onMerge.Subscribe(this, count(AchievementsEnum::NoviceMerger));
+    minions->onDiscovery.Subscribe(this, count(AchievementsEnum::MergeExplorer));
+    minions->onProduction.Subscribe(this, count(AchievementsEnum::LittleFarmer));
+  }
+  if (CratesManager* crates = CratesManager::Existing()) {
+    crates->onTap.Subscribe(this, count(AchievementsEnum::GottaTapFast));
+    crates->onOpen.Subscribe(this, count(AchievementsEnum::Unpacker));
+  }
+}
 
 void Achievements::Start() {
   LoadProgress();

@@ -25,6 +25,7 @@ class Achievements : public engine::SingletonBehaviour<Achievements> {
   static std::string ReachedKey(AchievementsEnum e);
   static std::string CollectedKey(AchievementsEnum e);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void Increase(AchievementsEnum achievement);

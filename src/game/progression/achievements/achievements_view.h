@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The achievements: the list with its entries (names, counts, rewards), the panel, the button and
 // the pop-up.

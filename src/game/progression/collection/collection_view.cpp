@@ -13,8 +13,8 @@
 #include "game/progression/collection/item.h"
 #include "game/progression/collection/items_collection.h"
 #include "game/progression/collection/minions_collection.h"
-#include "game/scene/side_buttons.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/side_buttons.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

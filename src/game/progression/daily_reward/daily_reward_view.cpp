@@ -8,8 +8,8 @@
 #include "game/progression/daily_reward/open_daily_reward.h"
 #include "game/progression/daily_reward/reward.h"
 #include "game/progression/daily_reward/timer.h"
-#include "game/scene/side_buttons.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/side_buttons.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

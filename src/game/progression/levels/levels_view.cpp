@@ -9,7 +9,7 @@
 #include "game/progression/levels/level_system.h"
 #include "game/progression/levels/levels_manager.h"
 #include "game/progression/upgrades/upgrades_manager.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

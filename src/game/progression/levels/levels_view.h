@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The player level: the bar under the counters, the level-up panel with its rewards, the finger
 // hint, and the older level component whose current level follows it.

@@ -7,7 +7,7 @@
 #include "game/monetisation/ads_view.h"
 #include "game/progression/offline/welcome_back.h"
 #include "game/progression/offline/welcome_back_ab_test_earnings.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -1,5 +1,5 @@
 #pragma once
 // The welcome-back panels and their reward flights.
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 void BuildWelcomeBack(SceneRoots& roots);

@@ -21,8 +21,8 @@
 #include "game/progression/prestige/upgrade_prestige.h"
 #include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
-#include "game/scene/side_buttons.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/side_buttons.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -24,7 +24,7 @@
 #include "game/progression/upgrades/upgrade_weapons_finger_helper.h"
 #include "game/progression/upgrades/upgrades_for_ads.h"
 #include "game/progression/upgrades/upgrades_manager.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -1,10 +1,10 @@
 #include "game/services/consent/consent_view.h"
 
-#include "game/scene/ui_kit.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/consent/consent_manager.h"
 #include "game/services/consent/gdpr_manager.h"
 #include "game/services/consent/privacy_policy.h"
+#include "game/ui/ui_kit.h"
 #include "platform/consent/consent_dialog.h"
 
 using engine::Color;

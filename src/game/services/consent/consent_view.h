@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The start-up consent step with its dialog, and the in-game privacy notice. Needs the ads built.
 void BuildConsent(SceneRoots& roots);

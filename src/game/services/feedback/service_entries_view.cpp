@@ -1,11 +1,11 @@
 #include "game/services/feedback/service_entries_view.h"
 
 #include "engine/application.h"
-#include "game/scene/ui_kit.h"
 #include "game/services/consent/consent_settings.h"
 #include "game/services/consent/gdpr_manager.h"
 #include "game/services/consent/privacy_policy.h"
 #include "game/services/feedback/feedback.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The settings panel's privacy and feedback entries and its version caption. Needs the settings,
 // the ads and the consent built.

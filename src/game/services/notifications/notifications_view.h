@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The reminders at pause and quit. Needs the settings built.
 void BuildNotifications(SceneRoots& roots);

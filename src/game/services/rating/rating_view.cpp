@@ -5,11 +5,11 @@
 #include "engine/animator.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/locks/remove_box_and_make_cell_empty_on_click.h"
-#include "game/scene/ui_kit.h"
 #include "game/services/rating/rate_me.h"
 #include "game/services/rating/rate_me_box_spawner.h"
 #include "game/services/rating/rate_me_stars.h"
 #include "game/services/service_animations.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 // The rate box, its spawner and the rating panel. Needs the board built.
 void BuildRating(SceneRoots& roots);

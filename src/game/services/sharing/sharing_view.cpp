@@ -4,12 +4,12 @@
 #include "game/board/hud/reward_effect_view.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/locks/remove_box_and_make_cell_empty_on_click.h"
-#include "game/scene/ui_kit.h"
 #include "game/services/service_animations.h"
 #include "game/services/service_links.h"
 #include "game/services/sharing/share.h"
 #include "game/services/sharing/share_reward.h"
 #include "game/services/sharing/sharing_box_spawner.h"
+#include "game/ui/ui_kit.h"
 
 using engine::Color;
 

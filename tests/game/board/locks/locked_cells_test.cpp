@@ -6,7 +6,7 @@
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/max_manager.h"
 #include "game/monetisation/video_watched_effect.h"
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 #include "platform/ads/scripted_ad_service.h"
 #include "support/first_session_fixture.h"
 

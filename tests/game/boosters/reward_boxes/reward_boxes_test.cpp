@@ -88,11 +88,13 @@ TEST_F(RewardBoxesTest, AMysteryBoxDropsForAPlayerPastTheTutorialAndItsTapCounts
   engine::GameObject* box = BoxOnBoard<MysteryBoxCrate>();
   ASSERT_NE(box, nullptr);
   Cell* boxCell = box->parent()->GetComponent<Cell>();
+  const int taps = store.GetInt(Achievements::PointsKey(AchievementsEnum::GottaTapFast), 0);
   TapObject(box);
   Frames(1);
   EXPECT_TRUE(boxCell->IsEmpty);
   EXPECT_TRUE(MysteryBox::Instance()->PanelGO->activeSelf());
   EXPECT_EQ(store.GetInt(Achievements::PointsKey(AchievementsEnum::MysteryHero), 0), 1);
+  EXPECT_EQ(store.GetInt(Achievements::PointsKey(AchievementsEnum::GottaTapFast), 0), taps + 1);
 }
 
 TEST_F(RewardBoxesTest, TheMysteryTierLiesFourToSixBelowTheBestAndTheVideoRaisesItToTheTarget) {
@@ -140,9 +142,11 @@ TEST_F(RewardBoxesTest, ACoinsBoxPaysFortySecondsAndTheVideoTriplesIt) {
   ASSERT_NE(box, nullptr);
   gm().CoinsSec = 5;
   const double before = gm().TotalCoins;
+  const int taps = store.GetInt(Achievements::PointsKey(AchievementsEnum::GottaTapFast), 0);
   TapObject(box);
   CoinsBox& coins = *CoinsBox::Instance();
   EXPECT_DOUBLE_EQ(gm().TotalCoins - before, 200);
+  EXPECT_EQ(store.GetInt(Achievements::PointsKey(AchievementsEnum::GottaTapFast), 0), taps + 1);
   EXPECT_EQ(coins.CoinsAmountText->text,
             "You received 200 coins. Would you like to <color=#ffa500ff>triple</color> them to "
             "<color=#ffa500ff>600</color>?");

@@ -1,4 +1,4 @@
-#include "game/scene/device_profile.h"
+#include "game/ui/device_profile.h"
 
 #include "engine/application.h"
 #include "engine/rect_transform.h"

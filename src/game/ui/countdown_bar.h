@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui.h"
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 enum class CountdownSlot : int { Left = 0, Right = 1 };
 

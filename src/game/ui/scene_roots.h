@@ -1,7 +1,7 @@
 #pragma once
 // The objects every feature builder hangs its parts on.
 #include "engine/engine.h"
-#include "game/scene/game_options.h"
+#include "game/ui/game_options.h"
 
 struct SceneRoots {
   engine::Scene& scene;

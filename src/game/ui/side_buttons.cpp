@@ -1,6 +1,6 @@
-#include "game/scene/side_buttons.h"
+#include "game/ui/side_buttons.h"
 
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 // A row in the band between the counters and the board, from the left edge.

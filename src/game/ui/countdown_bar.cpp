@@ -1,6 +1,6 @@
-#include "game/scene/countdown_bar.h"
+#include "game/ui/countdown_bar.h"
 
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 constexpr float kRowY = 340;  // from the bottom edge

@@ -1,6 +1,6 @@
 #pragma once
 // The two devices the game is laid out for: the screen the game reads and the canvas it builds on.
-#include "game/scene/game_options.h"
+#include "game/ui/game_options.h"
 
 struct DeviceProfile {
   int screenWidth = 0, screenHeight = 0, dpi = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui.h"
-#include "game/scene/scene_roots.h"
+#include "game/ui/scene_roots.h"
 
 enum class SideSlot : int {
   DailyReward = 0,

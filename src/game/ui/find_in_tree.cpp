@@ -1,4 +1,4 @@
-#include "game/scene/find_in_tree.h"
+#include "game/ui/find_in_tree.h"
 
 engine::GameObject* FindInTree(engine::GameObject* root, std::string_view name) {
   if (root == nullptr) return nullptr;

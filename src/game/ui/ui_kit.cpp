@@ -1,4 +1,4 @@
-#include "game/scene/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace ui {
 
