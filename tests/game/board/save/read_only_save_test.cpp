@@ -17,7 +17,7 @@
 #include "engine/ui.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/nrbf_builder.h"
-#include "game/board/save/read_only_notice.h"
+#include "game/board/save/save_notice.h"
 #include "game/board/save/save.h"
 #include "game/board/state/game_manager.h"
 #include "support/game_fixture.h"
@@ -101,7 +101,7 @@ TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysS
     if (ByCell(MinionsManager::Instance()->MinionEntries()) != ByCell(saved.board)) return 2;
     const std::string line = "This game cannot be saved: " + dir.path().string() + " is read-only";
     if (log.Count(line) != 1) return 3;
-    const auto* notice = session.scene().FindObjectOfType<ReadOnlyNotice>();
+    const auto* notice = session.scene().FindObjectOfType<SaveNotice>();
     if (!notice || !notice->NoticeGO->activeInHierarchy() || notice->NoticeText->text != line) return 4;
     session.RunSeconds(25);  // a save is due, and cannot be kept
     session.Close();
@@ -133,7 +133,7 @@ TEST(ReadOnlySaveTest, AnOlderSaveFileInAFolderThatCannotBeWrittenIsPlayedAndSay
     session.RunSeconds(3.5);
     if (ByCell(MinionsManager::Instance()->MinionEntries()) != std::vector<BoardEntry>{{2, 0}, {6, 7}}) return 2;
     const std::string line = "This game cannot be saved: " + dir.path().string() + " is read-only";
-    const auto* notice = session.scene().FindObjectOfType<ReadOnlyNotice>();
+    const auto* notice = session.scene().FindObjectOfType<SaveNotice>();
     if (log.Count(line) != 1 || !notice || !notice->NoticeGO->activeInHierarchy()) return 3;
     session.Close();
     return 0;
