@@ -279,7 +279,7 @@ std::string RestoreNewestBackup(const std::filesystem::path& file, const Failure
   return {};
 }
 
-// The snapshot is taken here, before the call returns, so that a backup asked for before an import
+// nullptr for an empty store. The snapshot is taken here, before the call returns, so that a backup asked for before an import
 // holds what was there before it; the worker only copies it.
 sqlite3* OpenSnapshot(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
@@ -288,8 +288,9 @@ sqlite3* OpenSnapshot(const std::filesystem::path& file) {
   if (!failure) failure = Execute(db, "BEGIN");
   std::vector<std::string> rows;
   if (!failure) failure = QueryTexts(db, "SELECT count(*) FROM prefs", rows);
-  if (!failure) return db;
-  Log::Warning("Preference store backup not started: " + failure->reason);
+  if (!failure && rows != std::vector<std::string>{"0"}) return db;
+  // An empty store, a game not yet saved, is not worth a backup's place.
+  if (failure) Log::Warning("Preference store backup not started: " + failure->reason);
   sqlite3_close_v2(db);
   return nullptr;
 }
