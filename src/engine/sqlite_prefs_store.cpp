@@ -211,8 +211,8 @@ std::optional<Failure> Inspect(sqlite3* db) {
   return CheckSchema(db);
 }
 
-// Read-only: a file in WAL mode needs its -shm companion, which a folder that cannot be written cannot
-// give it; opened immutable the file is read as it lies.
+// Read-only: a file in WAL mode needs its -shm companion, which a folder that cannot be written or a
+// full disk cannot give it; opened immutable the file is read as it lies.
 Opened OpenForReading(const std::filesystem::path& file) {
   Opened opened;
   for (const char* parameters : {"?mode=ro", "?immutable=1"}) {
@@ -227,7 +227,8 @@ Opened OpenForReading(const std::filesystem::path& file) {
       return opened;
     }
     sqlite3_close_v2(db);
-    if ((opened.failure->code & 0xff) != SQLITE_CANTOPEN) return opened;
+    const int primary = opened.failure->code & 0xff;
+    if (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR) return opened;
   }
   return opened;
 }
