@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/scene/game_session.h"
+#include "support/failing_vfs.h"
 #include "support/full_disk.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -146,6 +149,32 @@ TEST_F(FullDiskSaveTest, ADiskThatFillsDuringPlayKeepsTheLastGoodSaveShowsTheNot
   session->RunSeconds(engine::SqlitePrefsStore::kRetrySeconds + 1);
   EXPECT_EQ(Notice(*session).Shown(), "");
   ExpectKeptWhenClosed(std::move(session));
+}
+
+// A store that exists but cannot be read is never taken for a new game's empty store: the session
+// plays without saving and says so, and the file is left as it was.
+TEST(UnreadableStoreTest, IsNeverWrittenOver) {
+  engine::Log::SetStderr(false);
+  TempDir dir;
+  const fs::path file = dir.path() / engine::SqlitePrefsStore::FileName;
+  const std::string coins = PlayAGame(dir.path()).coins;
+  std::ifstream in(file, std::ios::binary);
+  const std::string before(std::istreambuf_iterator<char>(in), {});
+  {
+    FailingVfs vfs;
+    vfs.FailReads(SQLITE_IOERR_READ);
+    engine::LogCapture log;
+    GameSession session(ConfigFor(dir.path()));
+    session.RunSeconds(25);
+    const auto* notice = session.scene().FindObjectOfType<SaveNotice>();
+    EXPECT_EQ(notice->Shown(), "This game cannot be saved: its save file cannot be read");
+    EXPECT_EQ(log.Count(notice->Shown()), 1u);
+    session.Close();
+  }
+  std::ifstream after(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+  EXPECT_EQ(ReadStoredGame(file).coins, coins);
+  engine::Log::SetStderr(true);
 }
 
 }  // namespace
