@@ -9,6 +9,7 @@
 #include "bench_session.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/prefs_backups.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
@@ -147,3 +148,47 @@ static void BM_OpenStoreWithFullSave(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::SqlitePrefsStore::Open(file));
 }
 BENCHMARK(BM_OpenStoreWithFullSave)->Unit(benchmark::kMicrosecond);
+
+// What a backup of the store holding a full save costs the frame that asks for it: opening the
+// read snapshot; the copy runs on its own thread and is waited for outside the timing.
+static void BM_StartBackupOfFullStore(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  auto store = engine::SqlitePrefsStore::Open(folder.path() / engine::SqlitePrefsStore::FileName);
+  FillFullSave(*store);
+  store->Commit();
+  for (auto _ : state) {
+    if (!store->StartBackup()) {
+      state.SkipWithError("no backup was started");
+      break;
+    }
+    state.PauseTiming();
+    store->WaitForBackup();
+    state.ResumeTiming();
+  }
+  if (engine::PrefsBackups::List(folder.path() / engine::SqlitePrefsStore::FileName).empty())
+    state.SkipWithError("no backup was written");
+}
+BENCHMARK(BM_StartBackupOfFullStore)->Unit(benchmark::kMicrosecond);
+
+// A whole backup of the store holding a full save, snapshot to renamed copy, as its thread does it.
+static void BM_BackupFullStore(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
+  auto store = engine::SqlitePrefsStore::Open(file);
+  FillFullSave(*store);
+  store->Commit();
+  for (auto _ : state) {
+    if (!store->StartBackup()) {
+      state.SkipWithError("no backup was started");
+      break;
+    }
+    store->WaitForBackup();
+  }
+  const std::vector<engine::PrefsBackups::Backup> backups = engine::PrefsBackups::List(file);
+  if (backups.empty() ||
+      engine::SqlitePrefsStore::Open(backups.front().file)->GetInt("AllMinionsCount", 0) != Map::kCellCount)
+    state.SkipWithError("the backup does not hold the full save");
+}
+BENCHMARK(BM_BackupFullStore)->Unit(benchmark::kMicrosecond);

@@ -13,9 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path StoreFile(const AppOptions& options) {
-  return fs::path(options.dataDir) / engine::SqlitePrefsStore::FileName;
-}
+fs::path StoreFile(const AppOptions& options) { return fs::path(options.dataDir) / engine::SqlitePrefsStore::FileName; }
 
 bool HoldsData(const fs::path& file) {
   std::error_code ec;

@@ -127,8 +127,8 @@ bool SaysDamaged(int code) {
 bool QuickCheckFindsDamage(const std::filesystem::path& file) {
   for (const char* parameters : {"?mode=ro", "?immutable=1"}) {
     sqlite3* db = nullptr;
-    std::optional<Failure> failure = sqlite::OpenDatabase(sqlite::FileUri(file) + parameters,
-                                                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
+    std::optional<Failure> failure =
+        sqlite::OpenDatabase(sqlite::FileUri(file) + parameters, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
     if (!failure) failure = sqlite::QuickCheck(db);
     sqlite3_close_v2(db);
     if (!failure) return false;
@@ -217,7 +217,8 @@ Opened OpenForReading(const std::filesystem::path& file) {
   Opened opened;
   for (const char* parameters : {"?mode=ro", "?immutable=1"}) {
     sqlite3* db = nullptr;
-    opened.failure = sqlite::OpenDatabase(sqlite::FileUri(file) + parameters, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
+    opened.failure =
+        sqlite::OpenDatabase(sqlite::FileUri(file) + parameters, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
     if (!opened.failure) {
       sqlite3_busy_timeout(db, 2000);
       opened.failure = Inspect(db);
@@ -280,8 +281,8 @@ std::string RestoreNewestBackup(const std::filesystem::path& file, const Failure
   return {};
 }
 
-// nullptr for an empty store. The snapshot is taken here, before the call returns, so that a backup asked for before an import
-// holds what was there before it; the worker only copies it.
+// nullptr for an empty store. The snapshot is taken here, before the call returns, so that a backup asked for before an
+// import holds what was there before it; the worker only copies it.
 sqlite3* OpenSnapshot(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
   std::optional<Failure> failure =

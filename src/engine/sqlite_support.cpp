@@ -17,8 +17,7 @@ void Statement::Reset() {
 
 std::string Statement::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-  return text == nullptr ? std::string()
-                         : std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+  return text == nullptr ? std::string() : std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
 Failure FailureOf(sqlite3* db) { return {sqlite3_errcode(db), sqlite3_errmsg(db)}; }

@@ -70,8 +70,7 @@ TEST_F(PrefsBackupsTest, ABackupHoldsWhatWasCommittedWhenItWasAskedFor) {
   store->SetString("TotalCoins", "300");  // not committed
   store->WaitForBackup();
 
-  const fs::path expected =
-      dir_.path() / "backups" / PrefsBackups::FileFor(file_, clock_.Now()).filename();
+  const fs::path expected = dir_.path() / "backups" / PrefsBackups::FileFor(file_, clock_.Now()).filename();
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"Preference store backed up to " + expected.string()});
   const std::vector<PrefsBackups::Backup> backups = PrefsBackups::List(file_);
   ASSERT_EQ(backups.size(), 1u);

@@ -1,7 +1,7 @@
 #include "game/board/save/save_view.h"
 
-#include "game/board/save/save_notice_view.h"
 #include "game/board/save/save.h"
+#include "game/board/save/save_notice_view.h"
 #include "game/board/save/store_backups.h"
 
 void BuildSave(SceneRoots& roots) {

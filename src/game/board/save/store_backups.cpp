@@ -6,8 +6,7 @@
 bool StoreBackups::NoBackupToday() {
   const std::optional<engine::DateTime> newest = engine::Prefs::Current()->NewestBackup();
   const engine::DateTime today = engine::Clock::Current().Now();
-  return !newest || newest->Year() != today.Year() || newest->Month() != today.Month() ||
-         newest->Day() != today.Day();
+  return !newest || newest->Year() != today.Year() || newest->Month() != today.Month() || newest->Day() != today.Day();
 }
 
 void StoreBackups::Start() {

@@ -80,9 +80,7 @@ class FullDiskSaveTest : public ::testing::Test {
   }
   void TearDown() override { engine::Log::SetStderr(true); }
 
-  static const SaveNotice& Notice(GameSession& session) {
-    return *session.scene().FindObjectOfType<SaveNotice>();
-  }
+  static const SaveNotice& Notice(GameSession& session) { return *session.scene().FindObjectOfType<SaveNotice>(); }
   static bool NoticeShows(GameSession& session, const std::string& text) {
     const SaveNotice& notice = Notice(session);
     return notice.NoticeGO->activeInHierarchy() && notice.NoticeText->text == text && notice.Shown() == text;

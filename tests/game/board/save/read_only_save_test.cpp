@@ -17,8 +17,8 @@
 #include "engine/ui.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/nrbf_builder.h"
-#include "game/board/save/save_notice.h"
 #include "game/board/save/save.h"
+#include "game/board/save/save_notice.h"
 #include "game/board/state/game_manager.h"
 #include "support/game_fixture.h"
 
