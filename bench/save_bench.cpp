@@ -149,30 +149,10 @@ static void BM_OpenStoreWithFullSave(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoreWithFullSave)->Unit(benchmark::kMicrosecond);
 
-// What a backup of the store holding a full save costs the frame that asks for it: opening the
-// read snapshot; the copy runs on its own thread and is waited for outside the timing.
-static void BM_StartBackupOfFullStore(benchmark::State& state) {
-  engine::Log::SetStderr(false);
-  BenchFolder folder;
-  auto store = engine::SqlitePrefsStore::Open(folder.path() / engine::SqlitePrefsStore::FileName);
-  FillFullSave(*store);
-  store->Commit();
-  for (auto _ : state) {
-    if (!store->StartBackup()) {
-      state.SkipWithError("no backup was started");
-      break;
-    }
-    state.PauseTiming();
-    store->WaitForBackup();
-    state.ResumeTiming();
-  }
-  if (engine::PrefsBackups::List(folder.path() / engine::SqlitePrefsStore::FileName).empty())
-    state.SkipWithError("no backup was written");
-}
-BENCHMARK(BM_StartBackupOfFullStore)->Unit(benchmark::kMicrosecond);
-
-// A whole backup of the store holding a full save, snapshot to renamed copy, as its thread does it.
-static void BM_BackupFullStore(benchmark::State& state) {
+// Backups of the store holding a full save. Timed with the copy: the whole backup, snapshot to
+// renamed copy, as its thread does it. Without: what the frame that asks for one pays, opening the
+// read snapshot, while the copy is waited for outside the timing.
+static void BackUpFullStore(benchmark::State& state, bool timeTheCopy) {
   engine::Log::SetStderr(false);
   BenchFolder folder;
   const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
@@ -184,11 +164,18 @@ static void BM_BackupFullStore(benchmark::State& state) {
       state.SkipWithError("no backup was started");
       break;
     }
+    if (!timeTheCopy) state.PauseTiming();
     store->WaitForBackup();
+    if (!timeTheCopy) state.ResumeTiming();
   }
   const std::vector<engine::PrefsBackups::Backup> backups = engine::PrefsBackups::List(file);
   if (backups.empty() ||
       engine::SqlitePrefsStore::Open(backups.front().file)->GetInt("AllMinionsCount", 0) != Map::kCellCount)
     state.SkipWithError("the backup does not hold the full save");
 }
+
+static void BM_StartBackupOfFullStore(benchmark::State& state) { BackUpFullStore(state, false); }
+BENCHMARK(BM_StartBackupOfFullStore)->Unit(benchmark::kMicrosecond);
+
+static void BM_BackupFullStore(benchmark::State& state) { BackUpFullStore(state, true); }
 BENCHMARK(BM_BackupFullStore)->Unit(benchmark::kMicrosecond);

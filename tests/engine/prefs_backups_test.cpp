@@ -105,40 +105,39 @@ TEST_F(PrefsBackupsTest, AnEmptyStoreIsNotBackedUp) {
 }
 
 TEST_F(PrefsBackupsTest, ADamagedStoreIsReplacedByTheNewestBackupThatPassesTheQuickCheck) {
-  BackUpCoins("older");
-  const DateTime olderMoment = clock_.Now();
-  clock_.Advance(3600);
-  BackUpCoins("newer");
-  DamagePages(PrefsBackups::List(file_)[0].file);
-  DamagePages(file_);
+  struct Case {
+    const char* name;
+    bool olderDamaged;
+    std::string coins;  // what the store holds once opened
+    bool restored;
+  };
+  for (const Case& c : {Case{"the older is good", false, "older", true}, Case{"none is good", true, "none", false}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_.path());
+    fs::create_directories(dir_.path());
+    BackUpCoins("older");
+    const DateTime olderMoment = clock_.Now();
+    clock_.Advance(3600);
+    BackUpCoins("newer");
+    DamagePages(PrefsBackups::List(file_)[0].file);
+    if (c.olderDamaged) DamagePages(PrefsBackups::List(file_)[1].file);
+    DamagePages(file_);
 
-  LogCapture log;
-  auto store = SqlitePrefsStore::Open(file_);
-  ASSERT_NE(store, nullptr);
-  EXPECT_EQ(store->GetString("TotalCoins", ""), "older");
-  EXPECT_EQ(store->RestoredBackupDate(), PrefsBackups::DateText(olderMoment));
-  ASSERT_EQ(log.Lines().size(), 1u);
-  const std::string line = log.Lines()[0];
-  EXPECT_EQ(line.rfind("Preference store " + file_.string() + " is unusable (", 0), 0u) << line;
-  const std::string ending = " and restored the backup of " + PrefsBackups::DateText(olderMoment);
-  ASSERT_GE(line.size(), ending.size());
-  EXPECT_EQ(line.substr(line.size() - ending.size()), ending);
-  store->SetInt("TutorialStep", 9);
-  EXPECT_TRUE(store->Commit());
-}
-
-TEST_F(PrefsBackupsTest, ADamagedStoreWithoutAGoodBackupStartsANewOne) {
-  BackUpCoins("kept");
-  DamagePages(PrefsBackups::List(file_)[0].file);
-  DamagePages(file_);
-  LogCapture log;
-  auto store = SqlitePrefsStore::Open(file_);
-  ASSERT_NE(store, nullptr);
-  EXPECT_FALSE(store->HasKey("TotalCoins"));
-  EXPECT_EQ(store->RestoredBackupDate(), "");
-  ASSERT_EQ(log.Lines().size(), 1u);
-  const std::string ending = " and started a new one";
-  EXPECT_EQ(log.Lines()[0].substr(log.Lines()[0].size() - ending.size()), ending);
+    LogCapture log;
+    auto store = SqlitePrefsStore::Open(file_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("TotalCoins", "none"), c.coins);
+    const std::string date = c.restored ? PrefsBackups::DateText(olderMoment) : "";
+    EXPECT_EQ(store->RestoredBackupDate(), date);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string line = log.Lines()[0];
+    EXPECT_EQ(line.rfind("Preference store " + file_.string() + " is unusable (", 0), 0u) << line;
+    const std::string ending = c.restored ? " and restored the backup of " + date : " and started a new one";
+    ASSERT_GE(line.size(), ending.size());
+    EXPECT_EQ(line.substr(line.size() - ending.size()), ending);
+    store->SetInt("TutorialStep", 9);
+    EXPECT_TRUE(store->Commit());
+  }
 }
 
 }  // namespace

@@ -20,17 +20,12 @@
 #include "game/scene/game_session.h"
 #include "support/failing_vfs.h"
 #include "support/full_disk.h"
+#include "support/stored_game.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const BoardEntry& a, const BoardEntry& b) { return a.cellIndex < b.cellIndex; });
-  return entries;
-}
 
 // The bot plays the first game; later sessions only let the weapons produce, so the board stays as saved.
 GameSession::Config ConfigFor(const fs::path& folder, bool autoplay = false) {
@@ -42,19 +37,6 @@ GameSession::Config ConfigFor(const fs::path& folder, bool autoplay = false) {
   config.seed = 3;
   config.start = engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc);
   return config;
-}
-
-struct StoredGame {
-  std::string coins;
-  std::vector<BoardEntry> board;
-};
-
-StoredGame ReadStoredGame(const fs::path& file) {
-  auto store = engine::SqlitePrefsStore::Open(file);
-  StoredGame game{store->GetString("TotalCoins", ""), {}};
-  for (int i = 0; i < store->GetInt("AllMinionsCount", 0); ++i)
-    game.board.push_back({store->GetInt(Save::TierKey(i), -1), store->GetInt(Save::CellKey(i), -1)});
-  return game;
 }
 
 // A finished tutorial and 25 s of the bot's play, closed as a player would.

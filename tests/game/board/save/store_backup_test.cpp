@@ -17,17 +17,12 @@
 #include "game/board/save/store_backups.h"
 #include "game/board/state/game_manager.h"
 #include "game/scene/game_session.h"
+#include "support/stored_game.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const BoardEntry& a, const BoardEntry& b) { return a.cellIndex < b.cellIndex; });
-  return entries;
-}
 
 class StoreBackupTest : public ::testing::Test {
  protected:
@@ -44,14 +39,7 @@ class StoreBackupTest : public ::testing::Test {
     config.start = engine::DateTime::FromCivil(2026, 6, day, hour, 0, 0, engine::DateTimeKind::Local);
     return config;
   }
-  std::string StoredCoins() const { return engine::SqlitePrefsStore::Open(file_)->GetString("TotalCoins", ""); }
-  std::vector<BoardEntry> StoredBoard() const {
-    auto store = engine::SqlitePrefsStore::Open(file_);
-    std::vector<BoardEntry> board;
-    for (int i = 0; i < store->GetInt("AllMinionsCount", 0); ++i)
-      board.push_back({store->GetInt(Save::TierKey(i), -1), store->GetInt(Save::CellKey(i), -1)});
-    return board;
-  }
+  std::string StoredCoins() const { return ReadStoredGame(file_).coins; }
   // Every page after the first overwritten: SQLite finds the file corrupt.
   void DamageStore() const {
     const auto size = static_cast<std::streamsize>(fs::file_size(file_));
@@ -115,7 +103,7 @@ TEST_F(StoreBackupTest, ADamagedStoreIsPlayedFromItsNewestGoodBackupWithANotice)
   }
   Play(ConfigAt(1, 12, true), 25);
   const std::string coins = StoredCoins();
-  const std::vector<BoardEntry> board = StoredBoard();
+  const std::vector<BoardEntry> board = ReadStoredGame(file_).board;
   ASSERT_FALSE(board.empty());
   Play(ConfigAt(2, 9), 5);  // backs up the game of day 1, and is saved after it
   ASSERT_NE(StoredCoins(), coins);
