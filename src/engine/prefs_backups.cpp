@@ -109,7 +109,8 @@ std::string PrefsBackups::Write(sqlite3* source, const fs::path& store, DateTime
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
   if (ec) return ec.message();
-  const fs::path part = TemporaryFor(target);
+  // One name for every copy under way, so that a copy cut short by a kill is cleared by the next.
+  const fs::path part = FolderFor(store) / "copy.part";
   RemoveWithCompanions(part);
   std::string error = CopyPages(source, part);
   if (error.empty()) {

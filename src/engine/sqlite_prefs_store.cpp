@@ -425,7 +425,8 @@ bool SqlitePrefsStore::ReadyToRetry() {
 }
 
 bool SqlitePrefsStore::StartBackup() {
-  if (ReadOnly()) return false;
+  // Nowhere to write a copy: it would only fail, and take space a commit needs.
+  if (ReadOnly() || Trouble() != StoreTrouble::None) return false;
   if (backup_.joinable()) {
     if (!backupDone_) return false;
     backup_.join();

@@ -81,6 +81,9 @@ TEST_F(PrefsBackupsTest, ABackupHoldsWhatWasCommittedWhenItWasAskedFor) {
 }
 
 TEST_F(PrefsBackupsTest, OnlyTheNewestThreeAreKept) {
+  // A copy cut short by a kill.
+  fs::create_directories(PrefsBackups::FolderFor(file_));
+  std::ofstream(PrefsBackups::FolderFor(file_) / "copy.part") << "half a copy";
   std::vector<std::string> names;
   for (int day = 0; day < 5; ++day) {
     BackUpCoins(std::to_string(day));

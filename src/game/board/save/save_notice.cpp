@@ -46,7 +46,6 @@ void SaveNotice::Hide() {
 
 void SaveNotice::Start() {
   const engine::PrefsStore* store = engine::Prefs::Current();
-  if (NoticeGO) NoticeGO->SetActive(false);
   const std::string trouble = TroubleMessage(store->Trouble(), engine::DataFolder::Get());
   const std::string restored = store->RestoredBackupDate();
   if (!trouble.empty()) {

@@ -47,6 +47,11 @@ class StoreBackupTest : public ::testing::Test {
     out.seekp(4096);
     out << std::string(static_cast<size_t>(size - 4096), '\xa5');
   }
+  // The copy runs on a thread of its own: the list is read once it is written.
+  static std::vector<engine::PrefsBackups::Backup> BackupsWritten(const fs::path& file) {
+    if (auto* store = dynamic_cast<engine::SqlitePrefsStore*>(engine::Prefs::Current())) store->WaitForBackup();
+    return engine::PrefsBackups::List(file);
+  }
   void Play(const GameSession::Config& config, double seconds) const {
     GameSession session(config);
     session.RunSeconds(seconds);
@@ -84,15 +89,15 @@ TEST_F(StoreBackupTest, EveryGameDayOfPlayMakesABackup) {
   }
   GameSession session(ConfigAt(1, 12));
   session.RunSeconds(1);
-  ASSERT_EQ(engine::PrefsBackups::List(file_).size(), 1u) << "the day's first start";
+  ASSERT_EQ(BackupsWritten(file_).size(), 1u) << "the day's first start";
   // A game day in a few hundred frames: game time runs 300 times faster than the clock.
   engine::Time::SetTimeScale(300);
   session.RunSeconds(StoreBackups::kGameDay / 300 - 2, engine::Time::maximumDeltaTime);
-  EXPECT_EQ(engine::PrefsBackups::List(file_).size(), 1u);
+  EXPECT_EQ(BackupsWritten(file_).size(), 1u);
   session.RunSeconds(3, engine::Time::maximumDeltaTime);
   engine::Time::SetTimeScale(1);
   session.Close();
-  EXPECT_EQ(engine::PrefsBackups::List(file_).size(), 2u);
+  EXPECT_EQ(BackupsWritten(file_).size(), 2u);
 }
 
 TEST_F(StoreBackupTest, ADamagedStoreIsPlayedFromItsNewestGoodBackupWithANotice) {
