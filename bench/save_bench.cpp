@@ -35,6 +35,14 @@ void FillFullSave(engine::PrefsStore& store) {
   for (int i = 0; i < 4; ++i) store.SetInt("LockedCell_" + std::to_string(i) + "_Videos", 50);
 }
 
+// The SQLite store at `file`, holding a full save, committed.
+std::unique_ptr<engine::SqlitePrefsStore> FullStoreOnDisk(const std::filesystem::path& file) {
+  auto store = engine::SqlitePrefsStore::Open(file);
+  FillFullSave(*store);
+  store->Commit();
+  return store;
+}
+
 class BenchFolder {
  public:
   BenchFolder() {
@@ -97,9 +105,7 @@ BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond);
 static void BM_SaveFullBoardToDisk(benchmark::State& state) {
   engine::Log::SetStderr(false);
   BenchFolder folder;
-  auto store = engine::SqlitePrefsStore::Open(folder.path() / engine::SqlitePrefsStore::FileName);
-  FillFullSave(*store);
-  store->Commit();
+  auto store = FullStoreOnDisk(folder.path() / engine::SqlitePrefsStore::FileName);
   auto session = StartOnFullBoard(*store, folder.path());
   int64_t iteration = 0;
   for (auto _ : state) {
@@ -140,11 +146,7 @@ static void BM_OpenStoreWithFullSave(benchmark::State& state) {
   engine::Log::SetStderr(false);
   BenchFolder folder;
   const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
-  {
-    auto store = engine::SqlitePrefsStore::Open(file);
-    FillFullSave(*store);
-    store->Commit();
-  }
+  FullStoreOnDisk(file);
   for (auto _ : state) benchmark::DoNotOptimize(engine::SqlitePrefsStore::Open(file));
 }
 BENCHMARK(BM_OpenStoreWithFullSave)->Unit(benchmark::kMicrosecond);
@@ -156,9 +158,7 @@ static void BackUpFullStore(benchmark::State& state, bool timeTheCopy) {
   engine::Log::SetStderr(false);
   BenchFolder folder;
   const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
-  auto store = engine::SqlitePrefsStore::Open(file);
-  FillFullSave(*store);
-  store->Commit();
+  auto store = FullStoreOnDisk(file);
   for (auto _ : state) {
     if (!store->StartBackup()) {
       state.SkipWithError("no backup was started");
