@@ -9,6 +9,7 @@
 #include "bench_session.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/prefs_backups.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
@@ -32,6 +33,14 @@ void FillFullSave(engine::PrefsStore& store) {
   store.SetInt("LastUnlockedMinion", 40);
   // The cells that open for videos, opened.
   for (int i = 0; i < 4; ++i) store.SetInt("LockedCell_" + std::to_string(i) + "_Videos", 50);
+}
+
+// The SQLite store at `file`, holding a full save, committed.
+std::unique_ptr<engine::SqlitePrefsStore> FullStoreOnDisk(const std::filesystem::path& file) {
+  auto store = engine::SqlitePrefsStore::Open(file);
+  FillFullSave(*store);
+  store->Commit();
+  return store;
 }
 
 class BenchFolder {
@@ -96,9 +105,7 @@ BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond);
 static void BM_SaveFullBoardToDisk(benchmark::State& state) {
   engine::Log::SetStderr(false);
   BenchFolder folder;
-  auto store = engine::SqlitePrefsStore::Open(folder.path() / engine::SqlitePrefsStore::FileName);
-  FillFullSave(*store);
-  store->Commit();
+  auto store = FullStoreOnDisk(folder.path() / engine::SqlitePrefsStore::FileName);
   auto session = StartOnFullBoard(*store, folder.path());
   int64_t iteration = 0;
   for (auto _ : state) {
@@ -139,11 +146,36 @@ static void BM_OpenStoreWithFullSave(benchmark::State& state) {
   engine::Log::SetStderr(false);
   BenchFolder folder;
   const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
-  {
-    auto store = engine::SqlitePrefsStore::Open(file);
-    FillFullSave(*store);
-    store->Commit();
-  }
+  FullStoreOnDisk(file);
   for (auto _ : state) benchmark::DoNotOptimize(engine::SqlitePrefsStore::Open(file));
 }
 BENCHMARK(BM_OpenStoreWithFullSave)->Unit(benchmark::kMicrosecond);
+
+// Backups of the store holding a full save. Timed with the copy: the whole backup, snapshot to
+// renamed copy, as its thread does it. Without: what the frame that asks for one pays, opening the
+// read snapshot, while the copy is waited for outside the timing.
+static void BackUpFullStore(benchmark::State& state, bool timeTheCopy) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
+  auto store = FullStoreOnDisk(file);
+  for (auto _ : state) {
+    if (!store->StartBackup()) {
+      state.SkipWithError("no backup was started");
+      break;
+    }
+    if (!timeTheCopy) state.PauseTiming();
+    store->WaitForBackup();
+    if (!timeTheCopy) state.ResumeTiming();
+  }
+  const std::vector<engine::PrefsBackups::Backup> backups = engine::PrefsBackups::List(file);
+  if (backups.empty() ||
+      engine::SqlitePrefsStore::Open(backups.front().file)->GetInt("AllMinionsCount", 0) != Map::kCellCount)
+    state.SkipWithError("the backup does not hold the full save");
+}
+
+static void BM_StartBackupOfFullStore(benchmark::State& state) { BackUpFullStore(state, false); }
+BENCHMARK(BM_StartBackupOfFullStore)->Unit(benchmark::kMicrosecond);
+
+static void BM_BackupFullStore(benchmark::State& state) { BackUpFullStore(state, true); }
+BENCHMARK(BM_BackupFullStore)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,7 @@
 # is closed early and the opened cell it pays for, the sell slot's question, the settings, the
 # tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
 # panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
-# cannot be written, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
+# cannot be written, a damaged save played from its backup, a full disk, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
 # prestige and the result,
 # and against the local promotion server the "More games" cards, the promotion
 # video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
@@ -462,5 +462,37 @@ if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --cl
 play read_only
 shot read_only.png
 done_with_game
+launcher=
+
+if want save_notices; then
+# A damaged save and its backup: the backup is played, and the player is told.
+damaged() {
+  mkdir -p "$1/backups"
+  cp "$1/prefs.sqlite3" "$1/backups/prefs-20260601-090000.sqlite3"
+  head -c 16384 /dev/zero | tr '\0' '\245' | dd of="$1/prefs.sqlite3" bs=4096 seek=1 conv=notrunc 2> /dev/null
+}
+prepare=damaged
+play restored_backup
+shot restored_backup.png
+done_with_game
+
+# A full disk (root only): the save sits on a 2 MB tmpfs filled to the last block. The filler goes once
+# the notice shows, so that the picture can be written; the notice stays until the next try to save.
+full_disk() {
+  cp -a "$1" "$1.saved"
+  mount -t tmpfs -o size=2m tmpfs "$1"
+  cp -a "$1.saved/." "$1/"
+  dd if=/dev/zero of="$1/filler" bs=4096 2> /dev/null || true
+}
+if [ "$(id -u)" -eq 0 ]; then
+  prepare=full_disk
+  play disk_full
+  rm -f "$data/filler"
+  shot disk_full.png
+  done_with_game
+  umount "$data"
+fi
+prepare=
+fi
 
 echo "Screenshots written to $OUT"

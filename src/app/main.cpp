@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/app_paths.h"
+#include "app/backup_commands.h"
 #include "app/config_dump_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   PrepareDataFolder(options);
+  if (options.listBackups) return RunListBackups(options, stdout);
+  if (options.restoreBackup) return RunRestoreBackup(options, *options.restoreBackup, stdout, stderr);
   platform::LocaleInfo locale = platform::LocaleInfo::FromEnvironment();
   if (!options.region.empty()) locale.region = options.region;
   platform::LocaleInfo::Use(locale);

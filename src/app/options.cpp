@@ -7,11 +7,14 @@ std::string UsageText() {
   return "usage: idle-armory [--headless] [--realtime] [--seconds N] [--data-dir DIR] [--seed N] [--device "
          "phone|tablet]\n"
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
-         "                   [--region CC] [--config FILE] [--dump-config] [--help]\n"
+         "                   [--region CC] [--config FILE] [--dump-config] [--list-backups] [--restore-backup N]\n"
+         "                   [--help]\n"
          "  --config FILE   read a configuration document (JSON) after the cached one and the data\n"
          "                  folder's config.json; it is cached for later starts\n"
          "  --dump-config   print every configuration value the game plays with, where it came from\n"
-         "                  and its built-in default, as JSON, and end\n";
+         "                  and its built-in default, as JSON, and end\n"
+         "  --list-backups  print the save's backups in the data folder, newest first, and end\n"
+         "  --restore-backup N  back up the current save, put backup N of that list in its place, and end\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -37,6 +40,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("--config needs a file");
       o.game.configFile = *v;
+    } else if (a == "--list-backups") {
+      o.listBackups = true;
+    } else if (a == "--restore-backup") {
+      auto v = value();
+      auto n = v ? engine::ParseDouble(*v) : std::nullopt;
+      if (!n || *n < 1 || *n > 1000 || *n != static_cast<double>(static_cast<int>(*n)))
+        return fail("--restore-backup needs a backup number from --list-backups");
+      o.restoreBackup = static_cast<int>(*n);
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--seconds") {

@@ -23,6 +23,9 @@ struct AppOptions {
   bool dumpConfig = false;
   std::string region;  // --region CC: the player's region over the environment's
   bool help = false;
+  // Print the store's backups, or put backup N (as listed, newest is 1) in place of the store, and end.
+  bool listBackups = false;
+  std::optional<int> restoreBackup;
 };
 
 struct ParseResult {

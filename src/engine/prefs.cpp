@@ -77,6 +77,11 @@ bool MemoryPrefsStore::Commit() {
   return true;
 }
 
+StoreTrouble MemoryPrefsStore::Trouble() const {
+  if (trouble_ != StoreTrouble::None) return trouble_;
+  return readOnly_ ? StoreTrouble::FolderReadOnly : StoreTrouble::None;
+}
+
 bool MemoryPrefsStore::Dirty() const { return deletedAll_ || !changedKeys_.empty(); }
 
 void MemoryPrefsStore::ForgetChanges() {
@@ -108,6 +113,7 @@ bool Prefs::HasKey(std::string_view key) { return Current()->HasKey(key); }
 void Prefs::DeleteKey(std::string_view key) { Current()->DeleteKey(key); }
 void Prefs::DeleteAll() { Current()->DeleteAll(); }
 bool Prefs::Save() { return Current()->Commit(); }
+bool Prefs::StartBackup() { return Current()->StartBackup(); }
 
 void Prefs::CommitIfDirty() {
   if (Current()->Dirty()) Current()->Commit();

@@ -3,14 +3,19 @@
 // Commit, which the frame loop calls at the end of every frame that made any.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
+
+#include "engine/date_time.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +23,15 @@ struct sqlite3_stmt;
 namespace engine {
 
 using PrefValue = std::variant<int, float, std::string>;
+
+// Why what is played cannot be kept, as far as the store knows.
+enum class StoreTrouble {
+  None,
+  FolderReadOnly,  // the file or its folder cannot be written
+  DiskFull,        // retried every kRetrySeconds of play until a commit succeeds
+  CannotWrite,     // the store was read, but cannot be opened for writing
+  CannotRead,      // a store file exists that could not be read: nothing may be written over it
+};
 
 class PrefsStore {
  public:
@@ -37,13 +51,22 @@ class PrefsStore {
   virtual bool Dirty() const = 0;
   // A store read from where it cannot be written: every commit fails and keeps its changes pending.
   virtual bool ReadOnly() const { return false; }
+  virtual StoreTrouble Trouble() const { return StoreTrouble::None; }
+  // The date of the backup that took the place of a damaged store as it was opened; empty when none did.
+  virtual std::string RestoredBackupDate() const { return {}; }
+  // Starts copying what is committed now into a new backup, off the main thread. False when this
+  // store keeps no backups or cannot make one now.
+  virtual bool StartBackup() { return false; }
+  // The local moment of the newest backup, if any.
+  virtual std::optional<DateTime> NewestBackup() const { return std::nullopt; }
 };
 
 // Holds the values and the changes not yet committed; on its own it serves tests, and sessions
 // whose store cannot be opened. Read-only, every commit fails and keeps its changes pending.
 class MemoryPrefsStore : public PrefsStore {
  public:
-  explicit MemoryPrefsStore(bool readOnly = false) : readOnly_(readOnly) {}
+  explicit MemoryPrefsStore(bool readOnly = false, StoreTrouble trouble = StoreTrouble::None)
+      : readOnly_(readOnly), trouble_(trouble) {}
   int GetInt(std::string_view key, int def) const override;
   float GetFloat(std::string_view key, float def) const override;
   std::string GetString(std::string_view key, std::string def) const override;
@@ -56,8 +79,11 @@ class MemoryPrefsStore : public PrefsStore {
   bool Commit() override;
   bool Dirty() const override;
   bool ReadOnly() const override { return readOnly_; }
+  StoreTrouble Trouble() const override;
 
  protected:
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void SetTrouble(StoreTrouble trouble) { trouble_ = trouble; }
   const PrefValue* Find(std::string_view key) const;
   // Keys set or deleted since the last commit (after the DeleteAll, if any).
   const std::set<std::string, std::less<>>& ChangedKeys() const { return changedKeys_; }
@@ -72,6 +98,7 @@ class MemoryPrefsStore : public PrefsStore {
   std::set<std::string, std::less<>> changedKeys_;
   bool deletedAll_ = false;
   bool readOnly_;
+  StoreTrouble trouble_;
 };
 
 // Table prefs(key TEXT PRIMARY KEY, kind TEXT, value) with kind 'int', 'float' or 'string',
@@ -80,10 +107,15 @@ class SqlitePrefsStore : public MemoryPrefsStore {
  public:
   static constexpr std::string_view FileName = "prefs.sqlite3";
 
-  // Loads every row. A file that is not a usable store is moved aside untouched (never deleted)
-  // and a fresh one is made. Where the file or its folder cannot be written, the store is read as
-  // it is and opened read-only. nullptr, with a log line, only when no store can be opened at all
-  // (for example another process holds the lock, or a read-only folder holds no usable store).
+  static constexpr double kRetrySeconds = 30;
+  // Below this much free space an I/O error is taken for a full disk.
+  static constexpr uintmax_t kNearlyFull = 1 << 20;
+
+  // Loads every row. Only a file that SQLite finds is not a database or is corrupt, and that a
+  // read-only quick check confirms, or a database that is not a store, is moved aside untouched
+  // (never deleted); the newest good backup takes its place, else a fresh store is made. Where the
+  // file cannot be opened for writing (a read-only folder, a full disk, a lock), it is read as it
+  // is and opened read-only. nullptr, with a log line, only when no store can be opened at all.
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file);
   // Whether a store at `file` could be written: its folder and, when it exists, the file itself.
   static bool CanWrite(const std::filesystem::path& file);
@@ -93,13 +125,26 @@ class SqlitePrefsStore : public MemoryPrefsStore {
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
   bool Commit() override;
+  std::string RestoredBackupDate() const override { return restoredBackup_; }
+  bool StartBackup() override;
+  std::optional<DateTime> NewestBackup() const override;
+  // Until the backup started last has been written.
+  void WaitForBackup();
 
  private:
-  SqlitePrefsStore(sqlite3* db, bool readOnly);
+  SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool readOnly, StoreTrouble trouble);
   bool WriteChanges();
+  void NoteFailedCommit(int code, const std::string& reason);
+  // A full disk is tried again after kRetrySeconds of play; a store read only for it is reopened.
+  bool ReadyToRetry();
 
+  std::filesystem::path file_;
   sqlite3* db_;
   bool lastCommitFailed_ = false;
+  double lastAttempt_ = 0;
+  std::string restoredBackup_;
+  std::thread backup_;
+  std::atomic<bool> backupDone_ = true;
 };
 
 // Static access to the current store, as the game reads and writes its keys.
@@ -115,6 +160,8 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static bool Save();  // commits now
+  // A copy of the committed store, as an import that replaces stored values takes first.
+  static bool StartBackup();
 
   // Not owned. nullptr (the start state) selects a built-in in-memory store.
   static void Use(PrefsStore* store);

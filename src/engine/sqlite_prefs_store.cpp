@@ -1,8 +1,8 @@
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -10,59 +10,18 @@
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/prefs_backups.h"
+#include "engine/sqlite_support.h"
+#include "engine/time.h"
 
 namespace engine {
 namespace {
 
-struct Failure {
-  int code;
-  std::string reason;
-};
-
-class Statement {
- public:
-  Statement(sqlite3* db, std::string_view sql) {
-    prepared_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) == SQLITE_OK;
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  bool Prepared() const { return prepared_; }
-  sqlite3_stmt* Get() const { return stmt_; }
-  // SQLITE_ROW, SQLITE_DONE or an error code.
-  int Step() { return sqlite3_step(stmt_); }
-  void Reset() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
-  }
-  std::string Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return text == nullptr ? std::string()
-                           : std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  bool prepared_ = false;
-};
-
-Failure FailureOf(sqlite3* db) { return {sqlite3_errcode(db), sqlite3_errmsg(db)}; }
-
-std::optional<Failure> Execute(sqlite3* db, const char* sql) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return FailureOf(db);
-  return std::nullopt;
-}
-
-// One row of text per result row of a statement with one text column.
-std::optional<Failure> QueryTexts(sqlite3* db, std::string_view sql, std::vector<std::string>& rows) {
-  Statement statement(db, sql);
-  if (!statement.Prepared()) return FailureOf(db);
-  int code = 0;
-  while ((code = statement.Step()) == SQLITE_ROW) rows.push_back(statement.Text(0));
-  if (code != SQLITE_DONE) return FailureOf(db);
-  return std::nullopt;
-}
+using sqlite::Execute;
+using sqlite::Failure;
+using sqlite::FailureOf;
+using sqlite::QueryTexts;
+using sqlite::Statement;
 
 // WAL with synchronous=NORMAL: a commit is in the log file before COMMIT returns, so a crash
 // or kill of the game loses nothing; only a power cut may drop the last commits, and never
@@ -78,24 +37,11 @@ std::optional<Failure> Configure(sqlite3* db) {
   return Execute(db, "PRAGMA synchronous=NORMAL");
 }
 
-// The first finding of an integrity check, without the per-database heading.
-std::string FirstProblem(const std::vector<std::string>& findings) {
-  constexpr std::string_view heading = "*** in database main ***";
-  for (std::string finding : findings) {
-    if (finding.rfind(heading, 0) == 0) finding.erase(0, heading.size());
-    const size_t start = finding.find_first_not_of(" \n");
-    if (start == std::string::npos) continue;
-    finding = finding.substr(start, finding.find('\n', start) - start);
-    return finding.size() > 160 ? finding.substr(0, 160) : finding;
-  }
-  return "no details";
-}
-
 std::optional<Failure> CheckIntegrity(sqlite3* db) {
   std::vector<std::string> result;
   if (auto failure = QueryTexts(db, "PRAGMA integrity_check", result)) return failure;
   if (result.size() != 1 || result.front() != "ok") {
-    return Failure{SQLITE_CORRUPT, "integrity check failed: " + FirstProblem(result)};
+    return Failure{SQLITE_CORRUPT, "integrity check failed: " + sqlite::FirstProblem(result)};
   }
   return std::nullopt;
 }
@@ -109,7 +55,7 @@ std::optional<Failure> CheckSchema(sqlite3* db) {
   if (columns.empty()) {
     std::vector<std::string> objects;
     if (auto failure = QueryTexts(db, "SELECT name FROM sqlite_master", objects)) return failure;
-    if (!objects.empty()) return Failure{SQLITE_CORRUPT, "no prefs table"};
+    if (!objects.empty()) return Failure{SQLITE_NOTADB, "no prefs table", true};
     return std::nullopt;
   }
   std::vector<std::string> primaryKey;
@@ -118,7 +64,7 @@ std::optional<Failure> CheckSchema(sqlite3* db) {
   }
   const bool expected =
       columns == std::vector<std::string>{"key", "kind", "value"} && primaryKey == std::vector<std::string>{"key"};
-  if (!expected) return Failure{SQLITE_CORRUPT, "unexpected prefs table columns"};
+  if (!expected) return Failure{SQLITE_NOTADB, "unexpected prefs table columns", true};
   return std::nullopt;
 }
 
@@ -172,23 +118,45 @@ void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
   sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Another process holding the file, a full disk or a read-only folder say nothing about the
-// file's contents; moving it aside then would throw away a good store.
-bool BlamesTheFile(const Failure& failure, const std::filesystem::path& file) {
-  switch (failure.code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_READONLY:
-      return false;
-    case SQLITE_CANTOPEN: {
-      std::error_code ignored;
-      return std::filesystem::exists(file, ignored);
-    }
-    default:
-      return true;
+bool SaysDamaged(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// A second look that only reads: opening the file and checking its pages reports damage too.
+bool QuickCheckFindsDamage(const std::filesystem::path& file) {
+  for (const char* parameters : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    std::optional<Failure> failure =
+        sqlite::OpenDatabase(sqlite::FileUri(file) + parameters, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
+    if (!failure) failure = sqlite::QuickCheck(db);
+    sqlite3_close_v2(db);
+    if (!failure) return false;
+    if ((failure->code & 0xff) != SQLITE_CANTOPEN) return SaysDamaged(failure->code);
   }
+  return false;
+}
+
+// An I/O error, a full disk, a lock or a folder that cannot be written say nothing about the file's
+// contents; moving it aside then would throw away a good store.
+bool MustMoveAside(const Failure& failure, const std::filesystem::path& file) {
+  if (!SaysDamaged(failure.code)) return false;
+  return failure.foreign || QuickCheckFindsDamage(file);
+}
+
+std::optional<uintmax_t> FreeBytes(const std::filesystem::path& folder) {
+  struct statvfs stats {};
+  if (::statvfs(folder.c_str(), &stats) != 0) return std::nullopt;
+  return static_cast<uintmax_t>(stats.f_bavail) * stats.f_frsize;
+}
+
+// Close to full, SQLite reports some failed writes as I/O errors rather than as a full disk.
+bool OutOfSpace(int code, const std::filesystem::path& file) {
+  const int primary = code & 0xff;
+  if (primary == SQLITE_FULL) return true;
+  if (primary != SQLITE_IOERR) return false;
+  const std::optional<uintmax_t> free = FreeBytes(file.has_parent_path() ? file.parent_path() : ".");
+  return free && *free < SqlitePrefsStore::kNearlyFull;
 }
 
 std::filesystem::path AsideName(const std::filesystem::path& file) {
@@ -237,44 +205,20 @@ bool HasForeignHeader(const std::filesystem::path& file) {
   return got > 0 && std::string_view(start).substr(0, got) != header.substr(0, got);
 }
 
-// A file name as an SQLite URI, so that query parameters can be added to it.
-std::string FileUri(const std::filesystem::path& file) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file:";
-  for (const unsigned char c : file.string()) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      uri += static_cast<char>(c);
-    } else {
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 0xf];
-    }
-  }
-  return uri;
-}
-
-std::optional<Failure> OpenDatabase(const std::string& name, int flags, sqlite3** db) {
-  const int code = sqlite3_open_v2(name.c_str(), db, flags, nullptr);
-  if (code == SQLITE_OK) return std::nullopt;
-  Failure failure = *db != nullptr ? FailureOf(*db) : Failure{code, sqlite3_errstr(code)};
-  sqlite3_close_v2(*db);
-  *db = nullptr;
-  return failure;
-}
-
 // The checks that read only, so that a file which is not a store is moved aside exactly as it was.
 std::optional<Failure> Inspect(sqlite3* db) {
   if (auto failure = CheckIntegrity(db)) return failure;
   return CheckSchema(db);
 }
 
-// Read-only: a file in WAL mode needs its -shm companion, which a folder that cannot be written cannot
-// give it; opened immutable the file is read as it lies.
+// Read-only: a file in WAL mode needs its -shm companion, which a folder that cannot be written or a
+// full disk cannot give it; opened immutable the file is read as it lies.
 Opened OpenForReading(const std::filesystem::path& file) {
   Opened opened;
   for (const char* parameters : {"?mode=ro", "?immutable=1"}) {
     sqlite3* db = nullptr;
-    opened.failure = OpenDatabase(FileUri(file) + parameters, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
+    opened.failure =
+        sqlite::OpenDatabase(sqlite::FileUri(file) + parameters, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
     if (!opened.failure) {
       sqlite3_busy_timeout(db, 2000);
       opened.failure = Inspect(db);
@@ -284,14 +228,15 @@ Opened OpenForReading(const std::filesystem::path& file) {
       return opened;
     }
     sqlite3_close_v2(db);
-    if ((opened.failure->code & 0xff) != SQLITE_CANTOPEN) return opened;
+    const int primary = opened.failure->code & 0xff;
+    if (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR) return opened;
   }
   return opened;
 }
 
 Opened OpenForWriting(const std::filesystem::path& file) {
   Opened opened;
-  opened.failure = OpenDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &opened.db);
+  opened.failure = sqlite::OpenDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &opened.db);
   if (!opened.failure) opened.failure = Configure(opened.db);
   if (!opened.failure) opened.failure = EnsureSchema(opened.db);
   if (opened.failure) {
@@ -307,7 +252,7 @@ bool HoldsData(const std::filesystem::path& file) {
 }
 
 Opened OpenChecked(const std::filesystem::path& file, bool writable) {
-  if (HasForeignHeader(file)) return Opened{nullptr, Failure{SQLITE_NOTADB, "file is not a database"}};
+  if (HasForeignHeader(file)) return Opened{nullptr, Failure{SQLITE_NOTADB, "file is not a database", true}};
   if (!writable) return OpenForReading(file);
   if (HoldsData(file)) {
     Opened inspected = OpenForReading(file);
@@ -315,6 +260,41 @@ Opened OpenChecked(const std::filesystem::path& file, bool writable) {
     if (inspected.failure) return Opened{nullptr, inspected.failure};
   }
   return OpenForWriting(file);
+}
+
+// The newest backup that passes a quick check takes the place of a store just moved aside; its date,
+// or empty when there is none and a new store starts.
+std::string RestoreNewestBackup(const std::filesystem::path& file, const Failure& failure,
+                                const std::filesystem::path& aside) {
+  const std::string moved =
+      "Preference store " + file.string() + " is unusable (" + failure.reason + "); moved it to " + aside.string();
+  if (const std::optional<PrefsBackups::Backup> backup = PrefsBackups::NewestGood(file)) {
+    const std::string error = PrefsBackups::Restore(backup->file, file);
+    if (error.empty()) {
+      const std::string date = PrefsBackups::DateText(backup->moment);
+      Log::Error(moved + " and restored the backup of " + date);
+      return date;
+    }
+    Log::Error("Cannot restore the backup " + backup->file.string() + ": " + error);
+  }
+  Log::Error(moved + " and started a new one");
+  return {};
+}
+
+// nullptr for an empty store. The snapshot is taken here, before the call returns, so that a backup asked for before an
+// import holds what was there before it; the worker only copies it.
+sqlite3* OpenSnapshot(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  std::optional<Failure> failure =
+      sqlite::OpenDatabase(sqlite::FileUri(file) + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &db);
+  if (!failure) failure = Execute(db, "BEGIN");
+  std::vector<std::string> rows;
+  if (!failure) failure = QueryTexts(db, "SELECT count(*) FROM prefs", rows);
+  if (!failure && rows != std::vector<std::string>{"0"}) return db;
+  // An empty store, a game not yet saved, is not worth a backup's place.
+  if (failure) Log::Warning("Preference store backup not started: " + failure->reason);
+  sqlite3_close_v2(db);
+  return nullptr;
 }
 
 }  // namespace
@@ -330,20 +310,36 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   const bool writable = CanWrite(file);
+  if (std::filesystem::is_regular_file(file, ignored) && std::filesystem::file_size(file, ignored) == 0) {
+    Log::Warning("Preference store " + file.string() + " is an empty file; a new game starts");
+  }
   Opened opened = OpenChecked(file, writable);
-  if (opened.failure && writable && BlamesTheFile(*opened.failure, file)) {
+  std::string restored;
+  if (opened.failure && writable && MustMoveAside(*opened.failure, file)) {
     const std::filesystem::path aside = AsideName(file);
     if (MoveAside(file, aside)) {
-      Log::Error("Preference store " + file.string() + " is unusable (" + opened.failure->reason + "); moved it to " +
-                 aside.string() + " and started a new one");
+      restored = RestoreNewestBackup(file, *opened.failure, aside);
       opened = OpenChecked(file, writable);
+    }
+  }
+  StoreTrouble trouble = writable ? StoreTrouble::None : StoreTrouble::FolderReadOnly;
+  if (opened.failure && writable && HoldsData(file)) {
+    // The store is there but cannot be written now: play it as it is rather than as a new game.
+    Opened read = OpenForReading(file);
+    if (!read.failure) {
+      trouble = OutOfSpace(opened.failure->code, file) ? StoreTrouble::DiskFull : StoreTrouble::CannotWrite;
+      Log::Error("Preference store " + file.string() + " cannot be opened for writing (" + opened.failure->reason +
+                 "); it is read as it is");
+      opened = read;
     }
   }
   if (opened.failure) {
     Log::Error("Cannot open preference store " + file.string() + ": " + opened.failure->reason);
     return nullptr;
   }
-  std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(opened.db, !writable));
+  std::unique_ptr<SqlitePrefsStore> store(
+      new SqlitePrefsStore(file, opened.db, trouble != StoreTrouble::None, trouble));
+  store->restoredBackup_ = restored;
   Statement rows(opened.db, "SELECT key, kind, value FROM prefs");
   while (rows.Prepared() && rows.Step() == SQLITE_ROW) {
     if (sqlite3_column_type(rows.Get(), 0) != SQLITE_TEXT) {
@@ -366,11 +362,13 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
   return store;
 }
 
-SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, bool readOnly) : MemoryPrefsStore(readOnly), db_(db) {}
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool readOnly, StoreTrouble trouble)
+    : MemoryPrefsStore(readOnly, trouble), file_(std::move(file)), db_(db), lastAttempt_(Time::unscaledTime()) {}
 
 // Left in rollback-journal mode, the file can be read where its companions cannot be made: a
 // read-only mount, a copied folder, another user's files. A store still open elsewhere stays in WAL.
 SqlitePrefsStore::~SqlitePrefsStore() {
+  WaitForBackup();
   if (!ReadOnly()) {
     sqlite3_busy_timeout(db_, 0);
     Execute(db_, "PRAGMA journal_mode=DELETE");
@@ -380,18 +378,84 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 
 bool SqlitePrefsStore::Commit() {
   if (!Dirty()) return true;
-  if (ReadOnly()) return false;
-  if (!WriteChanges()) {
-    const std::string reason = sqlite3_errmsg(db_);
-    Execute(db_, "ROLLBACK");
-    // Logged once per run of failures; the changes stay pending for the next commit.
-    if (!lastCommitFailed_) Log::Error("Preference store commit failed: " + reason);
-    lastCommitFailed_ = true;
+  if (Trouble() == StoreTrouble::DiskFull) {
+    if (!ReadyToRetry()) return false;
+  } else if (ReadOnly()) {
     return false;
+  }
+  if (!WriteChanges()) {
+    const int code = sqlite3_extended_errcode(db_);
+    const std::string reason = sqlite3_errmsg(db_);
+    // The transaction is undone: the store keeps its last good commit.
+    Execute(db_, "ROLLBACK");
+    NoteFailedCommit(code, reason);
+    return false;
+  }
+  if (Trouble() == StoreTrouble::DiskFull) {
+    Log::Info("Preference store " + file_.string() + " is saved again");
+    SetTrouble(StoreTrouble::None);
   }
   lastCommitFailed_ = false;
   ForgetChanges();
   return true;
+}
+
+void SqlitePrefsStore::NoteFailedCommit(int code, const std::string& reason) {
+  // Logged once per run of failures; the changes stay pending for the next commit.
+  if (!lastCommitFailed_) Log::Error("Preference store commit failed: " + reason);
+  lastCommitFailed_ = true;
+  if (OutOfSpace(code, file_)) {
+    SetTrouble(StoreTrouble::DiskFull);
+    lastAttempt_ = Time::unscaledTime();
+  }
+}
+
+bool SqlitePrefsStore::ReadyToRetry() {
+  const double now = Time::unscaledTime();
+  // A clock that went back belongs to a new engine: no wait is owed from the old one.
+  if (now >= lastAttempt_ && now - lastAttempt_ < kRetrySeconds) return false;
+  lastAttempt_ = now;
+  if (!ReadOnly()) return true;
+  Opened writing = OpenForWriting(file_);
+  if (writing.failure) return false;
+  sqlite3_close_v2(db_);
+  db_ = writing.db;
+  SetReadOnly(false);
+  return true;
+}
+
+bool SqlitePrefsStore::StartBackup() {
+  // Nowhere to write a copy: it would only fail, and take space a commit needs.
+  if (ReadOnly() || Trouble() != StoreTrouble::None) return false;
+  if (backup_.joinable()) {
+    if (!backupDone_) return false;
+    backup_.join();
+  }
+  sqlite3* snapshot = OpenSnapshot(file_);
+  if (snapshot == nullptr) return false;
+  backupDone_ = false;
+  const DateTime moment = Clock::Current().Now();
+  backup_ = std::thread([this, snapshot, moment] {
+    const std::string error = PrefsBackups::Write(snapshot, file_, moment);
+    sqlite3_close_v2(snapshot);
+    if (error.empty()) {
+      Log::Info("Preference store backed up to " + PrefsBackups::FileFor(file_, moment).string());
+    } else {
+      Log::Warning("Preference store backup failed: " + error);
+    }
+    backupDone_ = true;
+  });
+  return true;
+}
+
+void SqlitePrefsStore::WaitForBackup() {
+  if (backup_.joinable()) backup_.join();
+}
+
+std::optional<DateTime> SqlitePrefsStore::NewestBackup() const {
+  const std::vector<PrefsBackups::Backup> backups = PrefsBackups::List(file_);
+  if (backups.empty()) return std::nullopt;
+  return backups.front().moment;
 }
 
 bool SqlitePrefsStore::WriteChanges() {

@@ -23,9 +23,13 @@ GameSession::GameSession(Config config) : config_(std::move(config)) {
     const std::filesystem::path file = config_.dataDir / engine::SqlitePrefsStore::FileName;
     ownedPrefs_ = engine::SqlitePrefsStore::Open(file);
     if (!ownedPrefs_) {
-      // The store is busy or the folder unwritable: play on, but say that nothing will be kept.
+      // Play on, but say that nothing will be kept; a file that could not be read is never written over.
       engine::Log::Error("The save store could not be opened; this session will not be saved");
-      ownedPrefs_ = std::make_unique<engine::MemoryPrefsStore>(!engine::SqlitePrefsStore::CanWrite(file));
+      std::error_code ec;
+      const bool unread = std::filesystem::exists(file, ec);
+      ownedPrefs_ = std::make_unique<engine::MemoryPrefsStore>(
+          unread || !engine::SqlitePrefsStore::CanWrite(file),
+          unread ? engine::StoreTrouble::CannotRead : engine::StoreTrouble::None);
     }
     engine::Prefs::Use(ownedPrefs_.get());
   }

@@ -1,9 +1,11 @@
 #include "game/board/save/save_view.h"
 
-#include "game/board/save/read_only_notice_view.h"
 #include "game/board/save/save.h"
+#include "game/board/save/save_notice_view.h"
+#include "game/board/save/store_backups.h"
 
 void BuildSave(SceneRoots& roots) {
   roots.scene.CreateObject("Save", roots.managers)->AddComponent<Save>();
-  BuildReadOnlyNotice(roots);
+  roots.scene.CreateObject("StoreBackups", roots.managers)->AddComponent<StoreBackups>();
+  BuildSaveNotice(roots);
 }

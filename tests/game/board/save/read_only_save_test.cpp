@@ -17,10 +17,11 @@
 #include "engine/ui.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/nrbf_builder.h"
-#include "game/board/save/read_only_notice.h"
 #include "game/board/save/save.h"
+#include "game/board/save/save_notice.h"
 #include "game/board/state/game_manager.h"
 #include "support/game_fixture.h"
+#include "support/stored_game.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ namespace fs = std::filesystem;
 std::string FileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<BoardEntry> ByCell(std::vector<BoardEntry> entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const BoardEntry& a, const BoardEntry& b) { return a.cellIndex < b.cellIndex; });
-  return entries;
 }
 
 GameSession::Config ConfigFor(const fs::path& folder) {
@@ -57,19 +52,6 @@ int RunWithoutWriteAccess(const std::function<int()>& body) {
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
-}
-
-struct StoredGame {
-  std::string coins;
-  std::vector<BoardEntry> board;
-};
-
-StoredGame ReadStoredGame(const fs::path& file) {
-  auto store = engine::SqlitePrefsStore::Open(file);
-  StoredGame game{store->GetString("TotalCoins", ""), {}};
-  for (int i = 0; i < store->GetInt("AllMinionsCount", 0); ++i)
-    game.board.push_back({store->GetInt(Save::TierKey(i), -1), store->GetInt(Save::CellKey(i), -1)});
-  return game;
 }
 
 TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysSo) {
@@ -101,7 +83,7 @@ TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysS
     if (ByCell(MinionsManager::Instance()->MinionEntries()) != ByCell(saved.board)) return 2;
     const std::string line = "This game cannot be saved: " + dir.path().string() + " is read-only";
     if (log.Count(line) != 1) return 3;
-    const auto* notice = session.scene().FindObjectOfType<ReadOnlyNotice>();
+    const auto* notice = session.scene().FindObjectOfType<SaveNotice>();
     if (!notice || !notice->NoticeGO->activeInHierarchy() || notice->NoticeText->text != line) return 4;
     session.RunSeconds(25);  // a save is due, and cannot be kept
     session.Close();
@@ -133,7 +115,7 @@ TEST(ReadOnlySaveTest, AnOlderSaveFileInAFolderThatCannotBeWrittenIsPlayedAndSay
     session.RunSeconds(3.5);
     if (ByCell(MinionsManager::Instance()->MinionEntries()) != std::vector<BoardEntry>{{2, 0}, {6, 7}}) return 2;
     const std::string line = "This game cannot be saved: " + dir.path().string() + " is read-only";
-    const auto* notice = session.scene().FindObjectOfType<ReadOnlyNotice>();
+    const auto* notice = session.scene().FindObjectOfType<SaveNotice>();
     if (log.Count(line) != 1 || !notice || !notice->NoticeGO->activeInHierarchy()) return 3;
     session.Close();
     return 0;
