@@ -151,9 +151,11 @@ TEST_F(CrossPromoInTheGame, MoreGamesWhileACardCanNeverBeReadyLeavesNothingBehin
 
   session->Close();
   session.reset();
-  EXPECT_TRUE(waiting.expired()) << "the waiting card and the request it waits for hold each other";
+  const bool released = waiting.expired();
+  waiting.reset();  // a weak reference keeps the card's memory reachable, which would hide it
+  EXPECT_TRUE(released) << "the waiting card and the request it waits for hold each other";
 #if defined(__SANITIZE_ADDRESS__)
-  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "LeakSanitizer found memory nothing points to";
 #endif
 }
 
