@@ -62,9 +62,10 @@ int main(int argc, char** argv) {
     const auto requests = server.Requests();
     for (; shown < requests.size(); ++shown) {
       std::printf("%s %s", requests[shown].method.c_str(), requests[shown].path.c_str());
-      // The device key stays out of the printout, as it does in the game's log.
+      // The device key stays out of the printout, as it does in the game's log, and so does the
+      // click id that carries it.
       for (const auto& [k, v] : requests[shown].params)
-        if (k != "udid") std::printf(" %s=%s", k.c_str(), v.c_str());
+        if (k != "udid" && !k.ends_with("click_id")) std::printf(" %s=%s", k.c_str(), v.c_str());
       std::printf("\n");
     }
     std::fflush(stdout);

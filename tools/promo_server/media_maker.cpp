@@ -1,6 +1,7 @@
 #include "media_maker.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -79,15 +80,15 @@ std::string ReadAll(const std::filesystem::path& file) {
 }  // namespace
 
 std::string MakeVideo(const VideoSpec& spec) {
-  const std::filesystem::path file = TempFile(".mp4");
+  const std::filesystem::path file = TempFile(".video");
   AVFormatContext* format = nullptr;
-  if (avformat_alloc_output_context2(&format, nullptr, "mp4", file.c_str()) < 0) return "";
+  if (avformat_alloc_output_context2(&format, nullptr, spec.container, file.c_str()) < 0) return "";
   std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> formatOwner(format, [](AVFormatContext* f) {
     if (f->pb) avio_closep(&f->pb);
     avformat_free_context(f);
   });
 
-  const AVCodec* videoCodec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  const AVCodec* videoCodec = avcodec_find_encoder_by_name(spec.encoder);
   if (!videoCodec) return "";
   AVStream* videoStream = avformat_new_stream(format, nullptr);
   CodecPtr video(avcodec_alloc_context3(videoCodec));
@@ -100,8 +101,11 @@ std::string MakeVideo(const VideoSpec& spec) {
   video->max_b_frames = 0;
   video->bit_rate = 400000;
   if (format->oformat->flags & AVFMT_GLOBALHEADER) video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  av_opt_set(video->priv_data, "preset", "ultrafast", 0);  // the H.264 encoder's; others have none
   if (avcodec_open2(video.get(), videoCodec, nullptr) < 0) return "";
   avcodec_parameters_from_context(videoStream->codecpar, video.get());
+  if (spec.declaredWidth > 0) videoStream->codecpar->width = spec.declaredWidth;
+  if (spec.declaredHeight > 0) videoStream->codecpar->height = spec.declaredHeight;
   videoStream->time_base = video->time_base;
 
   CodecPtr audio;
@@ -169,20 +173,42 @@ std::string MakeVideo(const VideoSpec& spec) {
   return bytes;
 }
 
-std::string MakePng(int width, int height, uint32_t rgb) {
+namespace {
+
+FramePtr NewFrame(int width, int height, AVPixelFormat format) {
+  FramePtr frame(av_frame_alloc());
+  frame->format = format;
+  frame->width = width;
+  frame->height = height;
+  if (av_frame_get_buffer(frame.get(), 0) < 0) return nullptr;
+  return frame;
+}
+
+std::string EncodePng(const AVFrame& frame) {
   const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PNG);
   if (!codec) return "";
   CodecPtr context(avcodec_alloc_context3(codec));
-  context->width = width;
-  context->height = height;
-  context->pix_fmt = AV_PIX_FMT_RGB24;
+  context->width = frame.width;
+  context->height = frame.height;
+  context->pix_fmt = static_cast<AVPixelFormat>(frame.format);
   context->time_base = AVRational{1, 1};
   if (avcodec_open2(context.get(), codec, nullptr) < 0) return "";
-  FramePtr frame(av_frame_alloc());
-  frame->format = context->pix_fmt;
-  frame->width = width;
-  frame->height = height;
-  if (av_frame_get_buffer(frame.get(), 0) < 0) return "";
+  PacketPtr packet(av_packet_alloc());
+  if (avcodec_send_frame(context.get(), &frame) < 0) return "";
+  avcodec_send_frame(context.get(), nullptr);
+  std::string out;
+  while (avcodec_receive_packet(context.get(), packet.get()) == 0) {
+    out.append(reinterpret_cast<const char*>(packet->data), static_cast<size_t>(packet->size));
+    av_packet_unref(packet.get());
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string MakePng(int width, int height, uint32_t rgb) {
+  FramePtr frame = NewFrame(width, height, AV_PIX_FMT_RGB24);
+  if (!frame) return "";
   const int border = std::max(2, std::min(width, height) / 16);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -193,15 +219,14 @@ std::string MakePng(int width, int height, uint32_t rgb) {
       p[2] = static_cast<uint8_t>((rgb & 255) * (edge ? 1 : 2) / 2);
     }
   }
-  PacketPtr packet(av_packet_alloc());
-  if (avcodec_send_frame(context.get(), frame.get()) < 0) return "";
-  avcodec_send_frame(context.get(), nullptr);
-  std::string out;
-  while (avcodec_receive_packet(context.get(), packet.get()) == 0) {
-    out.append(reinterpret_cast<const char*>(packet->data), static_cast<size_t>(packet->size));
-    av_packet_unref(packet.get());
-  }
-  return out;
+  return EncodePng(*frame);
+}
+
+std::string MakeBombPng(int side) {
+  FramePtr frame = NewFrame(side, side, AV_PIX_FMT_MONOBLACK);
+  if (!frame) return "";
+  for (int y = 0; y < side; ++y) std::memset(frame->data[0] + y * frame->linesize[0], 0, (side + 7) / 8);
+  return EncodePng(*frame);
 }
 
 }  // namespace promo

@@ -24,7 +24,7 @@ QuarnDevice DesktopDevice(const SceneRoots& roots, const PromoSettings& settings
   d.screenWidth = engine::Screen::width;
   d.screenHeight = engine::Screen::height;
   d.dpi = engine::Screen::dpi;
-  d.locale = platform::LocaleInfo::FromEnvironment();
+  d.locale = platform::LocaleInfo::Current();  // the run's one region: --region, else the locale
   d.udidPrefix = settings.udidPrefix;
   return d;
 }

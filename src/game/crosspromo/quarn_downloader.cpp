@@ -1,8 +1,10 @@
 #include "game/crosspromo/quarn_downloader.h"
 
 #include "game/crosspromo/quarn_config.h"
+#include "game/crosspromo/quarn_log_mask.h"
 #include "game/crosspromo/quarn_logs.h"
 #include "game/crosspromo/quarn_manager.h"
+#include "game/crosspromo/quarn_web.h"
 
 using Level = QuarnLogs::LogLevel;
 
@@ -16,7 +18,10 @@ void QuarnDownloader::SetAppID(int id) {
 }
 
 const std::string& QuarnDownloader::Udid() {
-  if (udid_.empty()) udid_ = QuarnTools::GetUDID(device);
+  if (udid_.empty()) {
+    udid_ = QuarnTools::GetUDID(device);
+    QuarnLogMask::Hide(udid_);
+  }
   return udid_;
 }
 
@@ -40,7 +45,8 @@ engine::Routine QuarnDownloader::DownloadConfig() {
   QuarnLogs::Log("Preparing WWW request with infos : appId=" + form[1].second + ", device=" + form[2].second +
                      ", lang=" + form[3].second + ", country=" + form[4].second,
                  Level::ALL_EVENTS);
-  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Post(baseURL + std::string(kConfigPath), form);
+  std::shared_ptr<engine::WebRequest> request = QuarnWeb::Post(baseURL + std::string(kConfigPath), form);
+  if (!request) co_return;
   auto done = engine::WaitUntil([request] { return request->isDone(); });
   co_await done;
   NoteAnswer(*request);
@@ -50,6 +56,11 @@ engine::Routine QuarnDownloader::DownloadConfig() {
     co_return;
   }
   HandleReply(request->text());
+}
+
+void QuarnDownloader::NoteAnswer(const engine::WebRequest& request) {
+  const std::string server = QuarnWeb::Origin(baseURL);
+  if (!server.empty() && QuarnWeb::Origin(request.url()) == server) serverAnswered_ = request.responseCode() > 0;
 }
 
 void QuarnDownloader::HandleReply(const std::string& text) {

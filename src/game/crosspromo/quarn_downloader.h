@@ -25,9 +25,10 @@ class QuarnDownloader : public engine::Behaviour {
   engine::WebRequest::Form GetCommonWWWBody();
   std::map<std::string, std::string> GetCommonBody();
 
-  // "Reachable" means the promotion server answered the last request the kit sent it.
+  // "Reachable" means the promotion server answered the kit's latest request to it; requests to
+  // other hosts, and addresses the kit refused, say nothing about the server.
   bool ServerReachable() const { return serverAnswered_; }
-  void NoteAnswer(const engine::WebRequest& request) { serverAnswered_ = request.responseCode() > 0; }
+  void NoteAnswer(const engine::WebRequest& request);
 
  private:
   const std::string& Udid();

@@ -1,5 +1,6 @@
 #pragma once
-// The kit's diagnostics, filtered by one level, written to the engine's log.
+// The kit's diagnostics, filtered by one level, with device keys and click ids hidden, written to
+// the engine's log.
 #include <string_view>
 
 class QuarnLogs {

@@ -73,6 +73,7 @@ void QuarnManager::Init(QuarnDelegate* userDelegate) {
   displayer->manager = this;
   displayer->drawVideoFrames = drawVideoFrames;
   imageDownloader->displayer = displayer;
+  imageDownloader->downloader = downloader;
 
   readySent = LoadFromCache();
   const bool android = QuarnTools::IsAndroid(device);
@@ -417,9 +418,12 @@ void QuarnManager::GetNativeInfos(const QuarnPlacementPtr& placement, int appCou
   request->pendingNativeCount = static_cast<int>(ready.size());
   pendingNatives.push_back(request);
   engine::Ref<QuarnManager> self = this;
+  // The kit's list owns the request: a card that never becomes ready must not keep it (and the
+  // placement it holds, often that very card) alive.
+  std::weak_ptr<PendingNative> weak = request;
   for (const auto& p : waiting)
-    p->AddReadyCallback([self, request] {
-      if (self) self->OnPendingNativeReady(request);
+    p->AddReadyCallback([self, weak] {
+      if (auto request = weak.lock(); request && self) self->OnPendingNativeReady(request);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/crosspromo/quarn_downloader.h"
 #include "game/crosspromo/quarn_logs.h"
+#include "game/crosspromo/quarn_web.h"
 #include "game/crosspromo/url_encode.h"
 
 using Level = QuarnLogs::LogLevel;
@@ -45,11 +46,11 @@ void QuarnTracker::TrackClick(const QuarnPlacement& placement) {
   engine::WebRequest::Form form = CommonForm();
   form.emplace_back("placementId", std::to_string(placement.ID));
   QuarnLogs::Log("Track click for placement " + placement.name, Level::ALL_EVENTS);
-  StartCoroutine(SendClick(engine::WebRequest::Post(clickURL, form)));
+  if (auto report = QuarnWeb::Post(clickURL, form)) StartCoroutine(SendClick(report));
   if (HasLink(placement.appInfos.link)) {
     const std::string udid = form.empty() ? "" : form[0].second;
-    StartCoroutine(SendTracking(engine::WebRequest::Get(ClickTrackingURL(placement.appInfos.link, udid)),
-                                "Click tracking worked"));
+    if (auto link = QuarnWeb::Get(ClickTrackingURL(placement.appInfos.link, udid)))
+      StartCoroutine(SendTracking(link, "Click tracking worked"));
   }
 }
 
@@ -58,7 +59,8 @@ void QuarnTracker::TrackImpression(const QuarnPlacement& placement) { TrackImpre
 void QuarnTracker::TrackImpressions(const std::vector<const QuarnPlacement*>& placements) {
   for (const QuarnPlacement* p : placements)
     if (HasLink(p->appInfos.impression_link))
-      StartCoroutine(SendTracking(engine::WebRequest::Get(p->appInfos.impression_link), "Impression link worked"));
+      if (auto link = QuarnWeb::Get(p->appInfos.impression_link))
+        StartCoroutine(SendTracking(link, "Impression link worked"));
   engine::WebRequest::Form form = CommonForm();
   std::vector<int> fresh;
   for (const QuarnPlacement* p : placements) fresh.push_back(p->ID);
@@ -68,7 +70,10 @@ void QuarnTracker::TrackImpressions(const std::vector<const QuarnPlacement*>& pl
   for (size_t i = 0; i < sent.size(); ++i)
     form.emplace_back("placementIds[" + std::to_string(i) + "]", std::to_string(sent[i]));
   QuarnLogs::Log("Track impression of " + std::to_string(placements.size()) + " placements", Level::ALL_EVENTS);
-  StartCoroutine(SendImpressions(engine::WebRequest::Post(impressionURL, form), std::move(fresh), std::move(carried)));
+  if (auto report = QuarnWeb::Post(impressionURL, form))
+    StartCoroutine(SendImpressions(report, std::move(fresh), std::move(carried)));
+  else
+    KeepForRetry(fresh);
 }
 
 engine::Routine QuarnTracker::SendClick(std::shared_ptr<engine::WebRequest> request) {
@@ -87,6 +92,7 @@ engine::Routine QuarnTracker::SendClick(std::shared_ptr<engine::WebRequest> requ
 engine::Routine QuarnTracker::SendTracking(std::shared_ptr<engine::WebRequest> request, std::string success) {
   auto done = engine::WaitUntil([request] { return request->isDone(); });
   co_await done;
+  Answered(*request);
   if (!WentThrough(*request))
     QuarnLogs::LogError(ErrorLine(*request));
   else
@@ -107,6 +113,10 @@ engine::Routine QuarnTracker::SendImpressions(std::shared_ptr<engine::WebRequest
     co_return;
   }
   QuarnLogs::LogError(WentThrough(*request) ? "Impression tracking failed" : ErrorLine(*request));
+  KeepForRetry(fresh);
+}
+
+void QuarnTracker::KeepForRetry(const std::vector<int>& fresh) {
   // The carried ids are still in the list unless another report delivered them meanwhile.
   retryImpressionIDs.insert(retryImpressionIDs.begin(), fresh.begin(), fresh.end());
 }

@@ -38,5 +38,6 @@ class QuarnTracker : public engine::Behaviour {
   // `fresh`: the reported placements' ids; `carried`: the retry ids the report took along.
   engine::Routine SendImpressions(std::shared_ptr<engine::WebRequest> request, std::vector<int> fresh,
                                   std::vector<int> carried);
+  void KeepForRetry(const std::vector<int>& fresh);
   void Answered(const engine::WebRequest& request);
 };

@@ -1,6 +1,7 @@
 // The video decoder on FFmpeg (libavformat, libavcodec, libswscale, libswresample).
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/media/video_decoder.h"
 
@@ -47,6 +48,38 @@ using PacketPtr = std::unique_ptr<AVPacket, PacketCloser>;
 // the demuxer fetch addresses or open other local files named inside it.
 constexpr const char* kVideoContainers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm";
 
+bool WithinBounds(int width, int height) {
+  return width > 0 && height > 0 && width <= VideoDecoder::kMaxSide && height <= VideoDecoder::kMaxSide &&
+         int64_t{width} * height <= VideoDecoder::kMaxPixels;
+}
+
+std::string SizeRefused(const char* what, int width, int height) {
+  return std::string(what) + " " + std::to_string(width) + "x" + std::to_string(height) + " is refused (at most " +
+         std::to_string(VideoDecoder::kMaxSide) + " a side and " + std::to_string(VideoDecoder::kMaxPixels) +
+         " pixels)";
+}
+
+// The sizes the container declares, read from its header before any picture is decoded; a size it
+// leaves open (0) is bounded by the decoder.
+bool DeclaredSizesFit(const AVFormatContext& format, std::string& error) {
+  for (unsigned i = 0; i < format.nb_streams; ++i) {
+    const AVCodecParameters& p = *format.streams[i]->codecpar;
+    if (p.codec_type != AVMEDIA_TYPE_VIDEO || (p.width == 0 && p.height == 0)) continue;
+    if (!WithinBounds(p.width, p.height)) {
+      error = SizeRefused("declared picture size", p.width, p.height);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every decoder, the ones that probe the streams included, refuses pictures past the bound, and
+// runs on one thread, so it holds a handful of bounded pictures at most.
+void BoundDecoder(AVDictionary** options) {
+  av_dict_set_int(options, "max_pixels", VideoDecoder::kMaxPixels, 0);
+  av_dict_set(options, "threads", "1", 0);
+}
+
 FormatPtr OpenFormat(const std::filesystem::path& file, std::string& error) {
   AVFormatContext* raw = nullptr;
   AVDictionary* options = nullptr;
@@ -59,7 +92,11 @@ FormatPtr OpenFormat(const std::filesystem::path& file, std::string& error) {
     return nullptr;
   }
   FormatPtr format(raw);
-  rc = avformat_find_stream_info(format.get(), nullptr);
+  if (!DeclaredSizesFit(*format, error)) return nullptr;
+  std::vector<AVDictionary*> probing(format->nb_streams, nullptr);
+  for (AVDictionary*& d : probing) BoundDecoder(&d);
+  rc = avformat_find_stream_info(format.get(), probing.data());
+  for (AVDictionary*& d : probing) av_dict_free(&d);
   if (rc < 0) {
     error = "cannot read the video's streams: " + AvError(rc);
     return nullptr;
@@ -78,8 +115,10 @@ CodecPtr OpenCodec(const AVStream* stream, std::string& error) {
     error = "cannot set up the decoder";
     return nullptr;
   }
-  context->thread_count = 1;
-  const int rc = avcodec_open2(context.get(), codec, nullptr);
+  AVDictionary* options = nullptr;
+  BoundDecoder(&options);
+  const int rc = avcodec_open2(context.get(), codec, &options);
+  av_dict_free(&options);
   if (rc < 0) {
     error = "cannot open the decoder: " + AvError(rc);
     return nullptr;
@@ -103,12 +142,11 @@ class FfmpegVideoDecoder final : public VideoDecoder {
       return false;
     }
     AVStream* s = format_->streams[stream_];
+    // The size the streams were found to have; the bounded decoders leave it unset when they met a
+    // larger one.
+    if (!SizeFits(s->codecpar->width, s->codecpar->height)) return false;
     codec_ = OpenCodec(s, error_);
-    if (!codec_) return false;
-    if (codec_->width <= 0 || codec_->height <= 0 || codec_->width > kMaxSide || codec_->height > kMaxSide) {
-      error_ = "unsupported picture size " + std::to_string(codec_->width) + "x" + std::to_string(codec_->height);
-      return false;
-    }
+    if (!codec_ || !SizeFits(codec_->width, codec_->height)) return false;
     const AVRational rate = av_guess_frame_rate(format_.get(), s, nullptr);
     frameRate_ = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
     frameRate_ = std::clamp(frameRate_, 1.0, 120.0);
@@ -243,6 +281,17 @@ class FfmpegVideoDecoder final : public VideoDecoder {
     int stride[4] = {w * 4, 0, 0, 0};
     sws_scale(scaler_, frame_->data, frame_->linesize, 0, h, dst, stride);
     return true;
+  }
+
+  bool SizeFits(int width, int height) {
+    if (width <= 0 || height <= 0)
+      error_ = "the picture size cannot be read within the bound (at most " + std::to_string(kMaxSide) +
+               " a side and " + std::to_string(kMaxPixels) + " pixels)";
+    else if (!WithinBounds(width, height))
+      error_ = SizeRefused("picture size", width, height);
+    else
+      return true;
+    return false;
   }
 
   bool Broken(std::string why) {

@@ -2,6 +2,7 @@
 // Promotion videos read from a local file: the pictures one by one (for the window) and the first
 // audio track at once (for the game's mixer). Headless runs decode the same pictures without
 // converting them, so the frame counter moves exactly as in the window.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,8 +15,10 @@ namespace platform {
 
 class VideoDecoder {
  public:
-  // Larger videos are refused: a promotion is a short clip.
+  // Larger videos are refused: a promotion is a short clip. The size a file declares is checked
+  // before anything is decoded, and the decoder itself never makes a larger picture.
   static constexpr int kMaxSide = 4096;
+  static constexpr int64_t kMaxPixels = int64_t{8} << 20;  // 4096 x 2048
   static constexpr int kMaxFrames = 40 * 60 * 5;
 
   virtual ~VideoDecoder() = default;

@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
@@ -126,6 +130,33 @@ TEST_F(CrossPromoInTheGame, MediaAddressesEndingInDotDotStayInsideTheKitsFolder)
   }
   EXPECT_GE(kept, 1u);
   EXPECT_EQ(std::filesystem::exists(above), wasAbove);
+}
+
+TEST_F(CrossPromoInTheGame, MoreGamesWhileACardCanNeverBeReadyLeavesNothingBehindTheGame) {
+  ScopedEnv base("IDLE_ARMORY_PROMO_BASE_URL", server.Base());
+  ScopedEnv apple("IDLE_ARMORY_PROMO_APPLE_APP_ID", "42");
+  server.SetMedia("tankrush_icon.png", "", "image/png");  // the spot's first card never gets its icon
+  store.SetInt("TutorialStep", 9);
+  StartGame();
+  ASSERT_TRUE(Until([] { return MoreGamesSpots::Find() && MoreGamesSpots::Find()->ready(); }));
+  const QuarnPlacementList& cards = QuarnManager::Instance()->nativePlacements;
+  ASSERT_EQ(cards.size(), 3u);
+  ASSERT_TRUE(Until([&] { return cards[1]->IsReady() && cards[2]->IsReady(); }));
+  Seconds(2.5);
+  Tap("SettingsButton");
+  Tap("Canvas/Panels/SettingsPanel/Window/MoreGamesButton");
+  std::weak_ptr<QuarnPlacement> waiting = MoreGamesSpots::Find()->nativeSpot;
+  ASSERT_FALSE(waiting.lock()->IsReady());
+  ASSERT_EQ(QuarnManager::Instance()->pendingNatives.size(), 1u) << "the three cards wait for the first";
+
+  session->Close();
+  session.reset();
+  const bool released = waiting.expired();
+  waiting.reset();  // a weak reference keeps the card's memory reachable, which would hide it
+  EXPECT_TRUE(released) << "the waiting card and the request it waits for hold each other";
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "LeakSanitizer found memory nothing points to";
+#endif
 }
 
 }  // namespace

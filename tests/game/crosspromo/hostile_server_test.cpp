@@ -98,7 +98,7 @@ TEST_F(HostileServer, AHugeReplyIsCutAtTheWebLayersCap) {
   ASSERT_TRUE(Until([&] { return LogHas("Error "); }));
   EXPECT_FALSE(manager->IsReady());
 
-  // A huge medium: the transfer stops at the cap and the asset is tried again later.
+  // A huge medium: the transfer stops at the cap and the asset is refused.
   json a = App(server, "big");
   a["icon"] = server.Base() + "/huge";
   a["placements"].push_back(NativePlacement(1, "more_games"));
@@ -107,7 +107,7 @@ TEST_F(HostileServer, AHugeReplyIsCutAtTheWebLayersCap) {
   StartKit();
   ASSERT_TRUE(Until([&] { return Ready(); }));
   QuarnPlacementPtr spot = manager->CreateNativePlacement("more_games");
-  ASSERT_TRUE(Until([&] { return LogHas("Download of " + server.Base() + "/huge failed ("); }, 20));
+  ASSERT_TRUE(Until([&] { return LogHas("Refused " + server.Base() + "/huge (larger than the 32 MiB cap)"); }, 20));
   EXPECT_FALSE(spot->IsReady());
   EXPECT_TRUE(FilesUnder(dir.path() / "data" / ".QuarnTemp").empty());
 }
@@ -117,6 +117,75 @@ TEST_F(HostileServer, ARedirectLoopEndsInAnError) {
   StartKit();
   ASSERT_TRUE(Until([&] { return LogHas("Error "); }));
   EXPECT_FALSE(manager->IsReady());
+}
+
+// Native cards whose own links are no web addresses, or carry ids of their own.
+json CardsWithHostileLinks(const promo::PromoServer& s) {
+  json card = App(s, "leak");
+  card["link"] = "file:///etc/passwd";
+  card["impression_link"] = "file:///etc/passwd?Click_ID=C1D2E3";
+  card["placements"].push_back(NativePlacement(1, "more_games"));
+  json ftp = App(s, "ftp");
+  ftp["icon"] = "ftp://127.0.0.1/icon.png?udid=U9V8&my_clickid=K7";
+  ftp["placements"].push_back(NativePlacement(2, "more_games"));
+  return json::array({card, ftp});
+}
+
+TEST_F(HostileServer, TheDeviceKeyAndClickIdsStayOutOfEveryLine) {
+  ServeIcon(server, "leak");
+  server.SetConfigReply(Reply(Config(server, CardsWithHostileLinks(server), json::array())));
+  StartKit();
+  ASSERT_TRUE(Until([&] { return Ready(); }));
+  QuarnPlacementPtr spot = manager->CreateNativePlacement("more_games");
+  ASSERT_TRUE(Until([&] { return spot->IsReady(); }));
+  std::vector<QuarnPlacement::AppInfos> cards;
+  manager->GetNativeInfos(spot, 1, [&](QuarnPlacementPtr, std::vector<QuarnPlacement::AppInfos> c) { cards = c; });
+  ASSERT_EQ(cards.size(), 1u);
+  manager->HandleNativeClick(cards[0]);
+  ASSERT_TRUE(Until([&] { return server.CountTo("/api/v2/track/click") == 1; }));
+  RealFor(0.3);
+  const std::string udid = server.RequestsTo("/api/v2/track/click")[0].Param("udid");
+  ASSERT_FALSE(udid.empty());
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find(udid), std::string::npos) << line;
+    for (const char* id : {"C1D2E3", "U9V8", "K7"}) EXPECT_EQ(line.find(id), std::string::npos) << line;
+  }
+  EXPECT_TRUE(
+      log.Contains("Promotion request refused, not an http or https address: file:///etc/passwd?remote_click_id=***"));
+  EXPECT_TRUE(log.Contains("Promotion request refused, not an http or https address: file:///etc/passwd?Click_ID=***"));
+  EXPECT_TRUE(
+      log.Contains("Refused ftp://127.0.0.1/icon.png?udid=***&my_clickid=*** (not an http or https "
+                   "address); it is not fetched again in this run"));
+}
+
+TEST_F(HostileServer, ReportsToRefusedOrDeadAddressesLeaveTheFullScreenSpotOn) {
+  json picture = App(server, "pic");
+  picture["placements"].push_back(ImagePlacement(21, "spot", server.MediaURL("pic_p.png")));
+  json card = App(server, "card");
+  card["link"] = "file:///etc/passwd";
+  card["placements"].push_back(NativePlacement(1, "more_games"));
+  ServeIcon(server, "pic");
+  ServeIcon(server, "card");
+  server.SetMedia("pic_p.png", promo::MakePng(30, 40, 0x335577), "image/png");
+  json config = Config(server, json::array({card}), json::array({picture}));
+  config["link_click"] = "file:///etc/passwd";                        // refused by the kit
+  config["link_impression"] = "http://127.0.0.1:1/track/impression";  // nobody listens there
+  server.SetConfigReply(Reply(config));
+  StartKit();
+  ASSERT_TRUE(Until([&] { return Ready(); }));
+  QuarnPlacementPtr natives = manager->CreateNativePlacement("more_games");
+  QuarnPlacementPtr spot = manager->CreateFullscreenPlacement("spot");
+  ASSERT_TRUE(Until([&] { return spot->IsReady() && natives->IsReady(); }));
+  ASSERT_TRUE(manager->ShowInterstitial(spot));
+  ASSERT_TRUE(Until([&] {
+    for (const auto& line : log.Lines())
+      if (line.starts_with("Error 0 : ")) return true;
+    return false;
+  })) << "the impression report met nobody";
+  manager->HandleNativeClick(natives->appInfos);
+  RealFor(0.3);
+  EXPECT_TRUE(manager->ShowInterstitial(spot)) << "the promotion server itself still answers";
+  EXPECT_FALSE(log.Contains("Without Internet, an interstitial click would lead nowhere : cancel show"));
 }
 
 TEST_F(HostileServer, AStalledServerNeverHoldsAFrame) {

@@ -249,6 +249,41 @@ TEST_F(QuarnPlacements, OneDownloadServesEveryPlacementOfAnAddress) {
   EXPECT_EQ(server.CountTo("/api/v2/media/shared_icon.png"), 1u);
 }
 
+// One address that is both a card's icon and a full-screen picture, whichever is asked first.
+class SharedAddress : public QuarnPlacements, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SharedAddress, GivesTheCardItsIconFileAndTheSpotItsPicture) {
+  const bool pictureFirst = GetParam();
+  json card = App(server, "same");
+  card["placements"].push_back(NativePlacement(1, "more_games"));
+  json full = App(server, "other");
+  full["placements"].push_back(ImagePlacement(21, "spot", server.MediaURL("same_icon.png")));
+  ServeIcon(server, "same");
+  ServeIcon(server, "other");
+  server.SetConfigReply(Reply(Config(server, json::array({card}), json::array({full}))));
+  StartKit();
+  ASSERT_TRUE(Until([&] { return Ready(); }));
+  QuarnPlacementPtr spot, cards;
+  if (pictureFirst) spot = manager->CreateFullscreenPlacement("spot");
+  cards = manager->CreateNativePlacement("more_games");
+  if (!pictureFirst) spot = manager->CreateFullscreenPlacement("spot");
+  ASSERT_TRUE(Until([&] { return spot->IsReady() && cards->IsReady(); }));
+  EXPECT_EQ(server.CountTo("/api/v2/media/same_icon.png"), 1u) << "one download for both";
+
+  ASSERT_TRUE(manager->ShowInterstitial(spot));
+  Frame();
+  ASSERT_TRUE(Panel()) << "the picture is in the displayer's table";
+  EXPECT_EQ(engine::PixelImages::Find(Panel()->GetChild(0)->GetComponent<engine::Image>()->sprite)->image->width, 32);
+  std::vector<QuarnPlacement::AppInfos> infos;
+  manager->GetNativeInfos(cards, 1, [&](QuarnPlacementPtr, std::vector<QuarnPlacement::AppInfos> c) { infos = c; });
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_TRUE(engine::PixelImages::Find(infos[0].icon)) << "the card's icon comes from its file";
+  EXPECT_TRUE(std::filesystem::is_regular_file(cards->iconPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SharedAddress, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PictureFirst" : "IconFirst"; });
+
 TEST_F(QuarnPlacements, WithTheServerGoneAnInterstitialIsRefused) {
   json video = App(server, "v");
   video["placements"].push_back(VideoPlacement(5, "spot", server.MediaURL("v.mp4")));

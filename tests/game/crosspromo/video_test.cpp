@@ -13,6 +13,7 @@
 #include "game/crosspromo/quarn_video_player.h"
 #include "kit_fixture.h"
 #include "platform/media/video_decoder.h"
+#include "support/heap_peak.h"
 
 namespace kit_test {
 namespace {
@@ -69,6 +70,68 @@ TEST(VideoDecoder, ADownloadedScriptNeverOpensTheFilesItNames) {
   EXPECT_FALSE(playlist->Open(
       WriteVideo(dir, "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" + real.string() + "\n#EXT-X-ENDLIST\n",
                  "list.mp4")));
+}
+
+// A short video whose container states another picture size than its pictures have.
+std::string Declaring(int width, int height, promo::VideoSpec spec = {}) {
+  spec.container = "matroska";
+  spec.frames = 2;
+  spec.audio = false;
+  spec.declaredWidth = width;
+  spec.declaredHeight = height;
+  return promo::MakeVideo(spec);
+}
+
+struct Declared {
+  const char* name;
+  int width, height;
+  bool opens;
+};
+
+class DeclaredVideoSize : public ::testing::TestWithParam<Declared> {};
+
+TEST_P(DeclaredVideoSize, IsCheckedBeforeAnyPictureIsDecoded) {
+  TempDir dir;
+  const Declared& d = GetParam();
+  const std::string bytes = Declaring(d.width, d.height);
+  ASSERT_FALSE(bytes.empty());
+  auto decoder = platform::MakeVideoDecoder();
+  EXPECT_EQ(decoder->Open(WriteVideo(dir, bytes)), d.opens) << decoder->error();
+  if (d.opens) return;
+  EXPECT_EQ(decoder->error(), "declared picture size " + std::to_string(d.width) + "x" + std::to_string(d.height) +
+                                  " is refused (at most 4096 a side and 8388608 pixels)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DeclaredVideoSize,
+                         ::testing::Values(Declared{"Huge", 16384, 8192, false},
+                                           Declared{"TooManyPixels", 4096, 4096, false},
+                                           Declared{"TooWide", 4100, 64, false},
+                                           Declared{"AtTheBound", 4096, 2048, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The container states a small size and the stream holds larger pictures: the decoders that probe
+// the file and play it are bounded, so the pictures are never made.
+TEST(VideoDecoder, PicturesPastTheBoundUnderASmallDeclaredSizeAreRefusedWithoutBeingHeld) {
+  TempDir dir;
+  promo::VideoSpec big;
+  big.encoder = "libx264";
+  big.width = big.height = 3072;  // under 4096 a side, over 8 M pixels
+  big.declaredWidth = 192;
+  big.declaredHeight = 256;
+  big.frames = 3;
+  big.audio = false;
+  const std::string bytes = promo::MakeVideo(big);
+  ASSERT_FALSE(bytes.empty());
+  const auto file = WriteVideo(dir, bytes);
+  auto decoder = platform::MakeVideoDecoder();
+  bool opened = true;
+  const std::optional<long long> peak = heap_peak::Of([&] { opened = decoder->Open(file); });
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(decoder->error(), "picture size 3072x3072 is refused (at most 4096 a side and 8388608 pixels)");
+  // One 3072 x 3072 picture alone is 13.5 MB.
+  if (peak) {
+    EXPECT_LT(*peak, 12ll << 20);
+  }
 }
 
 class VideoPanel : public KitFixture {
