@@ -24,7 +24,6 @@ void Animator::SetTrigger(std::string_view trigger) {
   RunClip(trigger);
 }
 
-
 void Animator::Play(std::string_view state) {
   state_ = std::string(state);
   RunClip(state);

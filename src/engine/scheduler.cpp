@@ -200,5 +200,4 @@ void Scheduler::StopAllRoutines(const Behaviour* owner) {
     if (r->owner.get() == owner) r->stopped = true;
 }
 
-
 }  // namespace engine
