@@ -35,10 +35,10 @@ class GameSpeed : public engine::SingletonBehaviour<GameSpeed> {
   // The scene's music; each scene sets its own.
   engine::Ref<engine::AudioSource> music;
 
-  void Awake() override;
-  void Update() override;
+  void Awake() override;   // stays across scene loads
+  void Update() override;  // drops the reasons whose owners are gone
 
-  // Holding a reason again replaces its effect.
+  // `owner` is the component that holds the reason; holding it again replaces its effect.
   void Hold(SpeedReason why, engine::Behaviour* owner, SpeedEffect effect);
   void Release(SpeedReason why);
   bool Holds(SpeedReason why) const { return holds_.count(why) > 0; }
@@ -53,5 +53,5 @@ class GameSpeed : public engine::SingletonBehaviour<GameSpeed> {
   void Apply(bool started);
 
   std::map<SpeedReason, Holding> holds_;
-  float written_ = 1;
+  float written_ = 1;  // the scale last given to the engine
 };
