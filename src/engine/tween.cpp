@@ -152,9 +152,7 @@ std::shared_ptr<Sequence> Sequence::Insert(float at, TweenPtr t) {
   return self();
 }
 
-std::shared_ptr<Sequence> Sequence::Append(TweenPtr t) {
-  return Insert(duration_, std::move(t));
-}
+std::shared_ptr<Sequence> Sequence::Append(TweenPtr t) { return Insert(duration_, std::move(t)); }
 
 std::shared_ptr<Sequence> Sequence::AppendInterval(float seconds) {
   duration_ += std::max(0.f, seconds);
