@@ -20,6 +20,7 @@ OUT=${OUT:-docs/screenshots}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$OUT"
+. scripts/window_driver.sh
 
 # A finished tutorial, a full top row of weapons up to tier 10 and two equal weapons to merge.
 # $BOARD (cell:tier pairs) replaces the weapons, $LAST the highest tier reached.
@@ -41,17 +42,7 @@ save() {
 # Canvas centres of named objects, from the UI dump of a short headless run of the same save.
 save "$work/probe"
 "$GAME" --headless --seconds 5 --region US --data-dir "$work/probe" --dump-ui "$work/ui.json" > /dev/null 2>&1
-centre() {
-  python3 - "$work/${work_ui:-ui.json}" "$1" <<'PY'
-import json, sys
-# Shown objects first; a closed panel's controls sit where the panel will show them.
-rows = [r for r in json.load(open(sys.argv[1])) if r["path"].endswith("/" + sys.argv[2])]
-rows.sort(key=lambda r: not r["active"])
-if rows:
-    x, y, w, h = rows[0]["rect"]
-    print(round(x + w / 2), round(y + h / 2))
-PY
-}
+centre() { centre_in "$work/${work_ui:-ui.json}" "$1"; }
 read -r c0x c0y <<< "$(centre Cell_0)"
 read -r c1x c1y <<< "$(centre Cell_1)"
 read -r c2x c2y <<< "$(centre Cell_2)"
@@ -100,43 +91,8 @@ unset IDLE_ARMORY_PROMO_BASE_URL IDLE_ARMORY_PROMO_APPLE_APP_ID IDLE_ARMORY_STOR
 read -r setx sety <<< "$(work_ui=promo-ui.json centre SettingsButton)"
 read -r morex morey <<< "$(work_ui=promo-ui.json centre MoreGamesButton)"
 
-# A screen tall enough for a window of the canvas' own 720 x 1280 pixels.
-# Xvfb picks a free display number itself, so runs side by side do not collide.
-Xvfb -displayfd 3 -screen 0 800x1440x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
-CW=720  # the canvas width: 720 on a phone, 960 on a tablet
-window_points() {  # canvas x y -> screen x y
-  python3 -c "
-s=min($W/$CW,$H/1280); ox=($W-$CW*s)/2; oy=($H-1280*s)/2
-print(int($X+ox+$1*s), int($Y+oy+(1280-$2)*s))"
-}
-press_at() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.1; xdotool mousedown 1; }
-move_to() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.04; }
-tap() { press_at "$1" "$2"; xdotool mouseup 1; }
-drag() {  # from x0 y0 to x1 y1 in steps, a share (of 12) of the way
-  local steps=${5:-12}
-  press_at "$1" "$2"
-  for i in $(seq 1 "$steps"); do move_to $(($1 + ($3 - $1) * i / 12)) $(($2 + ($4 - $2) * i / 12)); done
-}
-pictures() { find "$data" -maxdepth 1 -name 'screenshot-*.png' | wc -l; }
-shot() {  # F12 writes screenshot-<time>.png in the data folder; wait for the new one, keep it as $1
-  local before
-  before=$(pictures)
-  xdotool key F12
-  for _ in $(seq 50); do
-    [ "$(pictures)" -gt "$before" ] && break
-    sleep 0.1
-  done
-  [ "$(pictures)" -gt "$before" ] || { echo "no picture for $1" >&2; exit 1; }
-  sleep 0.3
-  cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
-}
-done_with_game() {  # the pictures are taken: the game need not run out its time
-  kill "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-}
+start_display
+CW=720
 GAME_ARGS=()  # more arguments for the game, such as the device
 play() {  # a fresh copy of the save (none for the tutorial) in the window, with optional extra SQL; a
   # launcher may come before the game
@@ -167,7 +123,7 @@ drag "$c0x" "$c0y" "$c1x" "$c1y"
 xdotool mouseup 1
 sleep 2.5
 shot discovery.png
-done_with_game
+end_game
 
 play shop
 tap "$shopx" "$shopy"
@@ -186,7 +142,7 @@ sleep 5
 tap $((CW - 70)) 1210
 sleep 1.2
 shot unlocked.png
-done_with_game
+end_game
 
 play sell
 sleep 4  # the banner is up and has raised the bottom row by 90
@@ -194,25 +150,25 @@ drag "$c0x" "$c0y" "$sellx" $((selly + 90))
 xdotool mouseup 1
 sleep 0.8
 shot sell.png
-done_with_game
+end_game
 
 play settings
 tap "$setx" "$sety"
 sleep 1
 shot settings.png
-done_with_game
+end_game
 
 play tutorial
 tap 360 460  # the welcome's NEXT
 sleep 2.2
 shot tutorial.png
-done_with_game
+end_game
 
 play upgrades
 tap "$upgx" "$upgy"
 sleep 1.5
 shot upgrades.png
-done_with_game
+end_game
 
 # The double drop bought up to a price far past the coins: a tap on it brings the coins-for-a-video offer.
 play out_of_money "INSERT INTO prefs VALUES('UpgradeDoubledBoxesLevel','int',10)"
@@ -221,19 +177,19 @@ sleep 1
 tap "$doublex" "$doubley"
 sleep 1.5
 shot out_of_money.png
-done_with_game
+end_game
 
 play simplified "INSERT INTO prefs VALUES('StartedBefore','int',1)" --simple
 sleep 1
 shot simplified.png
-done_with_game
+end_game
 
 # One coin short of level 2: the first production fills the bar.
 play level_up "INSERT INTO prefs VALUES('CurrLevel','int',1),('CurrLevelPoints','string','22499')"
 tap "$levelx" "$levely"
 sleep 1.5
 shot level_up.png
-done_with_game
+end_game
 
 # The rewards a returning player meets: the daily crate, the cups, the pick-a-box game and the gift.
 play daily_reward "INSERT INTO prefs VALUES('DailyRewardCurrentDay','int',2),('DailyRewardMinion0','int',4),('DailyRewardMinion1','int',7)"
@@ -241,13 +197,13 @@ sleep 2  # the button shows once the day's reward is checked
 tap "$dailyx" "$dailyy"
 sleep 1.5
 shot daily_reward.png
-done_with_game
+end_game
 
 play achievements "INSERT INTO prefs VALUES('Achievement_NoviceMerger_Points','int',31),('Achievement_NoviceMerger_LevelsReached','int',1),('Achievement_NoviceMerger_LevelsCollected','int',0),('Achievement_TinySpender_Points','int',60),('Achievement_TinySpender_LevelsReached','int',2),('Achievement_TinySpender_LevelsCollected','int',2),('Achievement_MergeExplorer_Points','int',9)"
 tap "$cupsx" "$cupsy"
 sleep 1.5
 shot achievements.png
-done_with_game
+end_game
 
 play pick_a_box
 tap "$pickx" "$picky"
@@ -255,7 +211,7 @@ sleep 1.5
 tap "$boxx" "$boxy"
 sleep 2
 shot pick_a_box.png
-done_with_game
+end_game
 
 play gift
 tap "$shopx" "$shopy"
@@ -263,14 +219,14 @@ sleep 1.5
 tap "$giftx" "$gifty"
 sleep 1.5
 shot gift.png
-done_with_game
+end_game
 
 CW=960
 GAME_ARGS=(--device tablet)
 play tablet
 sleep 7  # the banner is up
 shot tablet.png
-done_with_game
+end_game
 CW=720
 GAME_ARGS=()
 
@@ -306,21 +262,21 @@ shot collection.png
 tap 120 860  # the first tile in view, past its scroll
 sleep 1.5
 shot collection_details.png
-done_with_game
+end_game
 
 play free_coins
 sleep 1  # the button shows 3 s after start
 tap "$freex" "$freey"
 sleep 1.5
 shot free_coins.png
-done_with_game
+end_game
 
 # A golden finger with a few minutes left, restored at start.
 now_ticks=$(python3 -c "import time; print((1 << 62) | int((time.time() + 62135596800 + 200) * 10**7))")  # a UTC moment
 play golden_finger "INSERT INTO prefs VALUES('GoldenFingerTimeToEnd','string','$now_ticks')"
 sleep 2
 shot golden_finger.png
-done_with_game
+end_game
 
 # The timed events of a player with the storms upgrade at its last level: storms every minute. The
 # flying item sets off after 43 s; the storm and the pinata come together at one minute.
@@ -332,7 +288,7 @@ shot storm.png
 for _ in $(seq 7); do tap "$pinx" "$piny"; sleep 0.3; done
 sleep 2.8
 shot pinata.png
-done_with_game
+end_game
 
 
 # The tickets panel, the panel that counts a grant in, the boosters panel; then a saved magnet at
@@ -357,7 +313,7 @@ shot ticket_boosters.png
 xdotool key Escape
 sleep 12
 shot magnet_offer.png
-done_with_game
+end_game
 fi
 
 # A full board: the drop timer fills the last cell, and the merge that frees cell 7 makes room for the
@@ -374,7 +330,7 @@ shot event_box.png
 tap "$c7x" "$c7y"
 sleep 1.2
 shot weapon_box_panel.png
-done_with_game
+end_game
 fi
 
 if want golden; then
@@ -386,7 +342,7 @@ sleep 3
 tap "$c7x" "$c7y"
 sleep 1.2
 shot golden_box_panel.png
-done_with_game
+end_game
 fi
 
 # The simplified version's first round booster offer, 40 s after its spawner starts.
@@ -395,7 +351,7 @@ BOARD=$DEFAULT_BOARD
 RUN_SECONDS=50 play round "" --simple
 sleep 41
 shot round_booster.png
-done_with_game
+end_game
 fi
 
 if want long_game; then
@@ -405,13 +361,13 @@ quit=$(python3 -c "import time; print((((int(time.time()) - 7200) * 10**7 + 6213
 play welcome_back "INSERT INTO prefs VALUES('QuitTime','string','$quit')"
 sleep 1.5
 shot welcome_back.png
-done_with_game
+end_game
 
 play double_production
 tap "$x2x" "$x2y"
 sleep 1.5
 shot double_production.png
-done_with_game
+end_game
 
 # The disco box drops 45 s after its spawner starts, 4 s into the run, on a board the drop timer
 # has not filled by then.
@@ -419,7 +375,7 @@ BOARD="0:9 1:9 2:8 3:6"
 RUN_SECONDS=70 play disco_box
 sleep 47
 shot disco_box.png
-done_with_game
+end_game
 BOARD=$DEFAULT_BOARD
 
 # The prestige panel's two tabs, the premium prestige for tickets and what it paid, then a destroy
@@ -448,7 +404,7 @@ sleep 1
 tap 225 460
 sleep 1.5
 shot prestige_result.png
-done_with_game
+end_game
 fi
 
 # The store cannot be written (the folder stays writable for the picture): root plays as nobody,
@@ -461,7 +417,7 @@ prepare=read_only
 if [ "$(id -u)" -eq 0 ]; then launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
 play read_only
 shot read_only.png
-done_with_game
+end_game
 launcher=
 
 if want save_notices; then
@@ -474,7 +430,7 @@ damaged() {
 prepare=damaged
 play restored_backup
 shot restored_backup.png
-done_with_game
+end_game
 
 # A full disk (root only): the save sits on a 2 MB tmpfs filled to the last block. The filler goes once
 # the notice shows, so that the picture can be written; the notice stays until the next try to save.
@@ -489,7 +445,7 @@ if [ "$(id -u)" -eq 0 ]; then
   play disk_full
   rm -f "$data/filler"
   shot disk_full.png
-  done_with_game
+  end_game
   umount "$data"
 fi
 prepare=

@@ -1,5 +1,7 @@
 # Helpers for driving the game's window on a virtual display with xdotool; sourced by
-# take_service_screenshots.sh. Needs Xvfb, xdotool, sqlite3 and python3. Expects $GAME, $OUT and $work.
+# take_screenshots.sh and take_service_screenshots.sh. Needs Xvfb, xdotool, sqlite3 and python3.
+# Expects $GAME, $OUT and $work; the pointer helpers expect the window's geometry in $X $Y $W $H,
+# and $CW the canvas width (720 on a phone, the default; 960 on a tablet).
 
 # Writes a store at $1 from "key:kind:value" arguments (kind int or string).
 save_store() {
@@ -37,8 +39,9 @@ start_display() {
 }
 
 window_points() {  # canvas x y -> screen x y
+  local cw=${CW:-720}
   python3 -c "
-s=min($W/720,$H/1280); ox=($W-720*s)/2; oy=($H-1280*s)/2
+s=min($W/$cw,$H/1280); ox=($W-$cw*s)/2; oy=($H-1280*s)/2
 print(int($X+ox+$1*s), int($Y+oy+(1280-$2)*s))"
 }
 press_at() { read -r px py <<< "$(window_points "$1" "$2")"; xdotool mousemove "$px" "$py"; sleep 0.1; xdotool mousedown 1; }
@@ -49,16 +52,19 @@ drag() {  # from x0 y0 to x1 y1 in steps, a share (of 12) of the way
   press_at "$1" "$2"
   for i in $(seq 1 "$steps"); do move_to $(($1 + ($3 - $1) * i / 12)) $(($2 + ($4 - $2) * i / 12)); done
 }
-shot() {  # F12 writes screenshot-<time>.png in the data folder; keep the new one as $1
-  local before try
-  before=$(ls "$data" | grep -c '^screenshot-' || true)
-  for try in 1 2 3; do  # a key press now and then goes astray on a busy machine
+pictures() { find "$data" -maxdepth 1 -name 'screenshot-*.png' | wc -l; }
+shot() {  # F12 writes screenshot-<time>.png in the data folder $data; keep the new one as $1
+  local before
+  before=$(pictures)
+  for _ in 1 2 3; do  # a key press now and then goes astray on a busy machine
     xdotool key F12
     for _ in $(seq 20); do
       sleep 0.2
-      [ "$(ls "$data" | grep -c '^screenshot-' || true)" -gt "$before" ] && break 2
+      [ "$(pictures)" -gt "$before" ] && break 2
     done
   done
+  [ "$(pictures)" -gt "$before" ] || { echo "no picture for $1" >&2; exit 1; }
+  sleep 0.3  # written to its end
   cp "$(ls -t "$data"/screenshot-*.png | head -1)" "$OUT/$1"
 }
 

@@ -13,8 +13,6 @@ void Animator::RegisterClip(std::string controller, std::string trigger, Clip cl
   Clips()[{std::move(controller), std::move(trigger)}] = std::move(clip);
 }
 
-void Animator::ClearClips() { Clips().clear(); }
-
 void Animator::RunClip(std::string_view name) {
   auto it = Clips().find({controller, std::string(name)});
   if (it != Clips().end() && gameObject()) it->second(*gameObject());
@@ -24,18 +22,6 @@ void Animator::SetTrigger(std::string_view trigger) {
   ++triggers_[std::string(trigger)];
   state_ = std::string(trigger);
   RunClip(trigger);
-}
-
-void Animator::ResetTrigger(std::string_view trigger) { triggers_.erase(std::string(trigger)); }
-
-void Animator::SetBool(std::string_view name, bool value) {
-  bools_[std::string(name)] = value;
-  RunClip(std::string(name) + (value ? ":true" : ":false"));
-}
-
-bool Animator::GetBool(std::string_view name) const {
-  auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
 }
 
 void Animator::Play(std::string_view state) {

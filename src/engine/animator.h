@@ -18,20 +18,15 @@ class Animator : public Behaviour {
   std::string controller;
 
   void SetTrigger(std::string_view trigger);
-  void ResetTrigger(std::string_view trigger);
-  void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
   void Play(std::string_view state);
   const std::string& state() const { return state_; }
   int triggerCount(std::string_view trigger) const;
 
   static void RegisterClip(std::string controller, std::string trigger, Clip clip);
-  static void ClearClips();
 
  private:
   void RunClip(std::string_view name);
   std::string state_ = "Idle";
-  std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, int, std::less<>> triggers_;
   static std::map<std::pair<std::string, std::string>, Clip>& Clips();
 };

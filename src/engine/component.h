@@ -57,7 +57,6 @@ class Component : public Object {
   const std::string& name() const;
   template <class T>
   T* GetComponent() const;
-  uint64_t creationOrder() const { return creationOrder_; }
 
   // Called when the component is attached, before Awake: the moment of creation.
   virtual void OnAttached() {}

@@ -101,7 +101,6 @@ auto WaitRealtime(double seconds);
 auto NextFrame();
 auto EndOfFrame();
 auto WaitUntil(std::function<bool()> predicate);
-auto WaitWhile(std::function<bool()> predicate);
 
 }  // namespace engine
 
@@ -146,9 +145,6 @@ inline auto WaitUntil(std::function<bool()> predicate) {
     w.predicate = std::move(p);
     w.frame = Time::frameCount();
   });
-}
-inline auto WaitWhile(std::function<bool()> predicate) {
-  return WaitUntil([p = std::move(predicate)] { return !p(); });
 }
 
 }  // namespace engine

@@ -71,7 +71,6 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 void GameObject::SetParent(GameObject* newParent) {
   if (newParent == this || (newParent && newParent->IsChildOf(this))) return;

@@ -37,7 +37,6 @@ class GameObject : public Object {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
-  void SetAsFirstSibling();
   // Moves this object under a new parent (nullptr: the scene root), last among its siblings.
   void SetParent(GameObject* newParent);
   bool IsChildOf(const GameObject* ancestor) const;

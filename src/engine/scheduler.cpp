@@ -200,9 +200,4 @@ void Scheduler::StopAllRoutines(const Behaviour* owner) {
     if (r->owner.get() == owner) r->stopped = true;
 }
 
-bool Scheduler::IsRunning(RoutineHandle handle) const {
-  const RoutineEntry* e = Find(handle.id);
-  return e && !e->stopped && !e->handle.done();
-}
-
 }  // namespace engine

@@ -29,7 +29,6 @@ class Scheduler {
   void StopAllRoutines(const Behaviour* owner);
   void RunRoutines();
   void RunEndOfFrameRoutines();
-  bool IsRunning(RoutineHandle handle) const;
   size_t routineCount() const { return routines_.size(); }
 
   // Starts a child routine for a parent routine that awaits it; returns 0 when it ended at once.

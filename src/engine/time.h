@@ -27,7 +27,6 @@ class Time {
   static double timeSinceLevelLoad() { return time_.value(); }
   // Unscaled seconds since the engine started.
   static double realtimeSinceStartup() { return realtime_.value(); }
-  static double unscaledTime() { return realtime_.value(); }
   static int frameCount() { return frames_; }
 
   // Engine side.

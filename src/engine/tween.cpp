@@ -88,10 +88,6 @@ TweenPtr Tween::OnComplete(std::function<void()> fn) {
   onComplete_ = std::move(fn);
   return shared_from_this();
 }
-TweenPtr Tween::OnUpdate(std::function<void()> fn) {
-  onUpdate_ = std::move(fn);
-  return shared_from_this();
-}
 
 void Tween::ApplyAt(float t) {
   if (!begun_) {
@@ -138,7 +134,6 @@ bool Tween::Advance(float dt) {
   bool reverse = loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1;
   float t = std::min(local, total);
   Goto(reverse ? total - t : t);
-  if (onUpdate_) onUpdate_();
   if (local >= total && IsActive()) {
     finished_ = true;
     if (onComplete_) onComplete_();
@@ -157,12 +152,7 @@ std::shared_ptr<Sequence> Sequence::Insert(float at, TweenPtr t) {
   return self();
 }
 
-std::shared_ptr<Sequence> Sequence::Append(TweenPtr t) {
-  lastAppendAt_ = duration_;
-  return Insert(duration_, std::move(t));
-}
-
-std::shared_ptr<Sequence> Sequence::Join(TweenPtr t) { return Insert(lastAppendAt_, std::move(t)); }
+std::shared_ptr<Sequence> Sequence::Append(TweenPtr t) { return Insert(duration_, std::move(t)); }
 
 std::shared_ptr<Sequence> Sequence::AppendInterval(float seconds) {
   duration_ += std::max(0.f, seconds);
@@ -305,15 +295,6 @@ TweenPtr DOFade(CanvasGroup* g, float alpha, float d) {
   auto from = std::make_shared<float>();
   return Make(
       d, g, [g, from] { *from = g->alpha; }, [g, from, alpha](float k) { g->alpha = Lerp(*from, alpha, k); });
-}
-TweenPtr DOColor(Graphic* g, Color target, float d) {
-  auto from = std::make_shared<Color>();
-  return Make(
-      d, g, [g, from] { *from = g->color; },
-      [g, from, target](float k) {
-        g->color = {Lerp(from->r, target.r, k), Lerp(from->g, target.g, k), Lerp(from->b, target.b, k),
-                    Lerp(from->a, target.a, k)};
-      });
 }
 TweenPtr DOFillAmount(Image* image, float target, float d) {
   auto from = std::make_shared<float>();

@@ -47,7 +47,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetUpdate(bool realtime);
   TweenPtr SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever
   TweenPtr OnComplete(std::function<void()> fn);
-  TweenPtr OnUpdate(std::function<void()> fn);
 
   // Stops; with complete = true it first jumps to the end and runs the completion callback.
   void Kill(bool complete = false);
@@ -55,7 +54,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool realtime() const { return realtime_; }
   float duration() const { return duration_; }
   Object* target() const { return target_.get(); }
-  bool hasTarget() const { return hadTarget_; }
 
   // Engine side: advances by dt; false once it has ended.
   bool Advance(float dt);
@@ -82,14 +80,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   std::function<void()> begin_;
   std::function<void(float)> apply_;
   std::function<void()> onComplete_;
-  std::function<void()> onUpdate_;
 };
 
 class Sequence : public Tween {
  public:
   Sequence();
   std::shared_ptr<Sequence> Append(TweenPtr t);
-  std::shared_ptr<Sequence> Join(TweenPtr t);
   std::shared_ptr<Sequence> Insert(float at, TweenPtr t);
   std::shared_ptr<Sequence> AppendInterval(float seconds);
   std::shared_ptr<Sequence> AppendCallback(std::function<void()> fn);
@@ -110,7 +106,6 @@ class Sequence : public Tween {
   std::shared_ptr<Sequence> self() { return std::static_pointer_cast<Sequence>(shared_from_this()); }
   std::vector<Item> items_;
   std::vector<Callback> callbacks_;
-  float lastAppendAt_ = 0;
   float playhead_ = -1;
 };
 
@@ -137,7 +132,6 @@ TweenPtr DOPunchScale(GameObject* o, Vec2 punch, float duration, int vibrato = 1
 TweenPtr DORotate(GameObject* o, float degrees, float duration);
 TweenPtr DOFade(Graphic* g, float alpha, float duration);
 TweenPtr DOFade(CanvasGroup* g, float alpha, float duration);
-TweenPtr DOColor(Graphic* g, Color target, float duration);
 TweenPtr DOFillAmount(Image* image, float target, float duration);
 // A number from one value to another, handed to a setter.
 TweenPtr DOValue(float from, float to, float duration, std::function<void(float)> setter, Object* owner = nullptr);

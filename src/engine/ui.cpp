@@ -132,21 +132,6 @@ void ScrollRect::ScrollBy(Vec2 delta) {
   Clamp();
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
-  GameObject* c = content.get();
-  if (!c) return 1;
-  float overflow = c->transform().WorldRect().height - transform().WorldRect().height;
-  if (overflow <= 0) return 1;
-  return 1 - c->transform().anchoredPosition.y / overflow;
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float v) {
-  GameObject* c = content.get();
-  if (!c) return;
-  float overflow = std::max(0.f, c->transform().WorldRect().height - transform().WorldRect().height);
-  c->transform().anchoredPosition.y = (1 - Clamp01(v)) * overflow;
-}
-
 void Slider::SetValue(float v) {
   float clamped = std::clamp(v, minValue, maxValue);
   bool changed = clamped != value_;
@@ -156,13 +141,6 @@ void Slider::SetValue(float v) {
     f->transform().anchorMax = {normalizedValue(), f->transform().anchorMax.y};
   }
   if (changed && onValueChanged) onValueChanged(value_);
-}
-
-float GroupAlpha(const GameObject* o) {
-  float a = 1;
-  for (; o; o = o->parent())
-    if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
-  return a;
 }
 
 bool GroupBlocksRaycasts(const GameObject* o) {

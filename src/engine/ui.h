@@ -81,7 +81,6 @@ class ClickEvent {
   }
   void RemoveAllListeners() { listeners_.clear(); }
   void Invoke() const;
-  size_t listenerCount() const { return listeners_.size(); }
 
  private:
   struct Listener {
@@ -133,9 +132,6 @@ class ScrollRect : public Behaviour,
   Ref<GameObject> content;
   bool horizontal = false;
   bool vertical = true;
-  // 1 = top (or left), 0 = bottom (or right).
-  float verticalNormalizedPosition() const;
-  void SetVerticalNormalizedPosition(float v);
   void ScrollBy(Vec2 canvasDelta);
   void Clamp();
 };
@@ -153,8 +149,6 @@ class Slider : public Behaviour {
   float value_ = 0;
 };
 
-// Effective alpha of an object: the product of the canvas groups above it.
-float GroupAlpha(const GameObject* o);
 // Whether pointer input may reach an object (canvas groups block or allow).
 bool GroupBlocksRaycasts(const GameObject* o);
 bool GroupInteractable(const GameObject* o);

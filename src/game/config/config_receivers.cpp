@@ -162,11 +162,11 @@ constexpr Receiver TicketsCost(std::string_view key) {
 }
 
 // Upgrade positions whose price factor a document sets; the profit one exists in the simplified game only.
-template <size_t Position>
+template <UpgradeSlot Slot>
 Upgrades::UpgradeBase* UpgradeAt(const H& h) {
-  if (!h.upgradesManager || h.upgradesManager->Upgrades.size() <= Position) return nullptr;
-  if (Position == 11 && !(h.simpleVersion && h.simpleVersion->Enabled)) return nullptr;
-  return h.upgradesManager->Upgrades[Position].get();
+  if (!h.upgradesManager || h.upgradesManager->Upgrades.size() <= Index(Slot)) return nullptr;
+  if (Slot == UpgradeSlot::Profit && !(h.simpleVersion && h.simpleVersion->Enabled)) return nullptr;
+  return h.upgradesManager->Upgrades[Index(Slot)].get();
 }
 
 // The flying item's keys count only in the simplified game.
@@ -285,9 +285,11 @@ const std::array kReceivers{
     Spawner<&GameEvents::BoxesSpawner::SpeedRoundBoosterEnable>("speed_round_booster_enable", 19),
     Spawner<&GameEvents::BoxesSpawner::CoinsRoundBoosterEnable>("coins_round_booster_enable", 19),
     Spawner<&GameEvents::BoxesSpawner::MagnetRoundBoosterEnable>("magnet_round_booster_enable", 19),
-    Plain<&UpgradeAt<0>, &Upgrades::UpgradeBase::PriceMultiplier>("speed_upgrade_cost_factor", 20),
-    Plain<&UpgradeAt<1>, &Upgrades::UpgradeBase::PriceMultiplier>("weapons_upgrade_cost_factor", 20),
-    Plain<&UpgradeAt<11>, &Upgrades::UpgradeBase::PriceMultiplier>("profit_upgrade_cost_factor", 20),
+    Plain<&UpgradeAt<UpgradeSlot::FasterBoxes>, &Upgrades::UpgradeBase::PriceMultiplier>("speed_upgrade_cost_factor",
+                                                                                         20),
+    Plain<&UpgradeAt<UpgradeSlot::BetterBoxes>, &Upgrades::UpgradeBase::PriceMultiplier>("weapons_upgrade_cost_factor",
+                                                                                         20),
+    Plain<&UpgradeAt<UpgradeSlot::Profit>, &Upgrades::UpgradeBase::PriceMultiplier>("profit_upgrade_cost_factor", 20),
     Plain<&FlyingItemPart<&H::flyingItemTimer>, &Features::FlyingItem::Timer::flying_item_enabled>(
         "flying_item_enabled", 21),
     Plain<&FlyingItemPart<&H::flyingItemTimer>, &Features::FlyingItem::Timer::timer>("flying_item_frequency", 21),

@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
-#include "engine/time.h"
+#include "game/board/state/game_speed.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "platform/analytics/analytics_service.h"
@@ -68,7 +68,7 @@ void MaxManager::OnSdkInitialized() {
 // ---- first launch: the game waits for the service, but not for ever
 
 void MaxManager::HoldTimeUntilInitialised() {
-  engine::Time::SetTimeScale(0);
+  if (auto* speed = GameSpeed::Instance()) speed->Hold(SpeedReason::FirstLaunch, this, {.timeScale = 0});
   holdsTime_ = true;
   StartCoroutine(ReleaseTimeAfterWait());
 }
@@ -87,8 +87,7 @@ engine::Routine MaxManager::ReleaseTimeAfterWait() {
 void MaxManager::ReleaseTime() {
   if (!holdsTime_) return;
   holdsTime_ = false;
-  // Another feature may have set its own time scale meanwhile; that one is not ours to undo.
-  if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
+  if (auto* speed = GameSpeed::Instance()) speed->Release(SpeedReason::FirstLaunch);
 }
 
 // ---- the three units

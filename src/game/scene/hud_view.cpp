@@ -4,6 +4,7 @@
 #include "game/board/hud/hud_stats.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/state/game_manager.h"
+#include "game/board/state/game_speed.h"
 #include "game/ui/ui_kit.h"
 
 using engine::Color;
@@ -51,6 +52,8 @@ void BuildBottomArea(SceneRoots& roots) {
 
 void BuildHud(SceneRoots& roots) {
   roots.managers->scene()->CreateObject("GameManager", roots.managers)->AddComponent<GameManager>();
+  // Once per process: a later scene finds it already there.
+  if (!GameSpeed::Existing()) roots.scene.CreateObject("GameSpeed")->AddComponent<GameSpeed>();
   auto* uiManager = roots.scene.CreateObject("UIManager", roots.managers)->AddComponent<UIManager>();
 
   engine::GameObject* top = ui::Node(roots.hud, "TopBar", ui::kTop, {0, -60}, {0, 120});

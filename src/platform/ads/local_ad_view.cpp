@@ -1,45 +1,13 @@
 #include "platform/ads/local_ad_view.h"
 
 #include "engine/scene.h"
+#include "platform/widgets/widgets.h"
 
 namespace platform {
-namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
-
-GameObject* Child(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-  GameObject* o = parent->scene()->CreateObject(std::move(name), parent);
-  o->transform().SetAnchor(anchor);
-  o->transform().anchoredPosition = position;
-  o->transform().sizeDelta = size;
-  return o;
-}
-
-engine::Image* Picture(GameObject* o, std::string sprite, Color color, bool raycast) {
-  auto* image = o->AddComponent<engine::Image>();
-  image->sprite = std::move(sprite);
-  image->color = color;
-  image->raycastTarget = raycast;
-  return image;
-}
-
-engine::Text* Label(GameObject* o, std::string text, int size, Color color) {
-  auto* label = o->AddComponent<engine::Text>();
-  label->text = std::move(text);
-  label->fontSize = size;
-  label->color = color;
-  return label;
-}
-
-engine::Button* TapTarget(GameObject* o, std::function<void()> onTap) {
-  auto* button = o->AddComponent<engine::Button>();
-  button->onClick.AddListener(std::move(onTap));
-  return button;
-}
-
-}  // namespace
+using namespace widgets;
 
 FullscreenAdView BuildFullscreenAd(GameObject* overlay, AdFormat format, const std::string& networkName,
                                    std::function<void()> onClose, std::function<void()> onClick) {
@@ -54,12 +22,7 @@ FullscreenAdView BuildFullscreenAd(GameObject* overlay, AdFormat format, const s
   engine::Text* countdown =
       Label(Child(root, "Countdown", {0.5f, 0.5f}, {0, -140}, {640, 70}), "", 40, Color::Rgb(255, 214, 64));
 
-  GameObject* learnMore = Child(root, "LearnMore", {0.5f, 0}, {0, 200}, {320, 96});
-  Picture(learnMore, "button_blue", Color::White(), true);
-  GameObject* learnMoreText = overlay->scene()->CreateObject("Text", learnMore);
-  learnMoreText->transform().Stretch();
-  Label(learnMoreText, "Learn more", 32, Color::White());
-  TapTarget(learnMore, std::move(onClick));
+  LabelButton(root, "LearnMore", "button_blue", "Learn more", {0.5f, 0}, {0, 200}, {320, 96}, 32, std::move(onClick));
 
   GameObject* close = Child(root, "CloseButton", {1, 1}, {-70, -70}, {96, 96});
   Picture(close, "button_round", Color::White(), true);
@@ -79,16 +42,10 @@ engine::GameObject* BuildForfeitPrompt(GameObject* adRoot, std::function<void()>
   GameObject* box = Child(prompt, "Window", {0.5f, 0.5f}, {0, 0}, {600, 380});
   Picture(box, "panel", Color::White(), true);
   Label(Child(box, "Text", {0.5f, 1}, {0, -110}, {540, 140}), kForfeitText, 34, Color::White());
-  auto button = [&](const char* name, const char* sprite, const char* text, float x, std::function<void()> onTap) {
-    GameObject* b = Child(box, name, {0.5f, 0}, {x, 80}, {250, 90});
-    Picture(b, sprite, Color::White(), true);
-    GameObject* label = scene.CreateObject("Text", b);
-    label->transform().Stretch();
-    Label(label, text, 28, Color::White());
-    TapTarget(b, std::move(onTap));
-  };
-  button("KeepWatching", "button_green", "Keep watching", -135, std::move(onKeep));
-  button("CloseVideo", "button_red", "Close video", 135, std::move(onForfeit));
+  LabelButton(box, "KeepWatching", "button_green", "Keep watching", {0.5f, 0}, {-135, 80}, {250, 90}, 28,
+              std::move(onKeep));
+  LabelButton(box, "CloseVideo", "button_red", "Close video", {0.5f, 0}, {135, 80}, {250, 90}, 28,
+              std::move(onForfeit));
   prompt->SetActive(false);
   return prompt;
 }

@@ -48,7 +48,7 @@ ConsentDialogView BuildConsentDialog(GameObject* overlay, const ConsentDialogCon
     GameObject* toggle = Child(row, "Switch", {1, 1}, {-70, -35}, {100, 52});
     engine::Image* image = Picture(toggle, kSwitchOffSprite, Color::White(), true);
     ShowSwitch(image, i < states.size() ? states[i] : section.initiallyOn);
-    toggle->AddComponent<engine::Button>()->onClick.AddListener([onSwitch, i] { onSwitch(i); });
+    TapTarget(toggle, [onSwitch, i] { onSwitch(i); });
     view.switches.emplace_back(image);
     y -= kSectionHeight;
   }
@@ -63,7 +63,7 @@ ConsentDialogView BuildConsentDialog(GameObject* overlay, const ConsentDialogCon
     GameObject* text = overlay->scene()->CreateObject("Text", link);
     text->transform().Stretch();
     Label(text, content.policyLinks[i].title, 24, kLinkInk);
-    link->AddComponent<engine::Button>()->onClick.AddListener([onLink, i] { onLink(i); });
+    TapTarget(link, [onLink, i] { onLink(i); });
     y -= kLinkHeight;
   }
   LabelButton(window, "AcceptButton", "button_green", "Accept", {0.5f, 0}, {0, 70}, {320, 90}, 34, std::move(onAccept));

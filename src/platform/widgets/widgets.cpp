@@ -32,6 +32,12 @@ engine::Text* Label(GameObject* o, std::string text, int size, Color color) {
   return label;
 }
 
+engine::Button* TapTarget(GameObject* o, std::function<void()> onTap) {
+  auto* button = o->AddComponent<engine::Button>();
+  button->onClick.AddListener(std::move(onTap));
+  return button;
+}
+
 engine::Button* LabelButton(GameObject* parent, std::string name, std::string sprite, std::string label, Vec2 anchor,
                             Vec2 position, Vec2 size, int fontSize, std::function<void()> onTap) {
   GameObject* o = Child(parent, std::move(name), anchor, position, size);
@@ -39,9 +45,7 @@ engine::Button* LabelButton(GameObject* parent, std::string name, std::string sp
   GameObject* text = parent->scene()->CreateObject("Text", o);
   text->transform().Stretch();
   Label(text, std::move(label), fontSize, Color::White());
-  auto* button = o->AddComponent<engine::Button>();
-  button->onClick.AddListener(std::move(onTap));
-  return button;
+  return TapTarget(o, std::move(onTap));
 }
 
 GameObject* Modal(GameObject* overlay, std::string name, Vec2 windowSize) {

@@ -12,6 +12,8 @@ engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::
                           engine::Vec2 size);
 engine::Image* Picture(engine::GameObject* o, std::string sprite, engine::Color color, bool raycast);
 engine::Text* Label(engine::GameObject* o, std::string text, int size, engine::Color color);
+// Makes `o` a button that calls `onTap`.
+engine::Button* TapTarget(engine::GameObject* o, std::function<void()> onTap);
 // A sprite button with a stretched label child named "Text".
 engine::Button* LabelButton(engine::GameObject* parent, std::string name, std::string sprite, std::string label,
                             engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize,

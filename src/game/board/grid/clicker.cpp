@@ -15,7 +15,7 @@ constexpr engine::Vec2 kEffectPosition{0, 25};
 constexpr float kDropDelay = 0.25f;
 }  // namespace
 
-void Clicker::Start() { DecreaseTimer(UpgradesManager::LevelAt(UpgradesManager::kFasterBoxesPosition)); }
+void Clicker::Start() { DecreaseTimer(UpgradesManager::LevelAt(UpgradeSlot::FasterBoxes)); }
 
 void Clicker::StartTimer() {
   if (isActivated) return;
@@ -44,7 +44,7 @@ void Clicker::OnFasterWeaponDropTicketActivate() {
 
 void Clicker::OnFasterWeaponDropTicketEffectEnds() {
   fasterTicketActivated = false;
-  DecreaseTimer(UpgradesManager::LevelAt(UpgradesManager::kFasterBoxesPosition));
+  DecreaseTimer(UpgradesManager::LevelAt(UpgradeSlot::FasterBoxes));
   if (SliderImg) SliderImg->sprite = orangeSliderSpr;
   if (x2Text) x2Text->SetActive(false);
 }
@@ -79,8 +79,7 @@ void Clicker::DropWeapon() {
   Cell* cell = Map::Instance()->GetRndFreeCellTransform();
   if (!cell) return;
   if (auto* mm = MinionsManager::Instance())
-    mm->SpawnMinionExecute(cell, nullptr, UpgradesManager::LevelAt(UpgradesManager::kBetterBoxesPosition), kDropDelay,
-                           false);
+    mm->SpawnMinionExecute(cell, nullptr, UpgradesManager::LevelAt(UpgradeSlot::BetterBoxes), kDropDelay, false);
   if (FusionPrefab) {
     engine::GameObject* effect = engine::Instantiate(*FusionPrefab, gameObject());
     effect->transform().anchoredPosition = kEffectPosition;

@@ -54,8 +54,8 @@ void CratesManager::SpawnCrate(int32_t minionIndex, bool) {
   LandCrate(*cell, minionIndex, 0);
   SoundManager::Play(Sounds::DropBox);
   ReportDrop();
-  StartCoroutine(SpawnSecondBoxIfAvailable(UpgradesManager::LevelAt(UpgradesManager::kBetterBoxesPosition)));
-  const auto* gems = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(UpgradesManager::kDropGemsPosition);
+  StartCoroutine(SpawnSecondBoxIfAvailable(UpgradesManager::LevelAt(UpgradeSlot::BetterBoxes)));
+  const auto* gems = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(UpgradeSlot::DropGems);
   if (gems && gems->CanSpawnRandomGem()) {
     gems->marker.Show(cell->gameObject(), kDropMarkerScale, false);
     if (GameManager* gm = GameManager::Instance()) gm->AddGems(1);
@@ -108,8 +108,7 @@ engine::Routine CratesManager::FillEmptyCellsOnStartCoroutine() {
     Cell* free = map->GetRndFreeCellTransform();
     MinionsManager* mm = MinionsManager::Instance();
     if (!free || !mm) continue;
-    mm->SpawnMinionExecute(free, free->gameObject(), UpgradesManager::LevelAt(UpgradesManager::kBetterBoxesPosition),
-                           0.25f, false);
+    mm->SpawnMinionExecute(free, free->gameObject(), UpgradesManager::LevelAt(UpgradeSlot::BetterBoxes), 0.25f, false);
     co_await engine::Wait(0.3);
   }
 }

@@ -47,7 +47,6 @@ class MapSettings : public engine::Behaviour {
   void ChooseDeviceLayout();
   void MoveTabletFrame();
   bool OnTabletSet() const { return currSettings == &Tablet || currSettings == &iPad; }
-  bool OnPhoneSet() const { return currSettings == &Phone || currSettings == &iPhone; }
 
   static inline engine::Ref<MapSettings> instance_;
 };

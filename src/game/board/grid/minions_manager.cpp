@@ -80,7 +80,7 @@ void MinionsManager::OnMinionMerged(Minion* m) {
 }
 
 void MinionsManager::TrySpawnRandomGem(Minion* m) {
-  const auto* gems = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(UpgradesManager::kMergeGemsPosition);
+  const auto* gems = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(UpgradeSlot::MergeGems);
   if (!m || !gems || !gems->CanSpawnRandomGem()) return;
   if (GameManager* gm = GameManager::Instance()) gm->AddGems(1);
   if (Cell* c = m->GetCell()) gems->marker.Show(c->gameObject(), kMergeMarkerScale, true);

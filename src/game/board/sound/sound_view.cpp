@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "game/board/sound/sound_manager.h"
+#include "game/board/state/game_speed.h"
 
 void BuildSound(SceneRoots& roots) {
   engine::GameObject* object = roots.scene.CreateObject("SoundManager", roots.managers);
@@ -19,4 +20,5 @@ void BuildSound(SceneRoots& roots) {
   music->loop = true;
   music->volume = 0.6f;
   music->playOnAwake = true;
+  if (auto* speed = GameSpeed::Instance()) speed->music = music;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "game/board/state/game_speed.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
@@ -45,7 +46,7 @@ void RoundBoosterHandler::StopMagnet() {
 }
 
 void RoundBoosterHandler::StartSpeedUp() {
-  engine::Time::SetTimeScale(kSpeedUpScale);
+  if (auto* speed = GameSpeed::Instance()) speed->Hold(SpeedReason::SpeedRound, this, {.timeScale = kSpeedUpScale});
   if (!Simple()) return;
   engine::Show(speedUpTimerIndicator, true);
   speedUpActivated = true;
@@ -53,7 +54,7 @@ void RoundBoosterHandler::StartSpeedUp() {
 }
 
 void RoundBoosterHandler::StopSpeedUp() {
-  engine::Time::SetTimeScale(1);
+  if (auto* speed = GameSpeed::Instance()) speed->Release(SpeedReason::SpeedRound);
   if (!Simple()) return;
   engine::Show(speedUpTimerIndicator, false);
   speedUpActivated = false;

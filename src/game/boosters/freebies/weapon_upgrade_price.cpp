@@ -6,12 +6,8 @@
 
 namespace Features::FlyingItem {
 
-namespace {
-constexpr size_t kWeaponLevelPosition = 1;
-}
-
 double NextWeaponLevelUpgradePrice() {
-  const Upgrades::UpgradeBase* upgrade = UpgradesManager::At(kWeaponLevelPosition);
+  const Upgrades::UpgradeBase* upgrade = UpgradesManager::At(UpgradeSlot::BetterBoxes);
   const std::optional<double> price =
       upgrade && upgrade->UIItem ? upgrade->UIItem->CoinsToNextUpgrade() : std::optional<double>();
   if (!price) {

@@ -1,6 +1,5 @@
 #include "game/boosters/pinata/pinata.h"
 
-#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -13,14 +12,12 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
+#include "game/board/state/game_speed.h"
 #include "game/board/state/utilities.h"
-#include "game/boosters/event_boxes/round_booster_handler.h"
 #include "game/boosters/pinata/pinata_head_box.h"
 #include "game/boosters/pinata/timer.h"
 #include "game/boosters/pinata/video_watched_effect.h"
 #include "game/boosters/storm/storm_interval.h"
-#include "game/boosters/ticket_boosters/faster_weapon_drop.h"
-#include "game/boosters/timed_boosts/disco_bomb_manager.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
@@ -255,8 +252,8 @@ void Pinata::HideObjects() {
 }
 
 void Pinata::StartTimeSpeed(float period) {
-  engine::Time::SetTimeScale(kTimeScale);
-  SetMusicPitch(kMusicPitch);
+  if (auto* speed = GameSpeed::Instance())
+    speed->Hold(SpeedReason::Pinata, this, {.timeScale = kTimeScale, .fastMusic = true});
   if (countdown) countdown->StartBlinking();
   isActivated = true;
   timer = period;
@@ -266,21 +263,7 @@ void Pinata::EndTimeSpeed() {
   if (countdown) countdown->ResetTimer();
   GemsRain::CountPassedStorm();
   isActivated = false;
-  const bool fastGame = OtherSpeedUpRunning();
-  if (!fastGame) engine::Time::SetTimeScale(1);
-  const auto* faster = engine::ActiveScene().FindObjectOfType<Tickets::FasterWeaponDrop>();
-  if (!fastGame && !(faster && faster->IsActivated())) SetMusicPitch(1);
-}
-
-bool Pinata::OtherSpeedUpRunning() const {
-  const auto* disco = GameEvents::DiscoBomb::DiscoBombManager::Instance();
-  const auto* round = RoundBooster::RoundBoosterHandler::Instance();
-  return (disco && disco->EffectEnabled) || (round && round->FrenzyActivated);
-}
-
-void Pinata::SetMusicPitch(float pitch) const {
-  engine::GameObject* music = engine::ActiveScene().FindDeep("Music");
-  if (auto* source = music ? music->GetComponent<engine::AudioSource>() : nullptr) source->pitch = pitch;
+  if (auto* speed = GameSpeed::Instance()) speed->Release(SpeedReason::Pinata);
 }
 
 void Pinata::OnClick_WatchVideoToDoublePinata() {

@@ -27,7 +27,6 @@ class Pinata : public engine::Behaviour {
   static constexpr float kGems = 10, kVideoGems = 20;
   static constexpr float kSpeedSeconds = 20, kVideoSpeedSeconds = 40;  // real seconds
   static constexpr float kTimeScale = 2;
-  static constexpr float kMusicPitch = 1.5f;
   static constexpr float kSimpleCoinsSeconds = 300;
   static constexpr float kHeadRetrySeconds = 5;
   static constexpr float kHeadSeconds = 20;
@@ -88,9 +87,6 @@ class Pinata : public engine::Behaviour {
   void Confetti();
   // Pays one of the two rewards; false when this event has already paid.
   bool TakeReward();
-  void SetMusicPitch(float pitch) const;
-  // The disco bomb or the frenzy keeps the game fast when the pinata's speed ends.
-  bool OtherSpeedUpRunning() const;
 
   bool rewardTaken_ = true;
   bool headVideoPending_ = false;

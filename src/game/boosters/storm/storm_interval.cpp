@@ -7,11 +7,10 @@
 namespace GemsRain {
 
 namespace {
-constexpr size_t kMoreStormsPosition = 10;
 constexpr float kFirstInterval = 180;
 
 Upgrades::For_Gems::MoreStorms* Storms() {
-  auto* storms = UpgradesManager::At<Upgrades::For_Gems::MoreStorms>(kMoreStormsPosition);
+  auto* storms = UpgradesManager::At<Upgrades::For_Gems::MoreStorms>(UpgradeSlot::MoreStorms);
   if (!storms) engine::Log::Error("No storms upgrade at list position 10");
   return storms;
 }

@@ -1,7 +1,5 @@
 #include "game/boosters/ticket_boosters/booster_kit.h"
 
-#include "engine/audio.h"
-#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -14,22 +12,6 @@ namespace Tickets::BoosterKit {
 
 void WritePrice(const engine::Ref<engine::Text>& costText, int price) {
   if (costText) costText->text = std::to_string(price);
-}
-
-namespace {
-engine::AudioSource* Music() {
-  engine::GameObject* music = engine::ActiveScene().FindDeep("Music");
-  return music ? music->GetComponent<engine::AudioSource>() : nullptr;
-}
-}  // namespace
-
-void SetMusicPitch(float pitch) {
-  if (engine::AudioSource* music = Music()) music->pitch = pitch;
-}
-
-float MusicPitch() {
-  const engine::AudioSource* music = Music();
-  return music ? music->pitch : 1;
 }
 
 double BoardProduction() {

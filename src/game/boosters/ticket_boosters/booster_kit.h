@@ -1,5 +1,5 @@
 #pragma once
-// What the ticket boosters share: the price label, the music's pitch, the board's production.
+// What the ticket boosters share: the price label, the board's production, the countdown step.
 #include <string>
 
 #include "engine/object.h"
@@ -12,12 +12,7 @@ class Tickets;
 
 namespace BoosterKit {
 
-constexpr float kFastMusicPitch = 1.5f;
-
 void WritePrice(const engine::Ref<engine::Text>& costText, int price);
-// The pitch of the scene's "Music" source.
-void SetMusicPitch(float pitch);
-float MusicPitch();
 // The sum of every weapon's last production on the board.
 double BoardProduction();
 void Report(AnalyticsEvent e);

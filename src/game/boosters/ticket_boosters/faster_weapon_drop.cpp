@@ -6,12 +6,11 @@
 #include "engine/prefs.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/sound/sound_manager.h"
+#include "game/board/state/game_speed.h"
 #include "game/board/state/utilities.h"
-#include "game/boosters/event_boxes/round_booster_handler.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/boosters/tickets/tickets.h"
-#include "game/boosters/timed_boosts/disco_bomb_manager.h"
 
 namespace Tickets {
 
@@ -43,7 +42,7 @@ void FasterWeaponDrop::StartEffect(float t) {
   if (!isActivated)
     if (auto* clicker = Clicker::Instance()) clicker->OnFasterWeaponDropTicketActivate();
   isActivated = true;
-  BoosterKit::SetMusicPitch(BoosterKit::kFastMusicPitch);
+  if (auto* speed = GameSpeed::Instance()) speed->Hold(SpeedReason::FasterDrop, this, {.fastMusic = true});
   timer = t;
   if (eventIcon) eventIcon->SetActive(true);
 }
@@ -77,9 +76,7 @@ void FasterWeaponDrop::EndEffect() {
   if (auto* clicker = Clicker::Instance()) clicker->OnFasterWeaponDropTicketEffectEnds();
   if (timerText) timerText->text = "";
   if (eventTimer) eventTimer->text = "00:00";
-  const RoundBooster::RoundBoosterHandler* round = RoundBooster::RoundBoosterHandler::Instance();
-  const auto* disco = GameEvents::DiscoBomb::DiscoBombManager::Instance();
-  if (!(round && round->FrenzyActivated) && !(disco && disco->EffectEnabled)) BoosterKit::SetMusicPitch(1);
+  if (auto* speed = GameSpeed::Instance()) speed->Release(SpeedReason::FasterDrop);
 }
 
 void FasterWeaponDrop::SaveTimer() { engine::Prefs::SetFloat(kStoredKey, isActivated ? timer : 0); }

@@ -5,13 +5,9 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/time.h"
-#include "game/boosters/event_boxes/round_booster_handler.h"
-#include "game/boosters/pinata/pinata.h"
-#include "game/boosters/ticket_boosters/faster_weapon_drop.h"
+#include "game/board/state/game_speed.h"
 #include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/boosters/timed_boosts/disco_rays_effect.h"
-#include "game/boosters/timed_boosts/music_pitch.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "game/services/analytics_manager.h"
@@ -70,20 +66,15 @@ void DiscoBombManager::StartEffect() {
   // Game time runs at the speed factor, so twice the duration lasts Duration real seconds.
   CancelInvoke("StopEffect");
   Invoke("StopEffect", Duration * 2, [this] { StopEffect(); });
-  engine::Time::SetTimeScale(MultiplySpeedFactor);
+  if (auto* speed = GameSpeed::Instance())
+    speed->Hold(SpeedReason::DiscoBomb, this, {.timeScale = MultiplySpeedFactor, .fastMusic = true});
   if (discoRaysEffect) discoRaysEffect->StartEffect(Duration * 2);
-  SetMusicPitch(kFastMusicPitch);
   EffectEnabled = true;
 }
 
 void DiscoBombManager::StopEffect() {
   CancelInvoke("StopEffect");
-  const RoundBooster::RoundBoosterHandler* round = RoundBooster::RoundBoosterHandler::Instance();
-  const bool frenzy = round && round->FrenzyActivated;
-  const bool pinataRuns = pinata && pinata->IsActivated();
-  const bool fasterRuns = fasterWeaponDrop && fasterWeaponDrop->IsActivated();
-  if (!pinataRuns && !frenzy) engine::Time::SetTimeScale(1);
-  if (!fasterRuns && !pinataRuns && !frenzy) SetMusicPitch(1);
+  if (auto* speed = GameSpeed::Instance()) speed->Release(SpeedReason::DiscoBomb);
   if (auto* spawner = GetComponent<DiscoBombSpawner>()) spawner->StartTimer();
   if (discoRaysEffect) discoRaysEffect->StopEffect();
   EffectEnabled = false;

@@ -8,12 +8,6 @@
 namespace DiscoRays {
 class DiscoRaysEffect;
 }
-namespace Pinata {
-class Pinata;
-}
-namespace Tickets {
-class FasterWeaponDrop;
-}
 
 namespace GameEvents::DiscoBomb {
 
@@ -29,8 +23,6 @@ class DiscoBombManager : public engine::Behaviour {
   bool EffectEnabled = false;
   std::string rewardSprite = "icon_disco";
   engine::Ref<DiscoRays::DiscoRaysEffect> discoRaysEffect;
-  engine::Ref<Tickets::FasterWeaponDrop> fasterWeaponDrop;
-  engine::Ref<Pinata::Pinata> pinata;
 
   void OnAttached() override;
   void Awake() override;
@@ -38,7 +30,6 @@ class DiscoBombManager : public engine::Behaviour {
   void OnVideoWatched();
   void OnVideoEffectClosed();
   void StartEffect();
-  // The speed and the music stay up for the effects that still run.
   void StopEffect();
   std::string Message() const;
 

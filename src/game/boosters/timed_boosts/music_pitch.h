@@ -1,7 +1,4 @@
 #pragma once
-// The pitch of the scene's music, which the fast effects raise while they run.
+// The pitch the scene's music plays at; the game's speed holder sets it.
 
-inline constexpr float kFastMusicPitch = 1.5f;
-
-void SetMusicPitch(float pitch);
 float MusicPitch();

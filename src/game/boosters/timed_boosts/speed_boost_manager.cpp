@@ -1,6 +1,6 @@
 #include "game/boosters/timed_boosts/speed_boost_manager.h"
 
-#include "engine/time.h"
+#include "game/board/state/game_speed.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "game/services/analytics_manager.h"
@@ -28,14 +28,14 @@ void SpeedBoostManager::OnVideoEffectClosed() {
 }
 
 void SpeedBoostManager::StartSpeedBoost() {
-  engine::Time::SetTimeScale(kTimeScale);
+  if (auto* speed = GameSpeed::Instance()) speed->Hold(SpeedReason::SpeedBoost, this, {.timeScale = kTimeScale});
   CancelInvoke("StopSpeedBoost");
   Invoke("StopSpeedBoost", static_cast<float>(speedBoostDuration), [this] { StopSpeedBoost(); });
 }
 
 void SpeedBoostManager::StopSpeedBoost() {
   CancelInvoke("StopSpeedBoost");
-  engine::Time::SetTimeScale(1);
+  if (auto* speed = GameSpeed::Instance()) speed->Release(SpeedReason::SpeedBoost);
 }
 
 }  // namespace GameEvents::SpeedBoost

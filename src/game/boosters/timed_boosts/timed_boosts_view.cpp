@@ -7,8 +7,6 @@
 #include "game/boosters/event_boxes/event_boxes_view.h"
 #include "game/boosters/event_boxes/event_type.h"
 #include "game/boosters/event_boxes/game_events.h"
-#include "game/boosters/pinata/pinata.h"
-#include "game/boosters/ticket_boosters/faster_weapon_drop.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/tickets/tickets_view.h"
 #include "game/boosters/timed_boosts/coins_box_manager.h"
@@ -89,8 +87,6 @@ void BuildDiscoBomb(SceneRoots& roots) {
   GameObject* host = GameEventsObject(roots);
   auto* disco = host->AddComponent<GameEvents::DiscoBomb::DiscoBombManager>();
   disco->discoRaysEffect = BuildRays(roots, host);
-  disco->fasterWeaponDrop = TicketsObject(roots)->GetComponent<Tickets::FasterWeaponDrop>();
-  disco->pinata = roots.scene.FindObjectOfType<Pinata::Pinata>();
   auto* spawner = host->AddComponent<GameEvents::DiscoBomb::DiscoBombSpawner>();
   GameEvents::GameEvent* box =
       BoxTemplate(roots, "BoogieBombBox", GameEvents::EventType::BoogieBomb, "box_disco", true);

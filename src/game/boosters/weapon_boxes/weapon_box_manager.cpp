@@ -36,7 +36,7 @@ int32_t WeaponBoxManager::DeliveryTier() {
   const MinionsManager* mm = MinionsManager::Instance();
   const int32_t last = mm ? std::max(0, mm->TierCount() - 1) : 0;
   // The better-boxes upgrade, second in the list, sets the tier a delivery drops.
-  return std::clamp(UpgradesManager::LevelAt(UpgradesManager::kBetterBoxesPosition), 0, last);
+  return std::clamp(UpgradesManager::LevelAt(UpgradeSlot::BetterBoxes), 0, last);
 }
 
 void WeaponBoxManager::OnVideoWatched(bool forFree) {

@@ -122,7 +122,8 @@ void BuildLevels(SceneRoots& roots) {
   auto* levels = host->AddComponent<Levels::LevelsManager>();
   roots.scene.CreateObject("LevelSystem", roots.managers)->AddComponent<LevelSystem>();
   levels->rewardIconSpr = "coin";
-  if (const Upgrades::UpgradeBase* weapons = UpgradesManager::At(1)) levels->betterBoxesUpgrade = weapons->UIItem;
+  if (const Upgrades::UpgradeBase* weapons = UpgradesManager::At(UpgradeSlot::BetterBoxes))
+    levels->betterBoxesUpgrade = weapons->UIItem;
   BuildBar(roots, *levels);
   BuildPanel(roots, *levels);
   // The simplified version shows the bar once its interface is activated.

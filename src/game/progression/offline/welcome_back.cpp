@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr size_t kCoinsOfflinePosition = 5;
-constexpr size_t kGemsOfflinePosition = 9;
 constexpr float kDefaultOfflinePeriod = 7200;
 
 void PlaySound(Sounds s) {
@@ -43,14 +41,14 @@ void SetShown(const engine::Ref<engine::GameObject>& o, bool on) {
 }
 
 int32_t PaidSeconds(int32_t awaySeconds) {
-  const auto* upgrade = UpgradesManager::At<Upgrades::For_Gems::OfflineProduction>(kGemsOfflinePosition);
+  const auto* upgrade = UpgradesManager::At<Upgrades::For_Gems::OfflineProduction>(UpgradeSlot::GemsOffline);
   const float period = upgrade ? upgrade->GetCurrentOfflinePeriod() : kDefaultOfflinePeriod;
   if (period < static_cast<float>(awaySeconds)) return static_cast<int32_t>(std::trunc(period));
   return awaySeconds;
 }
 
 int32_t SharePercent() {
-  const auto* upgrade = UpgradesManager::At<Upgrades::For_Coins::OfflineProduction>(kCoinsOfflinePosition);
+  const auto* upgrade = UpgradesManager::At<Upgrades::For_Coins::OfflineProduction>(UpgradeSlot::CoinsOffline);
   return upgrade ? upgrade->GetCurrentOfflineProductionMultiplier()
                  : Upgrades::For_Coins::OfflineProduction::kBasePercent;
 }

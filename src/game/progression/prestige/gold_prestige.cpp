@@ -22,9 +22,6 @@ namespace Prestige {
 
 namespace {
 
-constexpr size_t kBetterBoostPosition = 7;
-constexpr size_t kMoreGoldPosition = 8;
-
 void PlaySound(Sounds s) {
   if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(s);
 }
@@ -62,9 +59,9 @@ void GoldPrestige::CalculateGoldAfterPrestige() {
     goldAfterPrestige = 0;
     return;
   }
-  const auto* moreGold = UpgradesManager::At<Upgrades::For_Gems::MoreGold>(kMoreGoldPosition);
+  const auto* moreGold = UpgradesManager::At<Upgrades::For_Gems::MoreGold>(UpgradeSlot::MoreGold);
   goldAfterPrestige = GunPartsFor(HighestTier(), moreGold ? moreGold->GetGoldPrestigeMultiplier() : 1.f,
-                                  UpgradesManager::LevelAt(kBetterBoostPosition));
+                                  UpgradesManager::LevelAt(UpgradeSlot::BetterBoost));
 }
 
 void GoldPrestige::UpdateUI() {
@@ -78,7 +75,7 @@ void GoldPrestige::UpdateUI() {
     SetText(boostAfterPrestigeText2, Utilities::NiceCurrencyFormat(goldAfterPrestige, 2));
   }
   SetText(boostPerPrestigeText,
-          "BOOST PER PRESTIGE: " + std::to_string(UpgradesManager::LevelAt(kBetterBoostPosition) + 1) + "%");
+          "BOOST PER PRESTIGE: " + std::to_string(UpgradesManager::LevelAt(UpgradeSlot::BetterBoost) + 1) + "%");
   SetText(currentBoostText, Utilities::NiceCurrencyFormat(gold, 2));
   const bool available = HighestTier() > kEnabledAboveTier;
   SetButton(restartBtnImage, available, restartBtnActiveSpr, restarBtnUnactiveSpr);

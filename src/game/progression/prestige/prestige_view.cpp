@@ -260,11 +260,11 @@ void BuildUpgradePrestige(SceneRoots& roots, GameObject* host) {
   VideoButton(window, "WatchButton", "START", ui::kBottom, {0, 80})
       ->onClick.AddListener(prestige, &Upgrades::UpgradePrestige::OnClick_Prestige);
   prestige->panel = panel;
-  if (auto* faster = UpgradesManager::At<Upgrades::FasterBoxes>(UpgradesManager::kFasterBoxesPosition))
+  if (auto* faster = UpgradesManager::At<Upgrades::FasterBoxes>(UpgradeSlot::FasterBoxes))
     prestige->fasterBoxesText = faster->simpleVersionLevelText;
-  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradesManager::kBetterBoxesPosition))
+  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradeSlot::BetterBoxes))
     prestige->betterBoxesText = better->simpleVersionLevelText;
-  if (auto* profit = UpgradesManager::At<Upgrades::For_Coins::Profit>(UpgradesManager::kProfitPosition))
+  if (auto* profit = UpgradesManager::At<Upgrades::For_Coins::Profit>(UpgradeSlot::Profit))
     prestige->profitText = profit->simpleVersionProfitText;
   prestige->magnetMerge = TicketsObject(roots)->GetComponent<Tickets::MagnetMerge>();
   prestige->roundBoosterManager = RoundBooster::RoundBoosterManager::Instance();

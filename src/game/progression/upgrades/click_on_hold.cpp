@@ -7,10 +7,6 @@
 #include "game/progression/upgrades/upgrade_ui_item.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 
-namespace {
-constexpr size_t kWeaponLevelPosition = 1;
-}  // namespace
-
 void ClickOnHold::OnPointerDown(engine::PointerEventData&) {
   pointerDown = true;
   holdTimePassed = false;
@@ -63,7 +59,7 @@ void ClickOnHold::Click() {
   if (!offer || !offer->FeatureEnabled || !gm) return;
   const std::optional<double> cost = upgrade->CoinsToNextUpgrade();
   if (!cost || *cost <= gm->TotalCoins) return;
-  const Upgrades::UpgradeBase* weapons = UpgradesManager::At(kWeaponLevelPosition);
+  const Upgrades::UpgradeBase* weapons = UpgradesManager::At(UpgradeSlot::BetterBoxes);
   if (weapons && weapons->UIItem) offer->NotEnoughCoins(weapons->UIItem->GetNextUpgradeCost());
 }
 

@@ -5,11 +5,7 @@
 #include "game/progression/upgrades/coin_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 
-namespace {
-constexpr size_t kOfflineProductionPosition = 5;
-}  // namespace
-
-void OfflineProductionCurrentPercents::OnEnable() { OnLevelUp(UpgradesManager::LevelAt(kOfflineProductionPosition)); }
+void OfflineProductionCurrentPercents::OnEnable() { OnLevelUp(UpgradesManager::LevelAt(UpgradeSlot::CoinsOffline)); }
 
 void OfflineProductionCurrentPercents::OnLevelUp(int32_t currLevel) {
   if (percentsText)

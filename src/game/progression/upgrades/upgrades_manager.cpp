@@ -20,12 +20,12 @@ int32_t UpgradesManager::LevelAt(size_t position) {
 }
 
 bool UpgradesManager::DoubledBoxRollWins() {
-  const auto* doubled = At<Upgrades::DoubledBoxes>(kDoubledBoxesPosition);
+  const auto* doubled = At<Upgrades::DoubledBoxes>(UpgradeSlot::DoubledBoxes);
   return doubled && doubled->CanSpawnDoubleBox();
 }
 
 bool UpgradesManager::ExtraTierRollWins() {
-  const auto* extraTier = At<Upgrades::ExtraTierBox>(kExtraTierBoxPosition);
+  const auto* extraTier = At<Upgrades::ExtraTierBox>(UpgradeSlot::ExtraTierBox);
   return extraTier && extraTier->CanSpawnExtraTierBox();
 }
 
@@ -44,18 +44,18 @@ void UpgradesManager::ResetAllCoinsUpgrades() {
     if (upgrade && upgrade->Currency == Upgrades::Currency::Coins) upgrade->ResetUpgrade();
 }
 
-bool UpgradesManager::AffordableBelowLastLevel(size_t position) const {
-  const Upgrades::UpgradeBase* upgrade = At(position);
+bool UpgradesManager::AffordableBelowLastLevel(UpgradeSlot slot) const {
+  const Upgrades::UpgradeBase* upgrade = At(slot);
   return upgrade && !upgrade->AtLastLevel() && upgrade->UIItem && upgrade->UIItem->EnoughCoinsToMakeUpgrade();
 }
 
-void UpgradesManager::ShowAffordability(const engine::Ref<engine::Image>& button, size_t position) const {
-  if (button) button->sprite = AffordableBelowLastLevel(position) ? CoinsGreenBuyBtn : CoinsGrayBuyBtn;
+void UpgradesManager::ShowAffordability(const engine::Ref<engine::Image>& button, UpgradeSlot slot) const {
+  if (button) button->sprite = AffordableBelowLastLevel(slot) ? CoinsGreenBuyBtn : CoinsGrayBuyBtn;
 }
 
 void UpgradesManager::ShowExclamationIfEnoughCoins() {
-  if (const Upgrades::UpgradeBase* weapons = At(kBetterBoxesPosition)) {
-    const bool affordable = AffordableBelowLastLevel(kBetterBoxesPosition);
+  if (const Upgrades::UpgradeBase* weapons = At(UpgradeSlot::BetterBoxes)) {
+    const bool affordable = AffordableBelowLastLevel(UpgradeSlot::BetterBoxes);
     const bool shown = affordable && !weapons->AtLastLevel();
     if (exclamationInScene) exclamationInScene->SetActive(shown);
     if (exclamationInPanel) exclamationInPanel->SetActive(shown);
@@ -63,8 +63,8 @@ void UpgradesManager::ShowExclamationIfEnoughCoins() {
     if (shown && upgradeWeaponsFingerHelper) upgradeWeaponsFingerHelper->OnUpgradeAvailable();
   }
   if (!Configuration::SimpleVersion::IsEnabled()) return;
-  ShowAffordability(fasterBoxesLevelButton, kFasterBoxesPosition);
-  if (Upgrades.size() > kProfitPosition) ShowAffordability(profitLevelButton, kProfitPosition);
+  ShowAffordability(fasterBoxesLevelButton, UpgradeSlot::FasterBoxes);
+  if (Upgrades.size() > Index(UpgradeSlot::Profit)) ShowAffordability(profitLevelButton, UpgradeSlot::Profit);
 }
 
 void UpgradesManager::OnClick_OpenUpgradesPanel() {
@@ -82,8 +82,8 @@ void UpgradesManager::OnClick_CloseUpgradesPanel() {
 }
 
 void UpgradesManager::UpdateAvailabilitySprites() {
-  ShowAffordability(fasterBoxesLevelButton, kFasterBoxesPosition);
-  ShowAffordability(moreXCoinsLevelButton, kMergeGemsPosition);
-  ShowAffordability(doubledWeaponLevelButton, kDoubledBoxesPosition);
-  ShowAffordability(extraWeaponLevelButton, kExtraTierBoxPosition);
+  ShowAffordability(fasterBoxesLevelButton, UpgradeSlot::FasterBoxes);
+  ShowAffordability(moreXCoinsLevelButton, UpgradeSlot::MergeGems);
+  ShowAffordability(doubledWeaponLevelButton, UpgradeSlot::DoubledBoxes);
+  ShowAffordability(extraWeaponLevelButton, UpgradeSlot::ExtraTierBox);
 }

@@ -10,6 +10,7 @@
 #include "engine/singleton_behaviour.h"
 #include "engine/ui.h"
 #include "game/progression/upgrades/upgrade_base.h"
+#include "game/progression/upgrades/upgrade_economy.h"
 
 class BuyingFactor;
 class UpgradeForVideoIfNotEnoughCoins;
@@ -17,15 +18,7 @@ class UpgradeWeaponsFingerHelper;
 
 class UpgradesManager : public engine::SingletonBehaviour<UpgradesManager> {
  public:
-  static constexpr size_t kRegularCount = 11;
-  // The fixed positions of the upgrades the rest of the game reads.
-  static constexpr size_t kFasterBoxesPosition = 0;
-  static constexpr size_t kBetterBoxesPosition = 1;
-  static constexpr size_t kMergeGemsPosition = 2;
-  static constexpr size_t kDoubledBoxesPosition = 3;
-  static constexpr size_t kExtraTierBoxPosition = 4;
-  static constexpr size_t kDropGemsPosition = 6;
-  static constexpr size_t kProfitPosition = 11;
+  static constexpr size_t kRegularCount = Index(UpgradeSlot::Profit);
   static constexpr float kFirstRefreshDelay = 0.1f;
   static constexpr float kFirstMarkersDelay = 2;
   static constexpr float kAvailabilityPeriod = 1;
@@ -50,12 +43,18 @@ class UpgradesManager : public engine::SingletonBehaviour<UpgradesManager> {
 
   // The upgrade at a list position, or nullptr when the list has no such entry.
   static Upgrades::UpgradeBase* At(size_t position);
+  static Upgrades::UpgradeBase* At(UpgradeSlot slot) { return At(Index(slot)); }
   template <class T>
   static T* At(size_t position) {
     return dynamic_cast<T*>(At(position));
   }
+  template <class T>
+  static T* At(UpgradeSlot slot) {
+    return At<T>(Index(slot));
+  }
   // The level at a list position; 0 when there is no such upgrade.
   static int32_t LevelAt(size_t position);
+  static int32_t LevelAt(UpgradeSlot slot) { return LevelAt(Index(slot)); }
   // The box rolls of the doubled-boxes and extra-tier upgrades; false while the upgrade is not built.
   static bool DoubledBoxRollWins();
   static bool ExtraTierRollWins();
@@ -73,6 +72,6 @@ class UpgradesManager : public engine::SingletonBehaviour<UpgradesManager> {
 
  private:
   // The buy-button look of a level button for the upgrade at `position`.
-  void ShowAffordability(const engine::Ref<engine::Image>& button, size_t position) const;
-  bool AffordableBelowLastLevel(size_t position) const;
+  void ShowAffordability(const engine::Ref<engine::Image>& button, UpgradeSlot slot) const;
+  bool AffordableBelowLastLevel(UpgradeSlot slot) const;
 };

@@ -71,8 +71,8 @@ engine::Animator* AddAnimator(GameObject* o, const char* controller) {
 
 // Every upgrade on an object of its own, in list order.
 template <class T>
-T* AddUpgrade(SceneRoots& roots, GameObject* parent, size_t position) {
-  const UpgradeEconomyRow& row = UpgradeEconomy()[position];
+T* AddUpgrade(SceneRoots& roots, GameObject* parent, UpgradeSlot slot) {
+  const UpgradeEconomyRow& row = UpgradeEconomy()[Index(slot)];
   auto* u = roots.scene.CreateObject(row.Name, parent)->AddComponent<T>();
   u->Name = row.Name;
   u->Description = row.Description;
@@ -86,18 +86,18 @@ T* AddUpgrade(SceneRoots& roots, GameObject* parent, size_t position) {
 }
 
 void AddAllUpgrades(SceneRoots& roots, GameObject* parent) {
-  AddUpgrade<Upgrades::FasterBoxes>(roots, parent, 0);
-  AddUpgrade<Upgrades::BetterBoxes>(roots, parent, 1);
-  AddUpgrade<Upgrades::For_Coins::MoreGems>(roots, parent, 2);
-  AddUpgrade<Upgrades::DoubledBoxes>(roots, parent, 3);
-  AddUpgrade<Upgrades::ExtraTierBox>(roots, parent, 4);
-  AddUpgrade<Upgrades::For_Coins::OfflineProduction>(roots, parent, 5);
-  AddUpgrade<Upgrades::For_Gems::MoreGems>(roots, parent, 6);
-  AddUpgrade<Upgrades::For_Gems::BetterBoost>(roots, parent, 7);
-  AddUpgrade<Upgrades::For_Gems::MoreGold>(roots, parent, 8);
-  AddUpgrade<Upgrades::For_Gems::OfflineProduction>(roots, parent, 9);
-  AddUpgrade<Upgrades::For_Gems::MoreStorms>(roots, parent, 10);
-  if (roots.simple) AddUpgrade<Upgrades::For_Coins::Profit>(roots, parent, 11);
+  AddUpgrade<Upgrades::FasterBoxes>(roots, parent, UpgradeSlot::FasterBoxes);
+  AddUpgrade<Upgrades::BetterBoxes>(roots, parent, UpgradeSlot::BetterBoxes);
+  AddUpgrade<Upgrades::For_Coins::MoreGems>(roots, parent, UpgradeSlot::MergeGems);
+  AddUpgrade<Upgrades::DoubledBoxes>(roots, parent, UpgradeSlot::DoubledBoxes);
+  AddUpgrade<Upgrades::ExtraTierBox>(roots, parent, UpgradeSlot::ExtraTierBox);
+  AddUpgrade<Upgrades::For_Coins::OfflineProduction>(roots, parent, UpgradeSlot::CoinsOffline);
+  AddUpgrade<Upgrades::For_Gems::MoreGems>(roots, parent, UpgradeSlot::DropGems);
+  AddUpgrade<Upgrades::For_Gems::BetterBoost>(roots, parent, UpgradeSlot::BetterBoost);
+  AddUpgrade<Upgrades::For_Gems::MoreGold>(roots, parent, UpgradeSlot::MoreGold);
+  AddUpgrade<Upgrades::For_Gems::OfflineProduction>(roots, parent, UpgradeSlot::GemsOffline);
+  AddUpgrade<Upgrades::For_Gems::MoreStorms>(roots, parent, UpgradeSlot::MoreStorms);
+  if (roots.simple) AddUpgrade<Upgrades::For_Coins::Profit>(roots, parent, UpgradeSlot::Profit);
 }
 
 GameObject* XCoinMarkerTemplate(SceneRoots& roots) {
@@ -111,11 +111,11 @@ GameObject* XCoinMarkerTemplate(SceneRoots& roots) {
 void WireMarkers(SceneRoots& roots) {
   GameObject* marker = XCoinMarkerTemplate(roots);
   const UIManager* uiManager = UIManager::Instance();
-  if (auto* merges = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(UpgradesManager::kMergeGemsPosition)) {
+  if (auto* merges = UpgradesManager::At<Upgrades::For_Coins::MoreGems>(UpgradeSlot::MergeGems)) {
     merges->marker.markerTemplate = marker;
     if (uiManager) merges->marker.counter = uiManager->TotalGemsGO;
   }
-  if (auto* drops = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(UpgradesManager::kDropGemsPosition))
+  if (auto* drops = UpgradesManager::At<Upgrades::For_Gems::MoreGems>(UpgradeSlot::DropGems))
     drops->marker.markerTemplate = marker;
 }
 
@@ -176,9 +176,10 @@ UpgradeUIItem* BuildRow(Built& b, GameObject* view, size_t position, int slot) {
   row->priceText = price->GetComponent<engine::Text>();
   row->buyButtonImg = buy->gameObject()->GetComponent<engine::Image>();
   row->plusOneParent = buy->gameObject();
-  AddHold(buy->gameObject(), row, b.helper, position == 1);
+  const auto upgradeSlot = static_cast<UpgradeSlot>(position);
+  AddHold(buy->gameObject(), row, b.helper, upgradeSlot == UpgradeSlot::BetterBoxes);
 
-  if (position == 5) {
+  if (upgradeSlot == UpgradeSlot::CoinsOffline) {
     auto* percents = rowGO->AddComponent<OfflineProductionCurrentPercents>();
     percents->percentsText = LeftText(rowGO, "PercentsText", {230, -38}, {200, 32}, 23, Color::Rgb(140, 230, 120));
     row->isOfflineProduction = true;
@@ -345,7 +346,7 @@ void BuildHudButton(SceneRoots& roots, Built& b) {
 
 void BuildWeaponDisplayIcon() {
   Clicker* clicker = Clicker::Instance();
-  auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradesManager::kBetterBoxesPosition);
+  auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradeSlot::BetterBoxes);
   if (!clicker || !better) return;
   GameObject* icon =
       ui::ImageNode(clicker->gameObject(), "BetterWeaponIcon", "weapon_0", {0, 0.5f}, {110, 0}, {56, 56});
@@ -357,10 +358,10 @@ void BuildWeaponDisplayIcon() {
 }
 
 // One of the simplified version's level buttons: a title, the level, and a buy button that holds.
-GameObject* LevelButton(GameObject* parent, const char* name, const char* title, float x, size_t position, Built& b,
+GameObject* LevelButton(GameObject* parent, const char* name, const char* title, float x, UpgradeSlot slot, Built& b,
                         engine::Text** levelText) {
   GameObject* group = ui::Node(parent, name, ui::kCenter, {x, 0}, {210, 150});
-  Upgrades::UpgradeBase* upgrade = UpgradesManager::At(position);
+  Upgrades::UpgradeBase* upgrade = UpgradesManager::At(slot);
   UpgradeUIItem* row = upgrade ? upgrade->UIItem.get() : nullptr;
   GameObject* button = ui::ImageNode(group, "LevelButton", "button_gray", ui::kBottom, {0, 50}, {200, 96});
   ui::TextNode(button, "Title", title, ui::kTop, {0, -24}, {190, 36}, 26);
@@ -391,22 +392,23 @@ void BuildSimpleLevelButtons(SceneRoots& roots, Built& b) {
   engine::Text* speedText = nullptr;
   engine::Text* weaponsText = nullptr;
   engine::Text* profitText = nullptr;
-  GameObject* speed = LevelButton(bar, "Speed", "SPEED", -235, 0, b, &speedText);
-  GameObject* weapons = LevelButton(bar, "Weapons", "WEAPONS", 0, 1, b, &weaponsText);
-  GameObject* profit = LevelButton(bar, "Profit", "PROFIT", 235, UpgradesManager::kProfitPosition, b, &profitText);
+  GameObject* speed = LevelButton(bar, "Speed", "SPEED", -235, UpgradeSlot::FasterBoxes, b, &speedText);
+  GameObject* weapons = LevelButton(bar, "Weapons", "WEAPONS", 0, UpgradeSlot::BetterBoxes, b, &weaponsText);
+  GameObject* profit = LevelButton(bar, "Profit", "PROFIT", 235, UpgradeSlot::Profit, b, &profitText);
   auto image = [](GameObject* group) { return group->Find("LevelButton")->GetComponent<engine::Image>(); };
   b.manager->fasterBoxesLevelButton = image(speed);
   b.manager->upgradeWeaponLevelButton = image(weapons);
   b.manager->profitLevelButton = image(profit);
-  if (auto* u = UpgradesManager::At<Upgrades::FasterBoxes>(UpgradesManager::kFasterBoxesPosition))
+  if (auto* u = UpgradesManager::At<Upgrades::FasterBoxes>(UpgradeSlot::FasterBoxes))
     u->simpleVersionLevelText = speedText;
-  if (auto* u = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradesManager::kBetterBoxesPosition))
+  if (auto* u = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradeSlot::BetterBoxes))
     u->simpleVersionLevelText = weaponsText;
-  if (auto* u = UpgradesManager::At<Upgrades::For_Coins::Profit>(UpgradesManager::kProfitPosition))
+  if (auto* u = UpgradesManager::At<Upgrades::For_Coins::Profit>(UpgradeSlot::Profit))
     u->simpleVersionProfitText = profitText;
-  for (size_t position : {size_t{0}, size_t{1}, UpgradesManager::kProfitPosition}) {
-    Upgrades::UpgradeBase* u = UpgradesManager::At(position);
-    GameObject* group = position == 0 ? speed : position == 1 ? weapons : profit;
+  for (const auto& [slot, group] :
+       {std::pair{UpgradeSlot::FasterBoxes, speed}, std::pair{UpgradeSlot::BetterBoxes, weapons},
+        std::pair{UpgradeSlot::Profit, profit}}) {
+    Upgrades::UpgradeBase* u = UpgradesManager::At(slot);
     if (u && u->UIItem) u->UIItem->plusOneParent = group->Find("LevelButton");
   }
 
@@ -426,7 +428,7 @@ void BuildSimpleLevelButtons(SceneRoots& roots, Built& b) {
   hand->SetActive(false);
   finger->finger = hand;
   b.manager->upgradeWeaponsFingerHelper = finger;
-  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradesManager::kBetterBoxesPosition))
+  if (auto* better = UpgradesManager::At<Upgrades::BetterBoxes>(UpgradeSlot::BetterBoxes))
     better->upgradeWeaponsFingerHelper = finger;
 
   // Hidden until the simplified interface is shown.

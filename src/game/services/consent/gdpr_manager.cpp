@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/prefs.h"
-#include "engine/time.h"
+#include "game/board/state/game_speed.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/consent/gdpr_localization.h"
 #include "game/services/service_links.h"
@@ -52,13 +52,13 @@ void GDPRManager::ShowPanel() {
   Fill(linkDescription, texts.LinkDescription);
   Fill(confirm, texts.Confirm);
   Report(analyticsManager, AnalyticsEvent::GDPR_HUD_open);
-  engine::Time::SetTimeScale(0);
+  if (auto* speed = GameSpeed::Instance()) speed->Hold(SpeedReason::ConsentNotice, this, {.timeScale = 0});
 }
 
 void GDPRManager::OnClick_OK() {
   engine::Prefs::SetInt(kAgreedKey, 1);
   Show(panel, false);
-  engine::Time::SetTimeScale(1);
+  if (auto* speed = GameSpeed::Instance()) speed->Release(SpeedReason::ConsentNotice);
   // Back as it was: a button the tutorial had hidden stays hidden.
   Show(nextButtonInTutorial, nextButtonWasShown_);
   Report(analyticsManager, AnalyticsEvent::GDPR_HUD_pressOK);
