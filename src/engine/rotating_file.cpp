@@ -19,9 +19,7 @@ std::error_code MoveAside(const std::filesystem::path& from, const std::filesyst
 
 }  // namespace
 
-bool WouldOverflow(std::uintmax_t size, std::size_t adding) {
-  return size > 0 && size + adding > kRotatedFileBytes;
-}
+bool WouldOverflow(std::uintmax_t size, std::size_t adding) { return size > 0 && size + adding > kRotatedFileBytes; }
 
 std::error_code RotateFile(const std::filesystem::path& file) {
   if (const std::error_code error = MoveAside(Older(file, 1), Older(file, 2))) return error;

@@ -41,8 +41,8 @@ std::string ShortestText(float value) {
 }
 
 void LogSkipped(std::string_view where, std::string_view key, std::string_view why) {
-  engine::Log::Warning("Configuration: " + std::string(where) + " " + engine::Quoted(key) + " skipped: " +
-                       std::string(why));
+  engine::Log::Warning("Configuration: " + std::string(where) + " " + engine::Quoted(key) +
+                       " skipped: " + std::string(why));
 }
 
 // Each member of a values block that names a readable key, with its text; the rest is logged.
@@ -107,7 +107,7 @@ bool Config::Processjson(std::string_view jsonString, ValueSource source, std::s
       }
       test.CohortWeight = *cohortWeight;
       if (const auto values = element.find("values"); values != element.end())
-        ReadValues(*values, "A/B test " + engine::Quoted(test.id), true,
+        ReadValues(*values, "A/B test " + test.id, true,
                    [&](const std::string& key, const std::string& text) { test.Paramethers[key] = text; });
       read.push_back(std::move(test));
     }

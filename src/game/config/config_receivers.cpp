@@ -9,7 +9,6 @@
 #include <optional>
 #include <type_traits>
 
-#include "engine/log.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/freebies/flying_item_move.h"
@@ -128,7 +127,7 @@ constexpr Receiver Spawner(std::string_view key, int step, bool fromTests = true
   return Plain<&Of<&H::boxesSpawner>, Field>(key, step, fromTests);
 }
 
-// "false" removes the kind, "true" adds it when missing, any other text leaves it.
+// "false" removes the kind, "true" adds it when missing, any other text is logged and leaves it.
 template <EventType Kind>
 void SetBoxKind(H& h, const Reading& r) {
   const std::optional<bool> on = ParseBoolean(r);

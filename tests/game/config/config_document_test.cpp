@@ -80,8 +80,9 @@ TEST_F(ConfigDocumentTest, TheBuiltInSpeedBoostSwitchIsNeverReadFromADocument) {
 
 TEST_F(ConfigDocumentTest, BrokenPiecesAreLoggedAndSkippedAndTheRestApplies) {
   EXPECT_FALSE(cfg().Processjson(R"({"DefaultValues": {"interstitials_frequency": 600)"));
-  EXPECT_TRUE(log.Contains("Configuration document refused: not JSON at line 1, column 50: syntax error while "
-                           "parsing object - unexpected end of input; expected '}'; nothing changed"));
+  EXPECT_TRUE(
+      log.Contains("Configuration document refused: not JSON at line 1, column 50: syntax error while "
+                   "parsing object - unexpected end of input; expected '}'; nothing changed"));
   ExpectDefaultsExcept({});
 
   ASSERT_TRUE(cfg().Processjson(R"({"DefaultValues": {"banner_enabled": null, "BoosterBoxTimeMin": {"a": 1},
@@ -160,8 +161,8 @@ TEST_F(ConfigDocumentTest, AHostileDocumentIsRefusedWholeWithOneLine) {
     SCOPED_TRACE(c.name);
     log.Clear();
     EXPECT_FALSE(cfg().Processjson(c.text, ValueSource::File, "/data/doc.json"));
-    EXPECT_EQ(log.Lines(),
-              std::vector<std::string>{"Configuration document /data/doc.json refused: " + c.reason + "; nothing changed"});
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Configuration document /data/doc.json refused: " + c.reason +
+                                                    "; nothing changed"});
     ExpectDefaultsExcept({});
     EXPECT_FALSE(cfg().config.aBTests.has_value());
   }
@@ -192,8 +193,8 @@ TEST_F(ConfigDocumentTest, AValueNotOfItsKindIsLoggedAndNotKept) {
   EXPECT_EQ(Value("interstitials_upgrade"), "TRUE");
   EXPECT_EQ(Value("level_up"), "no") << "any text but true turns levels off, so it is kept";
   ExpectDefaultsExcept({"golden_weapons_box", "interstitials_upgrade", "level_up"});
-  for (const char* key : {"banner_enabled", "instant_bonus_coins", "flying_item_speed", "interstitials_frequency",
-                          "super_upgrade_power"})
+  for (const char* key :
+       {"banner_enabled", "instant_bonus_coins", "flying_item_speed", "interstitials_frequency", "super_upgrade_power"})
     EXPECT_FALSE(cfg().config.SetByDocument(key)) << key;
   EXPECT_EQ(cfg().config.aBTests->front().Paramethers,
             (std::map<std::string, std::string, std::less<>>{{"magnet_tickets_cost", "2"}}));

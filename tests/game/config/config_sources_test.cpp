@@ -75,9 +75,9 @@ TEST_F(ConfigSourcesTest, AHostileDocumentAtStartIsNeitherAppliedNorCached) {
     SCOPED_TRACE(reason);
     Write(DataDocument(), text);
     Start();
-    EXPECT_EQ(log.Count("Configuration document " + DataDocument().string() + " refused: " + reason +
-                        "; nothing changed"),
-              1u);
+    EXPECT_EQ(
+        log.Count("Configuration document " + DataDocument().string() + " refused: " + reason + "; nothing changed"),
+        1u);
     EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 120);
     EXPECT_FALSE(std::filesystem::exists(Cache()));
     session->Close();

@@ -35,9 +35,8 @@ class BannerSwitchTest : public GameFixture {
   size_t BannerImpressions() {
     const auto* ads = dynamic_cast<const platform::LocalAdService*>(MaxManager::Instance()->mediation.get());
     if (!ads) return 0;
-    return static_cast<size_t>(std::count_if(ads->impressions().begin(), ads->impressions().end(), [](const auto& i) {
-      return i.format == platform::AdFormat::Banner;
-    }));
+    return static_cast<size_t>(std::count_if(ads->impressions().begin(), ads->impressions().end(),
+                                             [](const auto& i) { return i.format == platform::AdFormat::Banner; }));
   }
   bool StripShown() {
     const engine::GameObject* strip = scene().Find("Canvas/Overlay/BannerAd");

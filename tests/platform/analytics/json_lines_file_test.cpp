@@ -40,10 +40,12 @@ TEST(JsonLinesFileTest, ARunOfTheSameFailureIsLoggedOnceAndCountedWhenItClears) 
 TEST(JsonLinesFileTest, AFileAtItsCapIsMovedAsideKeepingTwoOlderCopies) {
   TempDir dir;
   const std::filesystem::path file = dir.path() / "analytics.jsonl";
-  const auto older = [&](int generation) { return std::filesystem::path(file.string() + "." + std::to_string(generation)); };
+  const auto older = [&](int generation) {
+    return std::filesystem::path(file.string() + "." + std::to_string(generation));
+  };
   const nlohmann::ordered_json record = {{"event", "Tap"}};
-  for (const std::uintmax_t size : {engine::kRotatedFileBytes - 10, engine::kRotatedFileBytes - 5,
-                                    engine::kRotatedFileBytes - 1}) {
+  for (const std::uintmax_t size :
+       {engine::kRotatedFileBytes - 10, engine::kRotatedFileBytes - 5, engine::kRotatedFileBytes - 1}) {
     { std::ofstream(file, std::ios::binary | std::ios::trunc) << "{}"; }
     std::filesystem::resize_file(file, size);
     EXPECT_TRUE(platform::AppendJsonLine(file, record));
