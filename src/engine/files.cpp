@@ -115,15 +115,38 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes) 
   return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+namespace {
+
+// A stream on a regular file, or nullopt for a missing, special or unreadable one.
+std::optional<std::ifstream> OpenRegularFile(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
+  return in;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::optional<std::ifstream> opened = OpenRegularFile(file);
+  if (!opened) return std::nullopt;
+  std::ifstream& in = *opened;
   std::ostringstream contents;
   contents << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(contents).str();
+}
+
+std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t maxBytes) {
+  std::optional<std::ifstream> opened = OpenRegularFile(file);
+  if (!opened) return std::nullopt;
+  std::ifstream& in = *opened;
+  std::string contents(maxBytes, '\0');
+  in.read(contents.data(), static_cast<std::streamsize>(maxBytes));
+  if (in.bad()) return std::nullopt;
+  contents.resize(static_cast<std::size_t>(in.gcount()));
+  return contents;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The persistent data folder and whole-file reads and crash-safe writes inside it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,5 +30,7 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
 // The whole file, or nullopt when it is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// At most the first `maxBytes` bytes of the file, so an outsized file is never read whole.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t maxBytes);
 
 }  // namespace engine

@@ -91,7 +91,7 @@ TEST_F(ConfigRun, ADocumentThatIsNotJsonLogsOneLineAndChangesNothing) {
   const fs::path doc = Document(R"({"DefaultValues": {"interstitials_frequency": 600)");
   const fs::path data = dir.path() / "D";
   Play(data, {"--config", doc.string()});
-  EXPECT_EQ(LogCount("Configuration document is not a JSON object; nothing changed"), 1u);
+  EXPECT_EQ(LogCount("Configuration document " + doc.string() + " refused: not JSON at line 1, column 50: "), 1u);
   EXPECT_FALSE(fs::exists(data / "save.txt"));
   for (const auto& [key, entry] : Dump(data)) EXPECT_EQ(entry.source, "component") << key;
 }
@@ -99,12 +99,19 @@ TEST_F(ConfigRun, ADocumentThatIsNotJsonLogsOneLineAndChangesNothing) {
 TEST_F(ConfigRun, ABrokenValueBesideAGoodOneIsLoggedAndTheGoodOneApplies) {
   const fs::path data = dir.path() / "D";
   fs::create_directories(data);
-  std::ofstream(data / "config.json")
-      << R"({"DefaultValues": {"interstitials_frequency": "soon", "magnet_tickets_cost": 4}})";
+  std::ofstream(data / "config.json") << R"({"DefaultValues": {"interstitials_frequency": "soon",
+      "magnet_tickets_cost": 4, "super_upgrade_power": 2147483648, "flying_item_speed": "1e400",
+      "golden_weapons_box": "maybe"}})";
   const std::map<std::string, Entry> dump = Dump(data);
   EXPECT_EQ(dump.at("magnet_tickets_cost").value, "4");
   EXPECT_EQ(dump.at("magnet_tickets_cost").source, "file");
   EXPECT_EQ(dump.at("interstitials_frequency").value, "120") << "the game's own value stays";
+  EXPECT_EQ(dump.at("super_upgrade_power").value, "10");
+  EXPECT_EQ(dump.at("golden_weapons_box").value, "true");
+  EXPECT_NE(dump.at("flying_item_speed").value, "1e400");
+  for (const char* key : {"interstitials_frequency", "super_upgrade_power", "flying_item_speed", "golden_weapons_box"})
+    EXPECT_EQ(dump.at(key).source, "component") << key << ": a value the game does not play is not the file's";
+  EXPECT_EQ(LogCount(R"(Configuration: "golden_weapons_box" = "maybe" is not true or false; left unchanged)"), 1u);
   EXPECT_EQ(LogCount("Configuration: \"interstitials_frequency\" = \"soon\" is not a whole number; left unchanged"),
             1u);
 }

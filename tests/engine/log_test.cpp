@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/rotating_file.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -98,6 +99,74 @@ TEST_F(LogTest, StderrGetsPrefixedLinesOnlyWhenOn) {
   ::testing::internal::CaptureStderr();
   Log::Warning("hidden");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+std::filesystem::path Older(const std::filesystem::path& file, int generation) {
+  return std::filesystem::path(file.string() + "." + std::to_string(generation));
+}
+
+TEST_F(LogTest, AFileAtItsCapIsMovedAsideKeepingTwoOlderCopies) {
+  const TempDir dir;
+  const auto file = dir.path() / "game.log";
+  Log::SetFile(file);
+  const std::string message(992, 'x');  // 1,000 bytes a line with its prefix and end
+  for (int i = 0; i < 12'000; ++i) Log::Info(message);
+  Log::SetFile({});
+  const std::uintmax_t cap = kRotatedFileBytes;
+  for (const auto& copy : {Older(file, 2), Older(file, 1)}) {
+    EXPECT_EQ(std::filesystem::file_size(copy), cap) << copy << " holds every line that fitted";
+  }
+  EXPECT_EQ(std::filesystem::file_size(file), 12'000'000 - 2 * cap);
+  EXPECT_FALSE(std::filesystem::exists(Older(file, 3)));
+}
+
+TEST_F(LogTest, AFileLeftOverItsCapIsMovedAsideAtTheFirstLineAndTheOldestCopyIsDropped) {
+  const TempDir dir;
+  const auto file = dir.path() / "game.log";
+  const std::string line = "[info] started\n";
+  for (const std::uintmax_t size : {kRotatedFileBytes + 10, kRotatedFileBytes - 10, kRotatedFileBytes - 5}) {
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << "old"; }
+    std::filesystem::resize_file(file, size);
+    Log::SetFile(file);
+    Log::Info("started");
+    Log::SetFile({});
+    ASSERT_EQ(std::filesystem::file_size(file), line.size());
+    EXPECT_EQ(ReadAll(file), line);
+    EXPECT_EQ(std::filesystem::file_size(Older(file, 1)), size);
+  }
+  EXPECT_EQ(std::filesystem::file_size(Older(file, 2)), kRotatedFileBytes - 10);
+}
+
+TEST_F(LogTest, ALongMessageIsCutToOneBoundedLineEndingInAnEllipsis) {
+  const TempDir dir;
+  const auto file = dir.path() / "game.log";
+  Log::SetFile(file);
+  LogCapture capture;
+  Log::Warning(std::string(5'000, 'x'));
+  Log::Info(std::string(3'000, '\xC3'));  // not UTF-8: still cut by bytes
+  std::string accents;
+  for (int i = 0; i < 3'000; ++i) accents += "é";
+  Log::Error(accents);
+  Log::SetFile({});
+  const std::string ellipsis = "…";
+  const std::vector<std::string> lines = capture.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], std::string(Log::kMaxLineBytes - 7 - ellipsis.size(), 'x') + ellipsis);
+  EXPECT_EQ(lines[1].size(), Log::kMaxLineBytes - 7);
+  EXPECT_EQ(lines[2].size(), Log::kMaxLineBytes - 8 - 1) << "no accent is split";
+  EXPECT_TRUE(lines[2].ends_with("éé…"));
+  std::istringstream in(ReadAll(file));
+  for (std::string line; std::getline(in, line);) EXPECT_LE(line.size(), Log::kMaxLineBytes);
+}
+
+TEST_F(LogTest, AQuotedValueIsCutToTwoHundredCharacters) {
+  EXPECT_EQ(Quoted("soon"), "\"soon\"");
+  EXPECT_EQ(Quoted(std::string(200, 'a')), "\"" + std::string(200, 'a') + "\"");
+  EXPECT_EQ(Quoted(std::string(201, 'a')), "\"" + std::string(200, 'a') + "…\"");
+  std::string accents, kept;
+  for (int i = 0; i < 250; ++i) accents += "é";
+  for (int i = 0; i < 200; ++i) kept += "é";
+  EXPECT_EQ(Quoted(accents), "\"" + kept + "…\"");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "game/config/config_handler.h"
@@ -54,8 +53,7 @@ void ABTestsManager::JoinNewPlayer(const parseJSON& config) {
   AppendDebug("\ntry join to test group");
   const std::optional<int> newUsers = ReadInteger(config.GetValue(kDefaultsOnlyKey));
   if (!newUsers) {
-    engine::Log::Warning("Configuration: \"" + std::string(kDefaultsOnlyKey) + "\" = \"" +
-                         config.GetValue(kDefaultsOnlyKey) + "\" is not a whole number; no test joined");
+    LogNotOfItsKind(kDefaultsOnlyKey, config.GetValue(kDefaultsOnlyKey), ValueKind::Integer, "no test joined");
     return;
   }
   const float chance = static_cast<float>(*newUsers) / 100.f;

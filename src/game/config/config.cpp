@@ -12,26 +12,13 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "game/config/ab_tests_manager.h"
+#include "game/config/document_reader.h"
 #include "game/config/tuning_keys.h"
 
 namespace Configuration {
 namespace {
 
 using nlohmann::json;
-
-// Numbers, booleans and texts are all stored as their plain text; anything else has no text.
-std::optional<std::string> ValueText(const json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
-  if (value.is_number_integer()) return value.dump();
-  if (value.is_number_float()) {
-    const double d = value.get<double>();
-    if (std::abs(d) < 1e15 && d == static_cast<double>(static_cast<long long>(d)))
-      return std::to_string(static_cast<long long>(d));
-    return value.dump();
-  }
-  return std::nullopt;
-}
 
 // A weight beyond what a float holds is no number a draw can meet.
 std::optional<float> ReadWeight(const json& weight) {
@@ -54,8 +41,8 @@ std::string ShortestText(float value) {
 }
 
 void LogSkipped(std::string_view where, std::string_view key, std::string_view why) {
-  engine::Log::Warning("Configuration: " + std::string(where) + " \"" + std::string(key) +
-                       "\" skipped: " + std::string(why));
+  engine::Log::Warning("Configuration: " + std::string(where) + " " + engine::Quoted(key) +
+                       " skipped: " + std::string(why));
 }
 
 // Each member of a values block that names a readable key, with its text; the rest is logged.
@@ -66,7 +53,8 @@ void ReadValues(const json& block, std::string_view where, bool inTest, Store st
     return;
   }
   for (const auto& [name, value] : block.items()) {
-    if (!FindTuningKey(name)) {
+    const TuningKey* key = FindTuningKey(name);
+    if (!key) {
       LogSkipped(where, name, "not a known key");
       continue;
     }
@@ -80,18 +68,24 @@ void ReadValues(const json& block, std::string_view where, bool inTest, Store st
       LogSkipped(where, name, "its value is " + std::string(value.type_name()));
       continue;
     }
+    // A value the game cannot play is not kept, so neither the cache nor a later start sees it.
+    if (name != kLevelsKey && !OfItsKind(key->kind, *text)) {
+      LogNotOfItsKind(name, *text, key->kind);
+      continue;
+    }
     store(name, *text);
   }
 }
 
 }  // namespace
 
-bool Config::Processjson(std::string_view jsonString, ValueSource source) {
-  json document = json::parse(jsonString, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    engine::Log::Warning("Configuration document is not a JSON object; nothing changed");
+bool Config::Processjson(std::string_view jsonString, ValueSource source, std::string_view origin) {
+  const DocumentReading reading = ReadDocument(jsonString);
+  if (!reading.refusal.empty()) {
+    LogRefusedDocument(origin, reading.refusal);
     return false;
   }
+  const json& document = reading.document;
   if (const auto defaults = document.find("DefaultValues"); defaults != document.end())
     ReadValues(*defaults, "DefaultValues", false,
                [&](const std::string& key, const std::string& text) { config.SetParamether(key, text, source); });
@@ -132,15 +126,13 @@ void Config::SaveConfigToFile(std::string_view saveStr) {
 bool Config::LoadConfigFromFile() {
   const std::filesystem::path file = engine::DataFolder::File(kCacheFile);
   if (file.empty() || !std::filesystem::exists(file)) return false;
-  const std::optional<std::string> text = engine::ReadFile(file);
+  // One byte past the limit is enough to refuse an outsized file without reading it all.
+  const std::optional<std::string> text = engine::ReadFileStart(file, kMaxDocumentBytes + 1);
   if (!text) {
     engine::Log::Warning("The cached configuration cannot be read; ignored");
     return false;
   }
-  if (!Processjson(*text, ValueSource::Cache)) {
-    engine::Log::Warning("The cached configuration is not a usable document; ignored");
-    return false;
-  }
+  if (!Processjson(*text, ValueSource::Cache, file.string())) return false;
   AppendDebug("\nconfig loaded from file");
   return true;
 }

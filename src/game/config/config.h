@@ -21,10 +21,11 @@ class Config : public engine::SingletonBehaviour<Config> {
   parseJSON config;
   engine::Ref<engine::Text> debugText;
 
-  // Reads one document into `config`; a document that is not JSON changes nothing and logs one line.
-  // Values that cannot be stored (objects, arrays, nulls), unknown keys and tests without a usable
-  // weight are logged with their key and skipped. Returns whether the document was read.
-  bool Processjson(std::string_view jsonString, ValueSource source = ValueSource::File);
+  // Reads one document into `config`. A document the reader refuses (document_reader.h) changes
+  // nothing and logs one line naming `origin`, its file. Values that cannot be stored (objects,
+  // arrays, nulls) or are not of their key's kind, unknown keys and tests without a usable weight
+  // are logged with their key and skipped. Returns whether the document was read.
+  bool Processjson(std::string_view jsonString, ValueSource source = ValueSource::File, std::string_view origin = {});
   // Written beside and renamed into place, so a cut write never leaves half a document.
   void SaveConfigToFile(std::string_view saveStr);
   bool LoadConfigFromFile();

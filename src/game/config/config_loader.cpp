@@ -28,7 +28,7 @@ void ConfigLoader::Update() {
 
 void ConfigLoader::Receive(const ConfigDocument& document) {
   Config* config = gameObject()->GetComponent<Config>();
-  if (!config || !config->Processjson(document.text, document.source)) return;
+  if (!config || !config->Processjson(document.text, document.source, document.origin)) return;
   // The cache keeps the union, so a start reads everything earlier documents said.
   config->SaveConfigToFile(DocumentText(config->config));
   pending_ = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +9,6 @@
 #include <optional>
 #include <type_traits>
 
-#include "engine/log.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/freebies/flying_item_move.h"
@@ -44,49 +42,47 @@ namespace {
 using H = ConfigHandler;
 using GameEvents::EventType;
 
-void LogUnreadable(const Reading& r, std::string_view kind) {
-  engine::Log::Warning("Configuration: \"" + std::string(r.key) + "\" = \"" + std::string(r.text) + "\" is not " +
-                       std::string(kind) + "; left unchanged");
-}
-
 ValueKind KindOf(std::string_view key) {
   const TuningKey* found = FindTuningKey(key);
   return found ? found->kind : ValueKind::Decimal;
+}
+
+void LogUnreadable(const Reading& r, ValueKind kind) { LogNotOfItsKind(r.key, r.text, kind); }
+
+std::optional<bool> ParseBoolean(const Reading& r) {
+  const std::optional<bool> value = ReadTrueOrFalse(r.text);
+  if (!value) LogUnreadable(r, ValueKind::Boolean);
+  return value;
 }
 
 // A value read for a field of type F, by the key's kind; nullopt (logged) when the text is not one.
 template <class F>
 std::optional<F> Parse(const Reading& r) {
   if constexpr (std::is_same_v<F, bool>) {
-    return ReadBoolean(r.text);
+    return ParseBoolean(r);
   } else {
     std::optional<double> value;
     if (KindOf(r.key) == ValueKind::Integer) {
       const std::optional<int> whole = ReadInteger(r.text);
       if (!whole) {
-        LogUnreadable(r, "a whole number");
+        LogUnreadable(r, ValueKind::Integer);
         return std::nullopt;
       }
       value = *whole;
     } else {
       value = ReadDecimal(r.text);
     }
+    const ValueKind fieldKind = std::is_integral_v<F> ? ValueKind::Integer : ValueKind::Decimal;
     if (!value || std::abs(*value) > static_cast<double>(std::numeric_limits<F>::max())) {
-      LogUnreadable(r, std::is_integral_v<F> ? "a whole number" : "a number");
+      LogUnreadable(r, fieldKind);
       return std::nullopt;
     }
     if (std::is_integral_v<F> && *value != std::floor(*value)) {
-      LogUnreadable(r, "a whole number");
+      LogUnreadable(r, fieldKind);
       return std::nullopt;
     }
     return static_cast<F>(*value);
   }
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
 }
 
 std::string Text(bool value) { return value ? "true" : "false"; }
@@ -131,14 +127,14 @@ constexpr Receiver Spawner(std::string_view key, int step, bool fromTests = true
   return Plain<&Of<&H::boxesSpawner>, Field>(key, step, fromTests);
 }
 
-// "false" removes the kind, "true" adds it when missing, any other text leaves it.
+// "false" removes the kind, "true" adds it when missing, any other text is logged and leaves it.
 template <EventType Kind>
 void SetBoxKind(H& h, const Reading& r) {
-  if (!h.boxesSpawner) return;
-  const std::string lower = Lower(r.text);
-  if (lower == "false")
+  const std::optional<bool> on = ParseBoolean(r);
+  if (!h.boxesSpawner || !on) return;
+  if (!*on)
     h.boxesSpawner->RemoveBox(Kind);
-  else if (lower == "true" && !h.boxesSpawner->Contains(Kind))
+  else if (!h.boxesSpawner->Contains(Kind))
     h.boxesSpawner->AddBox(Kind);
 }
 template <EventType Kind>
@@ -177,21 +173,23 @@ auto* FlyingItemPart(const H& h) {
 
 void SetBanner(H&, const Reading& r) {
   AdsManager* ads = AdsManager::Existing();
-  if (!ads) return;
+  const std::optional<bool> enabled = ParseBoolean(r);
+  if (!ads || !enabled) return;
   if (r.fromTest)
-    ads->BannerEnabledInConfig = ReadBoolean(r.text);
+    ads->BannerEnabledInConfig = *enabled;
   else
-    ads->OnLoadedBannerSettingsFromConfig(ReadBoolean(r.text));
+    ads->OnLoadedBannerSettingsFromConfig(*enabled);
 }
 
 // A document's "level_up" turns levels off for any text but "true"; a test's only for "false".
 void SetLevels(H&, const Reading& r) {
   Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
+  const std::optional<bool> on = ReadTrueOrFalse(r.text);
+  if (!on) LogNotOfItsKind(r.key, r.text, ValueKind::Boolean, r.fromTest ? "left unchanged" : "levels are off");
   if (!levels) return;
-  const std::string value = Lower(r.text);
-  if (value == "true")
+  if (on == true)
     levels->EnableLevels();
-  else if (!r.fromTest || value == "false")
+  else if (!r.fromTest || on == false)
     levels->DisableLevels();
 }
 
@@ -206,7 +204,8 @@ void SetX2Length(H& h, const Reading& r) {
 }
 
 void SetPinataButton(H& h, const Reading& r) {
-  if (h.pinata) h.pinata->SetRVButtonSize(ReadBoolean(r.text));
+  const std::optional<bool> larger = ParseBoolean(r);
+  if (h.pinata && larger) h.pinata->SetRVButtonSize(*larger);
 }
 std::string ReadPinataButton(const H& h) {
   if (!h.pinata || !h.pinata->rewardedVideoButtonRT) return {};

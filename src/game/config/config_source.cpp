@@ -4,6 +4,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/config/document_reader.h"
 
 namespace Configuration {
 
@@ -13,12 +14,12 @@ void FileConfigSource::Request(Delivery deliver) const {
     if (!optional_) engine::Log::Warning("Configuration file " + file_.string() + " not found; not read");
     return;
   }
-  std::optional<std::string> text = engine::ReadFile(file_);
+  std::optional<std::string> text = engine::ReadFileStart(file_, kMaxDocumentBytes + 1);
   if (!text) {
     engine::Log::Warning("Configuration file " + file_.string() + " cannot be read; not read");
     return;
   }
-  deliver({std::move(*text), ValueSource::File});
+  deliver({std::move(*text), ValueSource::File, file_.string()});
 }
 
 }  // namespace Configuration

@@ -12,6 +12,7 @@ namespace Configuration {
 struct ConfigDocument {
   std::string text;
   ValueSource source;
+  std::string origin;  // the file or address it came from, for the line that refuses it
 };
 
 class ConfigSource {
@@ -24,6 +25,7 @@ class ConfigSource {
 };
 
 // A document in a file. A file that is absent is no document; an optional one says nothing about it.
+// Only what the reader can take is read: one byte past its limit refuses the rest unread.
 class FileConfigSource : public ConfigSource {
  public:
   FileConfigSource(std::filesystem::path file, bool optional) : file_(std::move(file)), optional_(optional) {}

@@ -55,8 +55,10 @@ void AdsManager::GiveReward() {
 
 // ---- banner
 
+// The delayed call from Start comes after the first frame has applied the configuration, so a
+// document that switched banners off keeps them off at every start.
 void AdsManager::CreateBanner() {
-  if (!TutorialManager::Finished()) return;
+  if (!TutorialManager::Finished() || !BannerEnabledInConfig) return;
   engine::Log::Info("BANNER: CREATE");
   if (auto* max = MaxManager::Instance()) max->ShowBanner();
   SetBottomElementsPos(true);
@@ -77,19 +79,21 @@ void AdsManager::ShowBannerWithDelay(int seconds) {
 }
 
 void AdsManager::OnBannerLoaded() {
-  if (Configuration::SimpleVersion::IsEnabled()) SetBottomElementsPos(true);
+  if (Configuration::SimpleVersion::IsEnabled() && BannerEnabledInConfig) SetBottomElementsPos(true);
 }
 
 void AdsManager::OnFinishTutorial() {
-  if (Configuration::SimpleVersion::IsEnabled()) SetBottomElementsPos(true);
+  if (Configuration::SimpleVersion::IsEnabled() && BannerEnabledInConfig) SetBottomElementsPos(true);
 }
 
 void AdsManager::OnLoadedBannerSettingsFromConfig(bool bannerEnable) {
   BannerEnabledInConfig = bannerEnable;
-  if (bannerEnable)
+  if (bannerEnable) {
     CreateBanner();
-  else
-    HideBanner();
+    return;
+  }
+  HideBanner();
+  SetBottomElementsPos(false);  // nothing is left for the bar to clear
 }
 
 void AdsManager::SetBottomElementsPos(bool up) {

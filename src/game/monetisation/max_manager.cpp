@@ -51,7 +51,7 @@ void MaxManager::Init() {
   }
   mediation->SetSdkKey(settings.sdkKey);
   mediation->InitializeSdk();
-  Invoke("ShowBanner", kBannerAfterInitDelay, [this] { ShowBanner(); });
+  Invoke("ShowBanner", kBannerAfterInitDelay, [this] { ShowBannerUnlessSwitchedOff(); });
 }
 
 void MaxManager::OnSdkInitialized() {
@@ -214,6 +214,12 @@ void MaxManager::ShowBanner() {
 
 void MaxManager::HideBanner() {
   if (mediation) mediation->HideBanner(bannerAdUnitId);
+}
+
+// Whatever the tutorial, but never against a configuration that switched banners off.
+void MaxManager::ShowBannerUnlessSwitchedOff() {
+  if (const AdsManager* ads = AdsManager::Instance(); ads && !ads->BannerEnabledInConfig) return;
+  ShowBanner();
 }
 
 // ---- revenue

@@ -50,6 +50,7 @@ class MaxManager : public engine::SingletonBehaviour<MaxManager> {
   void InitializeRewardedAds();
   void InitializeBannerAds();
   void CreateBanner();
+  void ShowBannerUnlessSwitchedOff();
 
   void HoldTimeUntilInitialised();
   engine::Routine ReleaseTimeAfterWait();

@@ -1,6 +1,7 @@
 #include "platform/analytics/json_lines_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/rotating_file.h"
 
 namespace platform {
 namespace {
@@ -41,13 +43,30 @@ void Succeeded(const std::filesystem::path& file) {
   FailureRuns().erase(it);
 }
 
+int OpenForAppend(const std::filesystem::path& file, int extraFlags = 0) {
+  return ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | extraFlags, 0644);
+}
+
+// A file the line would take over the cap is moved aside first; the open descriptor follows.
+int RotateIfFull(const std::filesystem::path& file, int fd, std::size_t adding) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !engine::WouldOverflow(static_cast<std::uintmax_t>(info.st_size), adding)) return fd;
+  ::close(fd);
+  const std::error_code error = engine::RotateFile(file);
+  if (!error) return OpenForAppend(file);
+  // A file that cannot move aside is cut instead: it stays bounded either way.
+  engine::Log::Error("Could not move " + file.string() + " aside, so it starts again empty: " + error.message());
+  return OpenForAppend(file, O_TRUNC);
+}
+
 }  // namespace
 
 bool AppendJsonLine(const std::filesystem::path& file, const nlohmann::ordered_json& record) {
   if (file.empty()) return false;
   // Text that is not UTF-8 is replaced rather than thrown over.
   const std::string line = record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = OpenForAppend(file);
+  if (fd >= 0) fd = RotateIfFull(file, fd, line.size());
   if (fd < 0) {
     Failed(file, "Could not open " + file.string() + ": " + std::strerror(errno));
     return false;

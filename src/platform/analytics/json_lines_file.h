@@ -1,6 +1,7 @@
 #pragma once
 // Appends records to a file of JSON lines, one complete line per write, so a reader never sees half
-// a record and a crash loses at most the line being written.
+// a record and a crash loses at most the line being written. The file is moved aside at its cap,
+// keeping two older copies (engine/rotating_file.h).
 #include <filesystem>
 #include <nlohmann/json.hpp>
 

@@ -122,6 +122,7 @@ TEST_F(ABTestsTest, ATestValueDiffersFromTheDocumentsWhereTheRulesSaySo) {
   handler.ApplyParametherFromABTest("interstitials_frequency", "900");
   handler.ApplyParametherFromABTest("banner_enabled", "false");
   EXPECT_TRUE(Levels::LevelsManager::Instance()->levelsEnabled) << "\"no\" from a test changes nothing";
+  EXPECT_EQ(log.Count(R"(Configuration: "level_up" = "no" is not true or false; left unchanged)"), 1u);
   EXPECT_FLOAT_EQ(handler.boxesSpawner->SpawnBoxMinSec, boxMin);
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 900);
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->currTimer, timer) << "the countdown runs on";

@@ -140,6 +140,35 @@ TEST_F(ConfigApplyTest, BoxKindsFollowTrueAndFalseOnlyAndLevelsAnythingButTrueTu
   EXPECT_TRUE(handler().boxesSpawner->Contains(EventType::CoinsBox)) << "\"yes\" neither removes nor adds";
   EXPECT_FALSE(handler().boxesSpawner->Contains(EventType::MagnetBox));
   EXPECT_FALSE(Levels::LevelsManager::Instance()->levelsEnabled);
+  EXPECT_EQ(log.Count(R"(Configuration: "instant_bonus_coins" = "yes" is not true or false; left unchanged)"), 1u);
+  EXPECT_EQ(log.Count(R"(Configuration: "level_up" = "no" is not true or false; levels are off)"), 1u);
+}
+
+// Every key with a value of the wrong kind: each is named in one line and the game keeps its own
+// value, but for the levels, which anything but true turns off.
+TEST_F(ConfigApplyTest, EveryKeyOfTheWrongKindIsLoggedWithItsKeyAndSkipped) {
+  StartWith("");
+  std::map<std::string, std::string> own = ReceiverValues();
+  nlohmann::ordered_json defaults;
+  for (const auto& key : TuningKeys()) defaults[std::string(key.name)] = "maybe";
+  WriteDocument(nlohmann::ordered_json{{"DefaultValues", defaults}}.dump());
+  Restart();
+  Frames(3);
+  EXPECT_EQ(scene().name(), kMainScene);
+  own["level_up"] = "false";
+  own["x2timeboost_bonus"] = "false";  // every application removes the speed box
+  EXPECT_EQ(ReceiverValues(), own);
+  for (const auto& key : TuningKeys()) {
+    std::string line = std::string(R"(Configuration: ")") + std::string(key.name) + R"(" = "maybe" is not )" +
+                       std::string(Configuration::KindName(key.kind)) + "; left unchanged";
+    if (key.name == "level_up") line = R"(Configuration: "level_up" = "maybe" is not true or false; levels are off)";
+    if (key.name == "x2timeboost_bonus")
+      line = R"(Configuration: DefaultValues "x2timeboost_bonus" skipped: never read from a document)";
+    EXPECT_EQ(log.Count(line), 1u) << line;
+  }
+  const std::string cached = engine::ReadFile(dir.path() / "save.txt").value_or("");
+  EXPECT_EQ(nlohmann::json::parse(cached, nullptr, false)["DefaultValues"], nlohmann::json({{"level_up", "maybe"}}))
+      << "only the one value the game plays is cached";
 }
 
 TEST_F(ConfigApplyTest, TheSimplifiedSceneComesOnlyWhenADocumentSetsItTrue) {

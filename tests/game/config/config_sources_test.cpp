@@ -2,11 +2,13 @@
 // on the command line; each read one is cached, a broken one changes nothing.
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/game_object.h"
 #include "game/config/config.h"
 #include "game/config/config_loader.h"
+#include "game/config/document_reader.h"
 #include "game/monetisation/interstitials_manager.h"
 #include "game/progression/upgrades/super_upgrade.h"
 #include "support/game_fixture.h"
@@ -50,10 +52,37 @@ TEST_F(ConfigSourcesTest, TheCommandLineFileWinsOverTheDataFolderAndBothOutliveT
 TEST_F(ConfigSourcesTest, ADocumentThatIsNotJsonLogsOneLineAndChangesNothing) {
   Write(DataDocument(), R"({"DefaultValues": {"interstitials_frequency": 400)");
   Start();
-  EXPECT_EQ(log.Count("Configuration document is not a JSON object; nothing changed"), 1u);
+  EXPECT_EQ(log.Count("Configuration document " + DataDocument().string() +
+                      " refused: not JSON at line 1, column 50: syntax error while parsing object - unexpected end "
+                      "of input; expected '}'; nothing changed"),
+            1u);
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 120);
   EXPECT_FALSE(std::filesystem::exists(Cache()));
   EXPECT_FALSE(cfg().config.SetByDocument("interstitials_frequency"));
+}
+
+// What a start meets in the data folder: a refused document changes no value and leaves no cache,
+// whether the bytes after it, its size or a key given twice refused it.
+TEST_F(ConfigSourcesTest, AHostileDocumentAtStartIsNeitherAppliedNorCached) {
+  const std::string good = R"({"DefaultValues": {"interstitials_frequency": 400}})";
+  const std::pair<std::string, std::string> cases[] = {
+      {good + std::string("\0garbage", 8), "not JSON at line 1, column 52: a NUL byte"},
+      {good + std::string(Configuration::kMaxDocumentBytes * 3, ' '), "it is over 1048576 bytes"},
+      {R"({"DefaultValues": {"interstitials_frequency": 400}, "DefaultValues": {}})",
+       R"(the key "DefaultValues" appears twice in one object)"},
+  };
+  for (const auto& [text, reason] : cases) {
+    SCOPED_TRACE(reason);
+    Write(DataDocument(), text);
+    Start();
+    EXPECT_EQ(
+        log.Count("Configuration document " + DataDocument().string() + " refused: " + reason + "; nothing changed"),
+        1u);
+    EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 120);
+    EXPECT_FALSE(std::filesystem::exists(Cache()));
+    session->Close();
+    session.reset();
+  }
 }
 
 TEST_F(ConfigSourcesTest, ACutCacheIsLoggedAndIgnoredAndAMissingGivenFileIsNamed) {
@@ -61,7 +90,10 @@ TEST_F(ConfigSourcesTest, ACutCacheIsLoggedAndIgnoredAndAMissingGivenFileIsNamed
   GameOptions options = DefaultOptions();
   options.configFile = (dir.path() / "absent.json").string();
   Start(options);
-  EXPECT_TRUE(log.Contains("The cached configuration is not a usable document; ignored"));
+  EXPECT_EQ(log.Count("Configuration document " + Cache().string() +
+                      " refused: not JSON at line 1, column 39: syntax error while parsing object key - invalid "
+                      "string: missing closing quote; nothing changed"),
+            1u);
   EXPECT_TRUE(log.Contains("Configuration file " + options.configFile + " not found; not read"));
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 120);
 }
@@ -79,7 +111,7 @@ TEST_F(ConfigSourcesTest, ADocumentArrivingLaterIsAppliedOnTheNextFrameAndCached
   Frames(3);
   ASSERT_TRUE(later->held) << "asked at start";
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 120);
-  later->held({R"({"DefaultValues": {"interstitials_frequency": 480}})", ValueSource::File});
+  later->held({R"({"DefaultValues": {"interstitials_frequency": 480}})", ValueSource::File, "server"});
   Frames(1);
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 480);
   EXPECT_TRUE(engine::ReadFile(Cache()).value_or("").find("480") != std::string::npos);

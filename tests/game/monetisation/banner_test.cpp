@@ -47,18 +47,19 @@ TEST_F(BannerTest, AfterTheTutorialCreatingShowsItAndRaisesTheBarOnce) {
   EXPECT_EQ(shows(), 3);
 }
 
-TEST_F(BannerTest, TheConfigurationSwitchStopsShowButNotCreate) {
+TEST_F(BannerTest, TheConfigurationSwitchStopsShowAndCreate) {
   StartWithTutorial(true);
   adsManager().BannerEnabledInConfig = false;
   adsManager().ShowBanner();
   EXPECT_EQ(shows(), 0);
   adsManager().CreateBanner();
-  EXPECT_EQ(shows(), 1);
+  EXPECT_EQ(shows(), 0) << "the delayed create keeps to the switch too";
+  EXPECT_FALSE(adsManager().bottomElementsUp);
   adsManager().OnLoadedBannerSettingsFromConfig(false);
   EXPECT_EQ(ads().CallCount("HideBanner " + bannerId()), 1);
   adsManager().OnLoadedBannerSettingsFromConfig(true);
   EXPECT_TRUE(adsManager().BannerEnabledInConfig);
-  EXPECT_EQ(shows(), 2);
+  EXPECT_EQ(shows(), 1);
 }
 
 TEST_F(BannerTest, ShowWithDelayCreatesNowAndShowsAgainLater) {
@@ -87,6 +88,13 @@ TEST_F(BannerTest, TheAdLayerShowsItTenSecondsAfterStartingWhateverTheTutorial) 
   Seconds(0.3);
   EXPECT_EQ(shows(), 1);
   EXPECT_FALSE(adsManager().bottomElementsUp);
+}
+
+TEST_F(BannerTest, TheAdLayersTenSecondShowKeepsToTheConfigurationSwitch) {
+  StartWithTutorial(false);
+  adsManager().BannerEnabledInConfig = false;
+  Seconds(10.1);
+  EXPECT_EQ(shows(), 0);
 }
 
 struct BarCase {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/files.h"
 #include "engine/log.h"
+#include "engine/rotating_file.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -32,6 +35,29 @@ TEST(JsonLinesFileTest, ARunOfTheSameFailureIsLoggedOnceAndCountedWhenItClears) 
   std::filesystem::create_directory(file);
   EXPECT_FALSE(platform::AppendJsonLine(file, record));
   EXPECT_EQ(log.Count(failure), 2u) << "a new run is logged again";
+}
+
+TEST(JsonLinesFileTest, AFileAtItsCapIsMovedAsideKeepingTwoOlderCopies) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / "analytics.jsonl";
+  const auto older = [&](int generation) {
+    return std::filesystem::path(file.string() + "." + std::to_string(generation));
+  };
+  const nlohmann::ordered_json record = {{"event", "Tap"}};
+  for (const std::uintmax_t size :
+       {engine::kRotatedFileBytes - 10, engine::kRotatedFileBytes - 5, engine::kRotatedFileBytes - 1}) {
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << "{}"; }
+    std::filesystem::resize_file(file, size);
+    EXPECT_TRUE(platform::AppendJsonLine(file, record));
+    ASSERT_EQ(std::filesystem::file_size(file), record.dump().size() + 1) << "the line starts a new file";
+    EXPECT_EQ(engine::ReadFile(file), record.dump() + "\n");
+    EXPECT_EQ(std::filesystem::file_size(older(1)), size);
+  }
+  EXPECT_EQ(std::filesystem::file_size(older(2)), engine::kRotatedFileBytes - 5) << "the oldest copy is dropped";
+  EXPECT_FALSE(std::filesystem::exists(older(3)));
+
+  EXPECT_TRUE(platform::AppendJsonLine(file, record));
+  EXPECT_EQ(std::filesystem::file_size(file), 2 * record.dump().size() + 2) << "below the cap lines append";
 }
 
 }  // namespace
