@@ -1,7 +1,7 @@
 #pragma once
 // The headless run every benchmark plays: the given store, a fixed seed, no log on stderr.
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/scene/game_session.h"
 #include "platform/ads/ad_mode.h"
 

@@ -4,8 +4,8 @@
 
 #include "bench_session.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/scene.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/map.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"

@@ -6,7 +6,7 @@
 
 #include "bench_session.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/map.h"

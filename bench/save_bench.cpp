@@ -8,8 +8,8 @@
 
 #include "bench_session.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
-#include "engine/prefs_backups.h"
+#include "engine/store/prefs.h"
+#include "engine/store/prefs_backups.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"

@@ -5,7 +5,7 @@
 
 #include "bench_session.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/boosters/storm/falling_gem.h"
 #include "game/boosters/storm/gems_rain.h"
 #include "game/progression/collection/items_collection.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/event_system.h"
+#include "engine/ui/event_system.h"
 #include "full_board.h"
 #include "game/board/state/game_manager.h"
 #include "game/progression/upgrades/upgrade_ui_item.h"

@@ -15,7 +15,7 @@
 #include "desktop/frame_pacer.h"
 #include "desktop/game_window.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/scene/game_session.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/config/ab_tests_manager.h"
 #include "game/config/config.h"
 #include "game/config/config_handler.h"

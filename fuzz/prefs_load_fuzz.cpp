@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/save/save.h"
 #include "game/scene/game_session.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/date_time.h"
-#include "engine/prefs.h"
-#include "engine/prefs_backups.h"
-#include "engine/sqlite_support.h"
+#include "engine/store/prefs.h"
+#include "engine/store/prefs_backups.h"
+#include "engine/store/sqlite_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/application.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "engine/ui_dump.h"
+#include "engine/ui/ui_dump.h"
 #include "game/scene/game_session.h"
 #include "game/scene/game_summary.h"
 

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "desktop/letterbox.h"
-#include "engine/event_system.h"
 #include "engine/scene.h"
+#include "engine/ui/event_system.h"
 
 namespace desktop {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 namespace desktop {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/math.h"
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 namespace desktop {
 

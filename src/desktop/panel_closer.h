@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace desktop {
 

@@ -16,7 +16,7 @@
 #include "desktop/sprite_cache.h"
 #include "desktop/text_cache.h"
 #include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace desktop {
 

@@ -9,7 +9,7 @@
 
 #include "desktop/font_set.h"
 #include "desktop/text_layout.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace desktop {
 

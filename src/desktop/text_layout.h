@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace desktop {
 

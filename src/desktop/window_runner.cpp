@@ -15,7 +15,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/screen_capture.h"
-#include "engine/ui_dump.h"
+#include "engine/ui/ui_dump.h"
 #include "game/scene/game_session.h"
 #include "game/scene/game_summary.h"
 #include "game/ui/device_profile.h"

@@ -2,7 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "engine/web.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/audio.h"
-#include "engine/event_system.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 
 #include "engine/date_time.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
-#include "engine/prefs_backups.h"
+#include "engine/store/prefs.h"
+#include "engine/store/prefs_backups.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "e2e/child_process.h"
 #include "engine/files.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "support/temp_dir.h"
 
 namespace {

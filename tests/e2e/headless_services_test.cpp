@@ -6,7 +6,7 @@
 
 #include "e2e/child_process.h"
 #include "engine/files.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "promo_server.h"
 #include "support/game_fixture.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/number_text.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/save.h"
 #include "game/board/state/game_manager.h"

@@ -9,7 +9,7 @@
 #include "e2e/child_process.h"
 #include "engine/date_time.h"
 #include "engine/files.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
 #include "support/game_fixture.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "e2e/window_session.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 
 namespace {
 

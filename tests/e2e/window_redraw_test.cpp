@@ -14,10 +14,10 @@
 
 #include "desktop/game_window.h"
 #include "e2e/xvfb_display.h"
-#include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/event_system.h"
 #include "game/scene/game_session.h"
 #include "support/temp_dir.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/window_session.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "support/loopback_server.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 using namespace engine;
 

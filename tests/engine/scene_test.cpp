@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/wiring_check.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/scene/game_session.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/event_system.h"
 #include "engine/game_object.h"
+#include "engine/ui/event_system.h"
 #include "game/monetisation/max_manager.h"
 #include "platform/ads/local_ad_service.h"
 #include "support/board_fixture.h"

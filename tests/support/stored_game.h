@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/board_entry.h"
 #include "game/board/save/save.h"
 

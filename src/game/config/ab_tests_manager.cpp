@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/store/prefs.h"
 #include "game/config/config_handler.h"
 #include "game/config/tuning_keys.h"
 #include "game/services/analytics_manager.h"

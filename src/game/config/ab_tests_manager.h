@@ -9,7 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/config/parse_json.h"
 
 namespace Configuration {

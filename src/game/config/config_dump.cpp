@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/config/ab_tests_manager.h"
 #include "game/config/config.h"
 #include "game/config/config_handler.h"

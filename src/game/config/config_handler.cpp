@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/config/config_receivers.h"
 #include "game/config/first_scene.h"
 #include "game/config/simple_version.h"

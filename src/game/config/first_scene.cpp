@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/files.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/config/config.h"
 #include "game/config/simple_version.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/crosspromo/quarn_placement.h"
 
 class MoreGamesPanel : public engine::Behaviour {

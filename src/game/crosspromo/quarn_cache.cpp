@@ -1,6 +1,6 @@
 #include "game/crosspromo/quarn_cache.h"
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/crosspromo/quarn_logs.h"
 
 std::optional<Quarn::MyConfig> QuarnCache::LoadPreviousConfig() const {

@@ -10,8 +10,8 @@
 #include "engine/application.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/store/prefs.h"
 #include "game/crosspromo/quarn_logs.h"
 
 namespace {

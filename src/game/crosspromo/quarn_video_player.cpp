@@ -5,7 +5,7 @@
 #include "engine/pcm_clips.h"
 #include "engine/pixel_images.h"
 #include "engine/time.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace {
 uint64_t NextPlayerId() {

@@ -1,7 +1,7 @@
 #include "game/devtools/bot_finger.h"
 
 #include "engine/engine.h"
-#include "engine/event_system.h"
+#include "engine/ui/event_system.h"
 
 bool BotFinger::Reachable(const engine::GameObject* target) {
   if (!target || !target->activeInHierarchy()) return false;

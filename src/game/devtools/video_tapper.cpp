@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_watched_effect.h"

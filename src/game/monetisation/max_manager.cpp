@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/scene.h"
+#include "engine/store/prefs.h"
 #include "game/board/state/game_speed.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"

@@ -6,7 +6,7 @@
 
 #include "engine/animator.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace Ads {
 

@@ -8,7 +8,7 @@
 
 #include "engine/coroutine.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace Features {
 

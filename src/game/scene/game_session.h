@@ -8,7 +8,7 @@
 
 #include "engine/date_time.h"
 #include "engine/engine.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/ui/game_options.h"
 
 class GameSession {

@@ -1,6 +1,6 @@
 #include "game/services/play_time.h"
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 
 void PlayTime::Start() {
   if (!engine::Prefs::HasKey(kStartedKey))

@@ -6,7 +6,7 @@
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // beside it, the free-coins pill at the right end.
 #include <string>
 
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/ui/scene_roots.h"
 
 enum class CountdownSlot : int { Left = 0, Right = 1 };

@@ -1,7 +1,7 @@
 #include "game/ui/device_profile.h"
 
 #include "engine/application.h"
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 constexpr DeviceProfile kPhone{720, 1280, 320, 720};

@@ -3,7 +3,7 @@
 // left, so buttons never cover one another or the board.
 #include <string>
 
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/ui/scene_roots.h"
 
 enum class SideSlot : int {

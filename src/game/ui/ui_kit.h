@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace ui {
 

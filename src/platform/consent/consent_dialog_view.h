@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "platform/share/share_sheet.h"
 
 namespace platform {

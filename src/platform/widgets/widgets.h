@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace platform::widgets {
 

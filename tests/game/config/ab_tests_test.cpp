@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/config/ab_tests_manager.h"
 #include "game/config/config.h"

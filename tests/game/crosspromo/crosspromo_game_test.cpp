@@ -7,9 +7,9 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "engine/event_system.h"
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui.h"
 #include "game/crosspromo/crosspromo_view.h"
 #include "game/crosspromo/more_games_spots.h"
 #include "game/crosspromo/quarn_displayer.h"

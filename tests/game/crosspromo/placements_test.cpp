@@ -5,10 +5,10 @@
 
 #include "config_maker.h"
 #include "engine/application.h"
-#include "engine/event_system.h"
 #include "engine/game_object.h"
 #include "engine/pixel_images.h"
-#include "engine/ui.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui.h"
 #include "game/crosspromo/quarn_displayer.h"
 #include "game/crosspromo/quarn_image_downloader.h"
 #include "kit_fixture.h"

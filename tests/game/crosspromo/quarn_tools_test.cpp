@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/files.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/pcm_clips.h"
 #include "engine/pixel_images.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/crosspromo/quarn_displayer.h"
 #include "game/crosspromo/quarn_video_player.h"
 #include "kit_fixture.h"

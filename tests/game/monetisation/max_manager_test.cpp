@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/monetisation/ads_fixture.h"
 #include "game/scene/main_scene.h"

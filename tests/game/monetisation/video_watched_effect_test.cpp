@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "engine/event_system.h"
 #include "engine/scene.h"
+#include "engine/ui/event_system.h"
 #include "support/game_fixture.h"
 
 namespace {

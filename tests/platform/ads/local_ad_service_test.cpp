@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/event_system.h"
 #include "engine/scene.h"
+#include "engine/ui/event_system.h"
 #include "game/monetisation/ads_fixture.h"
 
 namespace {

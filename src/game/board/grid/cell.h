@@ -6,9 +6,9 @@
 
 #include "engine/component.h"
 #include "engine/coroutine.h"
-#include "engine/event_system.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui.h"
 
 class CoinsProduce;
 class Minion;

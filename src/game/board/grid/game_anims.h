@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/math.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class GameAnims {
  public:

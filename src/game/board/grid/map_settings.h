@@ -2,7 +2,7 @@
 // Chooses the board layout from the device's screen and applies it to the grid.
 #include "engine/component.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "engine/wiring_check.h"
 #include "game/board/grid/device_settings.h"
 

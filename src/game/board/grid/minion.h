@@ -4,9 +4,9 @@
 
 #include "engine/animator.h"
 #include "engine/component.h"
-#include "engine/event_system.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ui/event_system.h"
 
 class Cell;
 

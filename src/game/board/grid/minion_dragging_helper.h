@@ -1,9 +1,9 @@
 #pragma once
 // A touch target behind a cell's tier badge: a drag that starts on the badge moves the cell's weapon.
 #include "engine/component.h"
-#include "engine/event_system.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ui/event_system.h"
 
 class Cell;
 class Minion;

@@ -7,7 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/tween.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/map.h"

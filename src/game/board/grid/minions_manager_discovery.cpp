@@ -1,8 +1,8 @@
 // Discovery of a new tier: the panel that announces it, its timings and what its closing tells.
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/prefs.h"
-#include "engine/ui.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/ui.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"

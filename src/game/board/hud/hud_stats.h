@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class HudStats : public engine::Behaviour {
  public:

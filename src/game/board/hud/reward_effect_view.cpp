@@ -1,6 +1,6 @@
 #include "game/board/hud/reward_effect_view.h"
 
-#include "engine/rect_transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/ui_kit.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class UIManager : public engine::SingletonBehaviour<UIManager> {
  public:

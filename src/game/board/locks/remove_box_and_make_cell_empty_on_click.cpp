@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/clicker.h"
 

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/map_settings.h"

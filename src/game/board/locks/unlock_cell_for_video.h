@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class Cell;
 

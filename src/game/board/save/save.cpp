@@ -12,7 +12,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"

@@ -52,7 +52,7 @@ void SaveNotice::Start() {
     Show(trouble);
   } else if (!restored.empty()) {
     Show(RestoredMessage(restored));
-    hideAt_ = engine::Time::unscaledTime() + kRestoredShownFor;
+    hideAt_ = engine::Time::realtimeSinceStartup() + kRestoredShownFor;
   }
 }
 
@@ -62,7 +62,7 @@ void SaveNotice::Update() {
     Show(kDiskFull);
   } else if (shown_ == kDiskFull) {
     Hide();
-  } else if (hideAt_ >= 0 && engine::Time::unscaledTime() >= hideAt_) {
+  } else if (hideAt_ >= 0 && engine::Time::realtimeSinceStartup() >= hideAt_) {
     Hide();
   }
 }

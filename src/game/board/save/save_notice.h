@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/prefs.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/ui.h"
 
 class SaveNotice : public engine::SingletonBehaviour<SaveNotice> {
  public:

@@ -1,6 +1,6 @@
 #include "game/board/save/settings.h"
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/sound/sound_manager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/audio.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class Settings : public engine::SingletonBehaviour<Settings> {
  public:

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class SettingsSwitch : public engine::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #include "game/board/save/store_backups.h"
 
 #include "engine/date_time.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 
 bool StoreBackups::NoBackupToday() {
   const std::optional<engine::DateTime> newest = engine::Prefs::Current()->NewestBackup();

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/files.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/save/save.h"
 
 bool StoreHoldsBoard() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 
 StoredMoment ReadStoredMoment(std::string_view key) {
   StoredMoment read;

@@ -5,7 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/number_text.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 
 namespace {
 void LogUnreadable(std::string_view key) {

@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minion.h"

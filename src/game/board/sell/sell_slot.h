@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/event_system.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/minion.h"
 

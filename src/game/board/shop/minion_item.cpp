@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/cell_number_color.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"

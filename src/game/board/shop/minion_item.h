@@ -5,7 +5,7 @@
 
 #include "engine/animator.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class MinionItem : public engine::Behaviour {
  public:

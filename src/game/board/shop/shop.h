@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/board/shop/minion_item.h"
 
 class Shop : public engine::SingletonBehaviour<Shop> {

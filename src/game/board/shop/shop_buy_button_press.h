@@ -1,7 +1,7 @@
 #pragma once
 // Holding a buy button keeps the shop list from scrolling under the finger.
 #include "engine/component.h"
-#include "engine/event_system.h"
+#include "engine/ui/event_system.h"
 
 class ShopBuyButtonPress : public engine::Behaviour,
                            public engine::IPointerDownHandler,

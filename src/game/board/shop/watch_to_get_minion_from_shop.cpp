@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"

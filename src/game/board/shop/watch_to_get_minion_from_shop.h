@@ -4,7 +4,7 @@
 
 #include "engine/animator.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/board/shop/minion_item.h"
 
 class WatchToGetMinionFromShop : public engine::SingletonBehaviour<WatchToGetMinionFromShop> {

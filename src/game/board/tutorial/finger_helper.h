@@ -2,7 +2,7 @@
 // After the tutorial, a finger hint appears when the player has not touched the screen for a while.
 #include "engine/math.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class FingerHelper : public engine::SingletonBehaviour<FingerHelper> {
  public:

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "engine/tween.h"
 #include "game/board/grid/cell.h"

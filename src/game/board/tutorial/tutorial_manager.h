@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/board/tutorial/tutorial_step.h"
 
 class Minion;

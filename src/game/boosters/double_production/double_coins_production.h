@@ -7,7 +7,7 @@
 #include "engine/animator.h"
 #include "engine/date_time.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace Features {
 class VideoNotAvailableBadge;

@@ -3,7 +3,7 @@
 // removal that frees its cell and restarts the spawner of its kind.
 #include "engine/component.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class Cell;
 

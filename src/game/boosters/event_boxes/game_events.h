@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/boosters/event_boxes/event_type.h"
 
 namespace Tickets {

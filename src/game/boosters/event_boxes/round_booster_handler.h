@@ -4,7 +4,7 @@
 
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace Tickets {
 class MagnetMerge;

@@ -7,7 +7,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/boosters/event_boxes/round_booster_handler.h"
 
 namespace RoundBooster {

@@ -1,7 +1,7 @@
 #include "game/boosters/freebies/flying_item_button_handler.h"
 
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/boosters/freebies/flying_item_timer.h"
 #include "game/monetisation/ads_manager.h"
 

@@ -1,6 +1,6 @@
 #include "game/boosters/freebies/free_coins_timer.h"
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/freebies/free_coins_with_timer.h"
 #include "game/boosters/freebies/stored_moment.h"

@@ -1,6 +1,6 @@
 #include "game/boosters/freebies/free_coins_with_timer.h"
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"

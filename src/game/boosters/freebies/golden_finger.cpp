@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/prefs.h"
 #include "engine/scene.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/grid/cell.h"
 #include "game/board/sound/sound_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class GoldenFinger : public engine::SingletonBehaviour<GoldenFinger> {
  public:

@@ -5,7 +5,7 @@
 #include "engine/coroutine.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class StickyFingerAnimations : public engine::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #include "game/boosters/pick_a_box/box.h"
 
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/pick_a_box/i_reward.h"

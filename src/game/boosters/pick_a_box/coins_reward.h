@@ -6,7 +6,7 @@
 #include "engine/coroutine.h"
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/boosters/pick_a_box/i_reward.h"
 
 class RewardEffect;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/animator.h"
-#include "engine/event_system.h"
 #include "engine/tween.h"
+#include "engine/ui/event_system.h"
 #include "game/board/hud/reward_effect_view.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/boosters/pick_a_box/box.h"

@@ -3,7 +3,7 @@
 // event, and a head left alone goes away.
 #include "engine/component.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace Pinata {
 

@@ -6,7 +6,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace Pinata {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/crate.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class GiftBox : public engine::SingletonBehaviour<GiftBox> {
  public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"

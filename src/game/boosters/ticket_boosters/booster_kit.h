@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/services/analytics_event.h"
 
 namespace Tickets {

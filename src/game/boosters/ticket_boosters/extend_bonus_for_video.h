@@ -8,7 +8,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class DoubleCoinsProduction;
 

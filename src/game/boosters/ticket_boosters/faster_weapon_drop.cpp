@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_speed.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"

@@ -7,7 +7,7 @@
 #include "engine/component.h"
 #include "engine/coroutine.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class Minion;
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 
 std::optional<engine::DateTime> ReadStoredWaitEnd(std::string_view key, engine::TimeSpan period) {
   if (!engine::Prefs::HasKey(key)) return std::nullopt;

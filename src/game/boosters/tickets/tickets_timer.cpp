@@ -1,7 +1,7 @@
 #include "game/boosters/tickets/tickets_timer.h"
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/tickets/stored_wait.h"

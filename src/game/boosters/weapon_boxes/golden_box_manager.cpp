@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/stored_value.h"
 #include "game/boosters/event_boxes/game_event_object.h"

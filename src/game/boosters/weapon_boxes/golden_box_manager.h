@@ -6,7 +6,7 @@
 
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/boosters/weapon_boxes/weapon_delivery.h"
 
 namespace Features {

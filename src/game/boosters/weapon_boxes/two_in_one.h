@@ -6,7 +6,7 @@
 #include "engine/coroutine.h"
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace Tickets {
 class Tickets;

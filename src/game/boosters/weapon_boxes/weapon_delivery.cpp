@@ -1,6 +1,6 @@
 #include "game/boosters/weapon_boxes/weapon_delivery.h"
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/progression/achievements/achievements_enum.h"
 
 class Achievements;

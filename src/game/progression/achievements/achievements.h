@@ -7,7 +7,7 @@
 
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/progression/achievements/achievement.h"
 
 class Achievements : public engine::SingletonBehaviour<Achievements> {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/tween.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"

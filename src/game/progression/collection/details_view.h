@@ -4,7 +4,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace MinionsCollection {
 

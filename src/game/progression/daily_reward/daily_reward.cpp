@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/progression/daily_reward/minion_spawner.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"
 #include "game/board/state/minion_catalogue.h"

@@ -5,7 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace DailyReward {
 

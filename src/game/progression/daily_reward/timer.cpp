@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/state/utilities.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/progression/daily_reward/daily_reward.h"

@@ -8,7 +8,7 @@
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class RewardEffect;
 class UpgradeUIItem;

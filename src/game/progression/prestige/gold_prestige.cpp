@@ -1,7 +1,7 @@
 #include "game/progression/prestige/gold_prestige.h"
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"

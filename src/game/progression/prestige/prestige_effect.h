@@ -8,7 +8,7 @@
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/progression/prestige/prestige_type.h"
 
 namespace Prestige {

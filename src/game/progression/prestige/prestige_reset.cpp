@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"

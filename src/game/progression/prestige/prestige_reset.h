@@ -3,7 +3,7 @@
 // highest tier reached is kept for the collection.
 #include "engine/component.h"
 #include "engine/coroutine.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace Prestige {
 

@@ -7,7 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/progression/prestige/tank_prestige.h"
 
 namespace Prestige {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 enum class BuyFactor : int32_t { x1 = 0, Max = 1 };
 

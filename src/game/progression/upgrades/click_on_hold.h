@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/event_system.h"
-#include "engine/ui.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui.h"
 
 class ClickOnHoldHelper;
 class UpgradeUIItem;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/progression/upgrades/upgrade_base.h"
 #include "game/progression/upgrades/xcoin_marker.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/save/stored_value.h"
 
 namespace Upgrades::For_Gems {

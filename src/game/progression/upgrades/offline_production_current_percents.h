@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class OfflineProductionCurrentPercents : public engine::Behaviour {
  public:

@@ -5,7 +5,7 @@
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class UpgradeUIItem;
 

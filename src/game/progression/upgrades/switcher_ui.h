@@ -5,7 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class SwitcherUI : public engine::Behaviour {
  public:

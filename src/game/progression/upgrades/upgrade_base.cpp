@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/store/prefs.h"
 #include "game/board/save/stored_value.h"
 #include "game/progression/upgrades/upgrade_ui_item.h"
 

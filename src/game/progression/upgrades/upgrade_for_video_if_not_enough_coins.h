@@ -2,7 +2,7 @@
 // "OUT OF MONEY?": when a purchase falls short, coins for a video, at most once a FrequencySec.
 #include "engine/animator.h"
 #include "engine/game_object.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class RewardEffect;
 

@@ -1,6 +1,6 @@
 #include "game/progression/upgrades/upgrades_for_ads.h"
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/progression/upgrades/click_on_hold.h"

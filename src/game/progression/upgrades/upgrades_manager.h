@@ -8,7 +8,7 @@
 
 #include "engine/game_object.h"
 #include "engine/singleton_behaviour.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/progression/upgrades/upgrade_base.h"
 #include "game/progression/upgrades/upgrade_economy.h"
 

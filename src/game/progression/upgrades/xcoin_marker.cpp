@@ -1,9 +1,9 @@
 #include "game/progression/upgrades/xcoin_marker.h"
 
 #include "engine/engine.h"
-#include "engine/rect_transform.h"
 #include "engine/tween.h"
-#include "engine/ui.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 
 namespace Upgrades {
 

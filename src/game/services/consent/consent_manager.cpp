@@ -1,7 +1,7 @@
 #include "game/services/consent/consent_manager.h"
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/monetisation/max_manager.h"
 #include "game/services/service_links.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/state/game_speed.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/consent/gdpr_localization.h"

@@ -6,7 +6,7 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/services/service_links.h"

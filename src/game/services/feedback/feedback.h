@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class Feedback : public engine::Behaviour {
  public:

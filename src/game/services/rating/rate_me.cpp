@@ -2,7 +2,7 @@
 
 #include "engine/animator.h"
 #include "engine/game_object.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/services/service_links.h"
 #include "platform/url/link_opener.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/animator.h"
-#include "engine/prefs.h"
-#include "engine/ui.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/ui.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
 #include "game/services/box_drop.h"

@@ -8,7 +8,7 @@
 #include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/coroutine.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class Share : public engine::Behaviour {
  public:

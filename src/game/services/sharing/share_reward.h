@@ -2,7 +2,7 @@
 // The coins promised for a share, offered 5 s after the share sheet opened and paid through the
 // reward fly.
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 class RewardEffect;
 

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
-#include "engine/ui.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/ui.h"
 #include "engine/web.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/event_system.h"
+#include "engine/ui/event_system.h"
 #include "game/board/grid/coins_produce.h"
 #include "game/board/state/utilities.h"
 #include "support/board_fixture.h"

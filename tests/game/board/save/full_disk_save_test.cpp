@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/number_text.h"
-#include "engine/prefs.h"
-#include "engine/ui.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/ui.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/save/save.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/board/save/save.h"
 #include "game/scene/game_session.h"
 #include "support/game_fixture.h"

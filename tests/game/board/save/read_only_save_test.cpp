@@ -13,8 +13,8 @@
 
 #include "engine/files.h"
 #include "engine/number_text.h"
-#include "engine/prefs.h"
-#include "engine/ui.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/ui.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/nrbf_builder.h"
 #include "game/board/save/save.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio.h"
-#include "engine/event_system.h"
+#include "engine/ui/event_system.h"
 #include "game/board/sound/sound_manager.h"
 #include "support/game_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/number_text.h"
-#include "engine/prefs.h"
-#include "engine/prefs_backups.h"
+#include "engine/store/prefs.h"
+#include "engine/store/prefs_backups.h"
 #include "engine/time.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/save.h"
 #include "game/board/save/save_notice.h"

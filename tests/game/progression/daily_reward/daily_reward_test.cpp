@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "game/progression/daily_reward/minion_spawner.h"
 #include "game/progression/daily_reward/reward.h"
 #include "game/progression/daily_reward/timer.h"

@@ -1,4 +1,4 @@
-#include "engine/sqlite_support.h"
+#include "engine/store/sqlite_support.h"
 
 #include <cctype>
 

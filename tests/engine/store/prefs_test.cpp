@@ -1,4 +1,4 @@
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

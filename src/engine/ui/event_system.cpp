@@ -1,11 +1,11 @@
-#include "engine/event_system.h"
+#include "engine/ui/event_system.h"
 
 #include <functional>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 
 #include <bit>
 #include <cstdint>
@@ -112,7 +112,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) { Current()-
 bool Prefs::HasKey(std::string_view key) { return Current()->HasKey(key); }
 void Prefs::DeleteKey(std::string_view key) { Current()->DeleteKey(key); }
 void Prefs::DeleteAll() { Current()->DeleteAll(); }
-bool Prefs::Save() { return Current()->Commit(); }
+bool Prefs::Save() { return Current()->CommitNow(); }
 bool Prefs::StartBackup() { return Current()->StartBackup(); }
 
 void Prefs::CommitIfDirty() {

@@ -1,9 +1,9 @@
-#include "engine/ui_dump.h"
+#include "engine/ui/ui_dump.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene.h"
-#include "engine/ui.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 

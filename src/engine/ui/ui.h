@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/event_system.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 

@@ -48,6 +48,8 @@ class PrefsStore {
   virtual void DeleteAll() = 0;
   // Writes the changes made since the last commit; does nothing when there are none.
   virtual bool Commit() = 0;
+  // A commit at pause or quit, when the game may not come back: it skips any wait between retries.
+  virtual bool CommitNow() { return Commit(); }
   virtual bool Dirty() const = 0;
   // A store read from where it cannot be written: every commit fails and keeps its changes pending.
   virtual bool ReadOnly() const { return false; }
@@ -125,6 +127,7 @@ class SqlitePrefsStore : public MemoryPrefsStore {
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
   bool Commit() override;
+  bool CommitNow() override;
   std::string RestoredBackupDate() const override { return restoredBackup_; }
   bool StartBackup() override;
   std::optional<DateTime> NewestBackup() const override;
@@ -159,7 +162,7 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  static bool Save();  // commits now
+  static bool Save();  // commits now, at pause and quit, without the full disk's wait
   // A copy of the committed store, as an import that replaces stored values takes first.
   static bool StartBackup();
 

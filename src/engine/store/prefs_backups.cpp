@@ -1,11 +1,11 @@
-#include "engine/prefs_backups.h"
+#include "engine/store/prefs_backups.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/sqlite_support.h"
+#include "engine/store/sqlite_support.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 // Rolling backups of the store: what they hold, how many are kept, and a damaged store coming back
 // from the newest good one.
-#include "engine/prefs_backups.h"
+#include "engine/store/prefs_backups.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/date_time.h"
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "support/temp_dir.h"
 
 namespace engine {

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
-#include "engine/prefs_backups.h"
-#include "engine/sqlite_support.h"
+#include "engine/store/prefs.h"
+#include "engine/store/prefs_backups.h"
+#include "engine/store/sqlite_support.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -363,7 +364,10 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
 }
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool readOnly, StoreTrouble trouble)
-    : MemoryPrefsStore(readOnly, trouble), file_(std::move(file)), db_(db), lastAttempt_(Time::unscaledTime()) {}
+    : MemoryPrefsStore(readOnly, trouble),
+      file_(std::move(file)),
+      db_(db),
+      lastAttempt_(Time::realtimeSinceStartup()) {}
 
 // Left in rollback-journal mode, the file can be read where its companions cannot be made: a
 // read-only mount, a copied folder, another user's files. A store still open elsewhere stays in WAL.
@@ -400,18 +404,24 @@ bool SqlitePrefsStore::Commit() {
   return true;
 }
 
+bool SqlitePrefsStore::CommitNow() {
+  // Space may have come back within the wait; a quit that skipped the try would lose that play.
+  if (Trouble() == StoreTrouble::DiskFull) lastAttempt_ = -std::numeric_limits<double>::infinity();
+  return Commit();
+}
+
 void SqlitePrefsStore::NoteFailedCommit(int code, const std::string& reason) {
   // Logged once per run of failures; the changes stay pending for the next commit.
   if (!lastCommitFailed_) Log::Error("Preference store commit failed: " + reason);
   lastCommitFailed_ = true;
   if (OutOfSpace(code, file_)) {
     SetTrouble(StoreTrouble::DiskFull);
-    lastAttempt_ = Time::unscaledTime();
+    lastAttempt_ = Time::realtimeSinceStartup();
   }
 }
 
 bool SqlitePrefsStore::ReadyToRetry() {
-  const double now = Time::unscaledTime();
+  const double now = Time::realtimeSinceStartup();
   // A clock that went back belongs to a new engine: no wait is owed from the old one.
   if (now >= lastAttempt_ && now - lastAttempt_ < kRetrySeconds) return false;
   lastAttempt_ = now;

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
+#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "support/failing_vfs.h"
 #include "support/temp_dir.h"
@@ -125,6 +125,25 @@ TEST_F(StoreTroubleTest, ACommitOnAFullDiskKeepsTheLastGoodStoreAndIsRetriedEver
   EXPECT_EQ(store->Trouble(), StoreTrouble::None);
   EXPECT_EQ(log.Count("Preference store " + file_.string() + " is saved again"), 1u);
   EXPECT_EQ(log.Lines().size(), 2u);
+  store.reset();
+  EXPECT_EQ(SqlitePrefsStore::Open(file_)->GetString("TotalCoins", ""), "5678");
+}
+
+TEST_F(StoreTroubleTest, ACommitAtPauseOrQuitTriesAtOnceWithoutTheWait) {
+  FailingVfs vfs;
+  auto store = SqlitePrefsStore::Open(file_);
+  vfs.FailWrites(SQLITE_FULL);
+  store->SetString("TotalCoins", "5678");
+  ASSERT_FALSE(store->Commit());
+  const int refused = vfs.WritesRefused();
+  PlaySeconds(5);
+  EXPECT_FALSE(store->CommitNow());
+  EXPECT_GT(vfs.WritesRefused(), refused) << "tried at once, 25 s before the next retry";
+
+  vfs.FailWrites(0);
+  PlaySeconds(5);
+  EXPECT_TRUE(store->CommitNow()) << "the space that came back within the wait is used";
+  EXPECT_EQ(store->Trouble(), StoreTrouble::None);
   store.reset();
   EXPECT_EQ(SqlitePrefsStore::Open(file_)->GetString("TotalCoins", ""), "5678");
 }
