@@ -37,6 +37,8 @@ class PrefsStore {
   virtual bool Dirty() const = 0;
   // A store read from where it cannot be written: every commit fails and keeps its changes pending.
   virtual bool ReadOnly() const { return false; }
+  // From now on every commit fails and keeps its changes pending, as for a store opened read-only.
+  virtual void MarkReadOnly() = 0;
 };
 
 // Holds the values and the changes not yet committed; on its own it serves tests, and sessions
@@ -56,6 +58,7 @@ class MemoryPrefsStore : public PrefsStore {
   bool Commit() override;
   bool Dirty() const override;
   bool ReadOnly() const override { return readOnly_; }
+  void MarkReadOnly() override { readOnly_ = true; }
 
  protected:
   const PrefValue* Find(std::string_view key) const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -40,9 +41,9 @@ void ABTestsManager::TryJoinToTestGroup(const parseJSON& config) {
     JoinNewPlayer(config);
     return;
   }
-  const std::string stored = engine::Prefs::GetString(kTestKey);
+  const std::string stored = ReadStoredText(kTestKey, kReferenceGroup);
   if (stored == kReferenceGroup) return;
-  currentCohort = engine::Prefs::GetInt(kCohortKey, 0);
+  currentCohort = ReadStoredInt(kCohortKey, 0);
   if (!config.aBTests) return;
   for (const ABTest& test : *config.aBTests)
     if (test.id == stored) ApplyABTestParamethers(test.Paramethers, test.id);

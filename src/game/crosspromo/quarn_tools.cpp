@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/board/save/stored_value.h"
 #include "engine/application.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -49,7 +50,7 @@ std::string GeneratedKey(const std::string& prefix) {
 
 std::string QuarnTools::GetUDID(const QuarnDevice& device) {
   if (!device.uniqueDeviceId.empty() && device.uniqueDeviceId != "n/a") return device.uniqueDeviceId;
-  std::string stored = engine::Prefs::GetString(std::string(kUdidKey), "");
+  std::string stored = ReadStoredText(kUdidKey, "");
   if (stored.empty()) {
     stored = GeneratedKey(device.udidPrefix);
     engine::Prefs::SetString(std::string(kUdidKey), stored);

@@ -1,5 +1,6 @@
 #include "game/monetisation/max_manager.h"
 
+#include "game/board/save/stored_value.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -29,7 +30,7 @@ void MaxManager::Awake() {
 
 void MaxManager::Start() {
   if (Instance() != this) return;
-  if (engine::Prefs::GetInt(kFirstStartKey, 0) != 1) HoldTimeUntilInitialised();
+  if (!ReadStoredFlag(kFirstStartKey)) HoldTimeUntilInitialised();
   Init();
 }
 

@@ -1,5 +1,7 @@
 // Discovery of a new tier: the panel that announces it, its timings and what its closing tells.
 #include "engine/engine.h"
+#include "game/board/save/stored_value.h"
+#include "game/board/state/minion_catalogue.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
@@ -34,9 +36,11 @@ void Fire(const engine::Ref<engine::Animator>& anim, const char* trigger) {
   if (anim) anim->SetTrigger(trigger);
 }
 
-int32_t HighestEverReached() { return engine::Prefs::GetInt(MinionsManager::kHighestReachedKey, 0); }
-
 }  // namespace
+
+int32_t MinionsManager::HighestEverReached() { return ReadStoredIntInRange(kHighestReachedKey, 0, ::kTierCount - 1, 0); }
+
+bool MinionsManager::HidesKnownWeapons() { return ReadStoredFlag(kHideKnownWeaponKey); }
 
 void MinionsManager::NewMinionDiscovered(Minion* m) {
   LastUnlockedMinion = m->Index + 1;
@@ -51,7 +55,7 @@ void MinionsManager::NewMinionDiscovered(Minion* m) {
 }
 
 bool MinionsManager::IsTierKnown(int32_t tier) const {
-  return engine::Prefs::GetInt(kHideKnownWeaponKey, 0) == 1 && HighestEverReached() >= tier + 1;
+  return HidesKnownWeapons() && HighestEverReached() >= tier + 1;
 }
 
 engine::Routine MinionsManager::StartDiscoveredEffect() {
@@ -94,7 +98,7 @@ void MinionsManager::ShowDiscoveryPanel(int32_t tier) {
   if (TapToContinueAnim) TapToContinueAnim->gameObject()->SetActive(false);
   const GameManager* gm = GameManager::Instance();
   if (gm && gm->TotalGold >= 1) {
-    if (engine::Prefs::GetInt(kHideKnownWeaponKey, 0) == 1)
+    if (HidesKnownWeapons())
       Show(hideKnowsWeapon, false);
     else if (!Configuration::SimpleVersion::IsEnabled())
       Show(hideKnowsWeapon, true);
@@ -165,7 +169,7 @@ void MinionsManager::OnClick_HideKnownWeapon() {
   canTapToContinue = true;
   OnClick_NewMinionDiscovered();
   Invoke("ResetCanClickHideKnownWeaponFlag", kToggleCooldown, [this] { ResetCanClickHideKnownWeaponFlag(); });
-  const int32_t option = engine::Prefs::GetInt(kHideKnownWeaponKey, 0) == 1 ? 0 : 1;
+  const int32_t option = HidesKnownWeapons() ? 0 : 1;
   engine::Prefs::SetInt(kHideKnownWeaponKey, option);
   Show(knownWeaponCheckbox, option == 1);
   SoundManager::Play(Sounds::ButtonClick);

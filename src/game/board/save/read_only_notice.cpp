@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/board/save/save.h"
 
 std::string ReadOnlyNotice::Message(const std::filesystem::path& folder) {
   return "This game cannot be saved: " + folder.string() + " is read-only";
@@ -13,7 +14,7 @@ void ReadOnlyNotice::Start() {
   const bool readOnly = engine::Prefs::Current()->ReadOnly();
   if (NoticeGO) NoticeGO->SetActive(readOnly);
   if (!readOnly) return;
-  const std::string message = Message(engine::DataFolder::Get());
+  const std::string message = Save::StoreIsNewer() ? kNewerSave : Message(engine::DataFolder::Get());
   engine::Log::Warning(message);
   if (NoticeText) NoticeText->text = message;
 }

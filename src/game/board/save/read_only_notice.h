@@ -12,6 +12,7 @@ class ReadOnlyNotice : public engine::Behaviour {
   engine::Ref<engine::GameObject> NoticeGO;
   engine::Ref<engine::Text> NoticeText;
 
+  static constexpr const char* kNewerSave = "This save comes from a newer version of the game";
   // "This game cannot be saved: <folder> is read-only".
   static std::string Message(const std::filesystem::path& folder);
 

@@ -1,5 +1,6 @@
 #include "game/board/shop/minion_item.h"
 
+#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -23,7 +24,7 @@ bool TutorialAtUseYourCoins() {
 }
 }  // namespace
 
-std::string MinionItem::BoughtKey(int32_t tier) { return "ShopItemBought_" + std::to_string(tier); }
+std::string MinionItem::BoughtKey(int32_t tier) { return kBoughtKeyPrefix + std::to_string(tier); }
 
 void MinionItem::StoreBoughtCount() const {
   if (Index > 0) engine::Prefs::SetInt(BoughtKey(Index), HowManyBought);
@@ -74,7 +75,7 @@ void MinionItem::OnClick_Buy() {
   if (TutorialAtUseYourCoins()) TutorialManager::Instance()->OnMinionBuy();
 
   SoundManager::Play(Sounds::OnMinionBuy);
-  HowManyBought += 1;
+  HowManyBought = SaturatingAdd(HowManyBought, 1);
   StoreBoughtCount();
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::TinySpender);
   UpdatePriceFromShop();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/save/stored_value.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -137,7 +138,7 @@ void BoxesSpawner::SpawnBox() {
 }
 
 GameEvent* BoxesSpawner::GetRoundBoosterFromSequence() {
-  const int n = std::max(0, engine::Prefs::GetInt(kRoundBoosterNumberKey, 0));
+  const int n = ReadStoredCount(kRoundBoosterNumberKey);
   const bool speed = SpeedRoundBoosterEnable && speedBoostBox;
   const bool coins = CoinsRoundBoosterEnable && coinsBox;
   const bool magnet = MagnetRoundBoosterEnable && MagnetAllowed() && magnetBox;
@@ -156,7 +157,8 @@ GameEvent* BoxesSpawner::GetRoundBoosterFromSequence() {
   return nullptr;
 }
 
-void BoxesSpawner::IncreaseRoundBoosterNumber(int number) { engine::Prefs::SetInt(kRoundBoosterNumberKey, number + 1); }
+void BoxesSpawner::IncreaseRoundBoosterNumber(int number) { engine::Prefs::SetInt(kRoundBoosterNumberKey, SaturatingAdd(number, 1));
+}
 
 void BoxesSpawner::ShowRoundBooster(const GameEvent& box) {
   engine::Log::Info("ShowRoundBooster: " + std::string(EventTypeName(box.EventType)));

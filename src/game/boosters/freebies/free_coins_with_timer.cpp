@@ -1,5 +1,6 @@
 #include "game/boosters/freebies/free_coins_with_timer.h"
 
+#include "game/board/save/stored_value.h"
 #include "engine/prefs.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/sound/sound_manager.h"
@@ -30,7 +31,7 @@ void FreeCoinsWithTimer::Update() {
 
 void FreeCoinsWithTimer::DisplayButton() {
   if (button) button->SetActive(true);
-  if (!engine::Prefs::HasKey(kClaimedOnceKey)) isAvailable = true;
+  if (!ReadStoredFlag(kClaimedOnceKey)) isAvailable = true;
   if (isAvailable) ShowFree();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "game/board/grid/crate.h"
@@ -21,7 +22,7 @@ int32_t BestTier() {
 
 void GiftBox::Start() {
   if (!FeatureActivated) return;
-  _giftLevel = std::clamp(engine::Prefs::GetInt(kGiftLevelKey, 0), 0, kMaxGiftLevel);
+  _giftLevel = ReadStoredCount(kGiftLevelKey, kMaxGiftLevel);
   StartIfAvailable();
 }
 

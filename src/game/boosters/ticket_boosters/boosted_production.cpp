@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/board/save/stored_value.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "game/board/sound/sound_manager.h"
@@ -17,8 +18,8 @@ double BoostedProduction::ProductionFactor() {
 }
 
 void BoostedProduction::Start() {
-  const float saved = engine::Prefs::GetFloat(kStoredKey, 0);
-  if (std::isfinite(saved) && saved > 0) Run(std::min(saved, duration * 100));
+  const float saved = ReadStoredSeconds(kStoredKey, BoosterKit::LongestRemaining(duration));
+  if (saved > 0) Run(saved);
 }
 
 void BoostedProduction::OnClick_Activate() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "game/board/grid/clicker.h"
@@ -22,8 +23,8 @@ void FasterWeaponDrop::SetTicketsCost(int32_t cost) {
 
 void FasterWeaponDrop::Start() {
   BoosterKit::WritePrice(costText, ticketsCost_);
-  const float saved = engine::Prefs::GetFloat(kStoredKey, 0);
-  if (std::isfinite(saved) && saved > 0) StartEffect(saved);
+  const float saved = ReadStoredSeconds(kStoredKey, BoosterKit::LongestRemaining(duration));
+  if (saved > 0) StartEffect(saved);
 }
 
 void FasterWeaponDrop::OnClick_Activate() {

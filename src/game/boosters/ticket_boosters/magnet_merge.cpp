@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
@@ -35,8 +36,8 @@ void MagnetMerge::SetTicketsCost(int32_t cost) {
 
 void MagnetMerge::Start() {
   BoosterKit::WritePrice(costText, ticketsCost_);
-  const float saved = engine::Prefs::GetFloat(kStoredKey, 0);
-  if (std::isfinite(saved) && saved > 0) StartEffect(saved);
+  const float saved = ReadStoredSeconds(kStoredKey, BoosterKit::LongestRemaining(duration));
+  if (saved > 0) StartEffect(saved);
 }
 
 void MagnetMerge::OnClick_Activate() {

@@ -1,5 +1,6 @@
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 
+#include "game/board/save/stored_value.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -22,6 +23,8 @@ namespace GameEvents::WeaponBox {
 namespace {
 constexpr const char* kTryCall = "TryToDrop";
 }
+
+bool WeaponsBoxSpawner::UsedBefore() { return ReadStoredFlag(kUsedBeforeKey); }
 
 void WeaponsBoxSpawner::Start() {
   Invoke("Init", kInitDelay, [this] { Init(); });
@@ -61,7 +64,7 @@ void WeaponsBoxSpawner::TryToDrop() {
   const AdsManager* ads = AdsManager::Instance();
   if (!map || !map->IsFreeCellAvailable() || !map->HaveThreeOrLessTheSameMinionsOnMap()) return;
   if (IsSpawnedWeaponBoxExist() || !ads || !ads->IsVideoAvailable()) return;
-  const bool used = engine::Prefs::GetInt(kUsedBeforeKey, 0) == 1;
+  const bool used = UsedBefore();
   const engine::Ref<GameEvent>& box = used ? videoWeaponsBoxPrefab : freeWeaponsBoxPrefab;
   // A drop that finds no cell keeps trying.
   if (box && Drop(*box)) CancelInvoke(kTryCall);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/board/save/stored_value.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/crates_manager.h"
@@ -18,9 +19,9 @@ void MinionSpawner::Start() {
 
 void MinionSpawner::ResumePendingCrate() {
   if (!engine::Prefs::HasKey(kPendingCrateKey)) return;
-  const int32_t tier = engine::Prefs::GetInt(kPendingCrateKey, -1);
-  if (tier < 0 || tier >= kTierCount) {
-    engine::Log::Warning("The stored daily crate tier " + std::to_string(tier) + " is out of range; dropped");
+  constexpr int32_t kDropped = -1;
+  const int32_t tier = ReadStoredIntInRange(kPendingCrateKey, 0, kTierCount - 1, kDropped);
+  if (tier == kDropped) {
     engine::Prefs::DeleteKey(kPendingCrateKey);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "game/board/grid/clicker.h"
@@ -77,7 +78,7 @@ void StarsPrestige::OnClick_CompletelyRestartGame() {
   gm->TotalGold -= next->GunsPartCost;
   StoreHighestReached();
   ZeroCoins();
-  gm->TotalStars += 1;
+  gm->TotalStars = SaturatingAdd(gm->TotalStars, 1);
   ScheduleWeaponRemoval(*this);
   if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;
   ForgetWeapons();

@@ -11,7 +11,7 @@
 namespace Upgrades {
 
 void UpgradeBase::LoadLevel() {
-  CurrentLevel = ReadStoredInt(StoredKey()).value_or(0);
+  CurrentLevel = ReadStoredInt(StoredKey(), 0);
   const int32_t clamped = std::clamp(CurrentLevel, 0, std::max(0, LastLevel()));
   if (clamped != CurrentLevel) {
     engine::Log::Warning("Stored upgrade level \"" + std::string(StoredKey()) + "\" = " + std::to_string(CurrentLevel) +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
@@ -25,7 +26,7 @@ void GDPRManager::Awake() {
 }
 
 bool GDPRManager::ShouldAskConsent() const {
-  if (engine::Prefs::GetInt(kAgreedKey, 0) == 1) return false;
+  if (ReadStoredFlag(kAgreedKey)) return false;
   const std::string& region = platform::LocaleInfo::Current().region;
   return std::find(gdpr_zones.begin(), gdpr_zones.end(), region) != gdpr_zones.end();
 }

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "game/boosters/tickets/tickets.h"
+#include "game/board/save/stored_value.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -66,7 +68,7 @@ std::string Feedback::MyEscapeURL(std::string_view text) {
 
 std::string Feedback::EmailBody() const {
   const GameManager* gm = GameManager::Instance();
-  const int32_t tickets = engine::Prefs::GetInt(kTicketsKey, 0);
+  const int32_t tickets = std::max(0, StoredInt(Tickets::Tickets::kCountKey).value_or(0));
   return "\n\n\n\n\nSystem info:" + OperatingSystem() +
          "\nGun Parts:" + Utilities::NiceCurrencyFormat(gm ? gm->TotalGold : 0, 2) +
          "\nTanks:" + Utilities::NiceCurrencyFormat(gm ? gm->TotalStars : 0, 2) +

@@ -1,5 +1,6 @@
 #include "game/services/rating/rate_me.h"
 
+#include "game/board/save/stored_value.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
@@ -11,7 +12,7 @@ void RateMe::Awake() {
   if (storePage.empty()) storePage = ServiceLinks::From(SettingsFile::Load()).storePage;
 }
 
-void RateMe::Start() { rateButtonPressed = engine::Prefs::GetInt(kRatePressedKey, 0) != 0; }
+void RateMe::Start() { rateButtonPressed = ReadStoredInt(kRatePressedKey, 0) != 0; }
 
 void RateMe::DisplayPanel() {
   if (!Panel) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/progression/prestige/gold_prestige.h"
 #include "engine/animator.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
@@ -14,7 +15,7 @@
 bool RateMeBoxSpawner::IsMilestone(int32_t tier, double xCoins) {
   static constexpr std::array<int32_t, 7> kTiers = {5, 12, 18, 24, 30, 40, 55};
   return std::find(kTiers.begin(), kTiers.end(), tier) != kTiers.end() &&
-         engine::Prefs::GetInt("GoldPrestigeWasActivated", 0) == 0 && xCoins < 40;
+         !Prestige::GoldPrestige::WasActivated() && xCoins < 40;
 }
 
 void RateMeBoxSpawner::Update() {

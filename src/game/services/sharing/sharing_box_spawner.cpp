@@ -1,5 +1,6 @@
 #include "game/services/sharing/sharing_box_spawner.h"
 
+#include "game/progression/prestige/gold_prestige.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -13,7 +14,7 @@
 #include "game/services/sharing/share.h"
 
 bool SharingBoxSpawner::IsMilestone(int32_t tier) {
-  return tier == 7 && engine::Prefs::GetInt("GoldPrestigeWasActivated", 0) == 0;
+  return tier == 7 && !Prestige::GoldPrestige::WasActivated();
 }
 
 void SharingBoxSpawner::Awake() {
