@@ -4,11 +4,11 @@
 #include <array>
 #include <charconv>
 
-#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "game/board/save/stored_value.h"
 #include "game/config/config_handler.h"
 #include "game/config/tuning_keys.h"
 #include "game/services/analytics_manager.h"

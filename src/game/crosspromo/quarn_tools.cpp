@@ -7,12 +7,12 @@
 #include <cmath>
 #include <set>
 
-#include "game/board/save/stored_value.h"
 #include "engine/application.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "game/board/save/stored_value.h"
 #include "game/crosspromo/quarn_logs.h"
 
 namespace {

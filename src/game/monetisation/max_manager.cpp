@@ -1,11 +1,11 @@
 #include "game/monetisation/max_manager.h"
 
-#include "game/board/save/stored_value.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/board/save/stored_value.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "platform/analytics/analytics_service.h"

@@ -1,14 +1,14 @@
 // Discovery of a new tier: the panel that announces it, its timings and what its closing tells.
 #include "engine/engine.h"
-#include "game/board/save/stored_value.h"
-#include "game/board/state/minion_catalogue.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/ui.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
+#include "game/board/state/minion_catalogue.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/tickets/tickets.h"
@@ -38,7 +38,9 @@ void Fire(const engine::Ref<engine::Animator>& anim, const char* trigger) {
 
 }  // namespace
 
-int32_t MinionsManager::HighestEverReached() { return ReadStoredIntInRange(kHighestReachedKey, 0, ::kTierCount - 1, 0); }
+int32_t MinionsManager::HighestEverReached() {
+  return ReadStoredIntInRange(kHighestReachedKey, 0, ::kTierCount - 1, 0);
+}
 
 bool MinionsManager::HidesKnownWeapons() { return ReadStoredFlag(kHideKnownWeaponKey); }
 
@@ -54,9 +56,7 @@ void MinionsManager::NewMinionDiscovered(Minion* m) {
   StartCoroutine(StartDiscoveredEffect());
 }
 
-bool MinionsManager::IsTierKnown(int32_t tier) const {
-  return HidesKnownWeapons() && HighestEverReached() >= tier + 1;
-}
+bool MinionsManager::IsTierKnown(int32_t tier) const { return HidesKnownWeapons() && HighestEverReached() >= tier + 1; }
 
 engine::Routine MinionsManager::StartDiscoveredEffect() {
   if (!canStartDiscoveredEffect) co_return;

@@ -15,7 +15,9 @@
 #include "game/monetisation/video_watched_effect.h"
 #include "game/services/analytics_manager.h"
 
-std::string UnlockCellForVideo::VideosKey(int field) { return kVideosKeyPrefix + std::to_string(field) + kVideosKeySuffix; }
+std::string UnlockCellForVideo::VideosKey(int field) {
+  return kVideosKeyPrefix + std::to_string(field) + kVideosKeySuffix;
+}
 
 void UnlockCellForVideo::Awake() {
   if (auto* ads = AdsManager::Instance()) ads->SetUnlockCellForVideo(this);

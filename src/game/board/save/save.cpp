@@ -169,7 +169,8 @@ void Save::LoadWithUpgrades() {
       },
   };
   bool loaded = false;
-  for (int32_t from = format; from < kCurrentFormat; ++from) loaded = kSteps[static_cast<size_t>(from)](*this) || loaded;
+  for (int32_t from = format; from < kCurrentFormat; ++from)
+    loaded = kSteps[static_cast<size_t>(from)](*this) || loaded;
   if (loaded) return;
   // The older file was imported by an earlier start; the store holds the game.
   if (OlderSaveFileExists()) engine::Log::Info(kBothSavesLine);

@@ -1,7 +1,7 @@
 #include "game/board/save/settings.h"
 
-#include "game/board/save/stored_value.h"
 #include "engine/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 
 namespace {

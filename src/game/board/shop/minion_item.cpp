@@ -1,12 +1,12 @@
 #include "game/board/shop/minion_item.h"
 
-#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/cell_number_color.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/shop/shop.h"
 #include "game/board/shop/watch_to_get_minion_from_shop.h"
 #include "game/board/sound/sound_manager.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/board/save/stored_value.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -14,6 +13,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/map_settings.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/boosters/event_boxes/game_event_object.h"
@@ -157,7 +157,8 @@ GameEvent* BoxesSpawner::GetRoundBoosterFromSequence() {
   return nullptr;
 }
 
-void BoxesSpawner::IncreaseRoundBoosterNumber(int number) { engine::Prefs::SetInt(kRoundBoosterNumberKey, SaturatingAdd(number, 1));
+void BoxesSpawner::IncreaseRoundBoosterNumber(int number) {
+  engine::Prefs::SetInt(kRoundBoosterNumberKey, SaturatingAdd(number, 1));
 }
 
 void BoxesSpawner::ShowRoundBooster(const GameEvent& box) {

@@ -1,9 +1,9 @@
 #include "game/boosters/freebies/free_coins_timer.h"
 
 #include "engine/prefs.h"
+#include "game/board/save/stored_moment.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/freebies/free_coins_with_timer.h"
-#include "game/board/save/stored_moment.h"
 
 namespace Features::FreeCoinsWithTimer {
 

@@ -1,8 +1,8 @@
 #include "game/boosters/freebies/free_coins_with_timer.h"
 
-#include "game/board/save/stored_value.h"
 #include "engine/prefs.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"

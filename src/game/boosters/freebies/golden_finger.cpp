@@ -7,9 +7,9 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/board/grid/cell.h"
+#include "game/board/save/stored_moment.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
-#include "game/board/save/stored_moment.h"
 
 namespace {
 constexpr const char* kBoxName = "StickyFingerBox(Clone)";
@@ -82,8 +82,7 @@ void GoldenFinger::SaveTimer() const {
 }
 
 void GoldenFinger::LoadTimer() {
-  const std::optional<engine::DateTime> end =
-      ReadStoredWaitEnd(kTimeToEndKey, engine::TimeSpan::FromSeconds(Length()));
+  const std::optional<engine::DateTime> end = ReadStoredWaitEnd(kTimeToEndKey, engine::TimeSpan::FromSeconds(Length()));
   if (!end) return;
   const double left = (*end - engine::Clock::Current().Now()).TotalSeconds();
   if (left <= 0) return;

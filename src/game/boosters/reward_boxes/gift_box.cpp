@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "game/board/grid/crate.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/reward_boxes/reward_box_placement.h"

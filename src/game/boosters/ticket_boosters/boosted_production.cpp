@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/board/save/stored_value.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
 #include "game/boosters/tickets/ticket_activated.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "game/board/grid/clicker.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/event_boxes/round_booster_handler.h"

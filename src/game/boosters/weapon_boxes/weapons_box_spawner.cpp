@@ -1,6 +1,5 @@
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 
-#include "game/board/save/stored_value.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -11,6 +10,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/map_settings.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 

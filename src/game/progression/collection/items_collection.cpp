@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/board/save/stored_value.h"
 #include "engine/files.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -16,6 +15,7 @@
 #include "game/board/grid/cell.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/board/save/stored_value.h"
-#include "game/board/state/minion_catalogue.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
+#include "game/board/state/minion_catalogue.h"
 #include "game/progression/daily_reward/minion_spawner.h"
 #include "game/progression/daily_reward/reward.h"
 #include "game/progression/daily_reward/timer.h"

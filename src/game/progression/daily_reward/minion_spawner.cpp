@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/board/save/stored_value.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/state/minion_catalogue.h"
 
 namespace DailyReward {

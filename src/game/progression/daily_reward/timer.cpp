@@ -20,7 +20,8 @@ engine::DateTime Now() { return engine::Clock::Current().Now(); }
 void Timer::Start() {
   if (auto* ads = AdsManager::Instance()) ads->SetReceiver(VideoType::ReduceDailyTimer, this, &Timer::OnVideoWatched);
   if (!engine::Prefs::HasKey(kTimeToNextKey)) return;
-  const std::optional<engine::DateTime> end = ReadStoredWaitEnd(kTimeToNextKey, engine::TimeSpan::FromHours(kWaitHours));
+  const std::optional<engine::DateTime> end =
+      ReadStoredWaitEnd(kTimeToNextKey, engine::TimeSpan::FromHours(kWaitHours));
   if (!end) {
     OnTimerEnd();
     return;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/board/save/stored_value.h"
-#include "game/services/play_time.h"
 #include "engine/date_time.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -13,10 +11,11 @@
 #include "game/board/grid/minion.h"
 #include "game/board/hud/reward_effect.h"
 #include "game/board/save/stored_moment.h"
-#include "game/boosters/double_production/double_coins_production.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_not_available_badge.h"
@@ -26,6 +25,7 @@
 #include "game/progression/upgrades/gem_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 #include "game/services/palzo_analytics_manager.h"
+#include "game/services/play_time.h"
 
 namespace {
 
@@ -59,9 +59,7 @@ int32_t SharePercent() {
 }
 
 // The stored end of double production, when it can be read.
-std::optional<engine::DateTime> BoostEnd() {
-  return ReadStoredMoment(DoubleCoinsProduction::kEndKey).value;
-}
+std::optional<engine::DateTime> BoostEnd() { return ReadStoredMoment(DoubleCoinsProduction::kEndKey).value; }
 
 // No game is left before it started, nor before the game existed when no first start is stored. The
 // first start is written some seconds into the first run, so a pause within them may come earlier:

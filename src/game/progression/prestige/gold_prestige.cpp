@@ -1,10 +1,10 @@
 #include "game/progression/prestige/gold_prestige.h"
 
-#include "game/board/save/stored_value.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"

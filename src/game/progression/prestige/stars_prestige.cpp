@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/progression/prestige/prestige_effect.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/board/save/stored_value.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/locks/remove_box_and_make_cell_empty_on_click.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/event_boxes/game_event_object.h"

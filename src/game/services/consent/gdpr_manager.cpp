@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/board/save/stored_value.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "game/board/save/stored_value.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/consent/gdpr_localization.h"
 #include "game/services/service_links.h"

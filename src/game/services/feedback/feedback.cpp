@@ -4,13 +4,13 @@
 
 #include <cctype>
 
-#include "game/boosters/tickets/tickets.h"
-#include "game/board/save/stored_value.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/tickets/tickets.h"
 #include "game/services/service_links.h"
 #include "platform/url/link_opener.h"
 #include "platform/url/url_escape.h"

@@ -1,9 +1,9 @@
 #include "game/services/rating/rate_me.h"
 
-#include "game/board/save/stored_value.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/services/service_links.h"
 #include "platform/url/link_opener.h"

@@ -1,6 +1,5 @@
 #include "game/services/sharing/sharing_box_spawner.h"
 
-#include "game/progression/prestige/gold_prestige.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -8,14 +7,13 @@
 #include "engine/web.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
+#include "game/progression/prestige/gold_prestige.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/box_drop.h"
 #include "game/services/service_links.h"
 #include "game/services/sharing/share.h"
 
-bool SharingBoxSpawner::IsMilestone(int32_t tier) {
-  return tier == 7 && !Prestige::GoldPrestige::WasActivated();
-}
+bool SharingBoxSpawner::IsMilestone(int32_t tier) { return tier == 7 && !Prestige::GoldPrestige::WasActivated(); }
 
 void SharingBoxSpawner::Awake() {
   if (connectivityProbe.empty()) connectivityProbe = ServiceLinks::From(SettingsFile::Load()).connectivityProbe;

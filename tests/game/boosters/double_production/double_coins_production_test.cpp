@@ -146,7 +146,8 @@ TEST_F(DoubleProductionTest, AnUnreadableOrFarStoredEndIsMendedWithALogLine) {
   store.SetString(DoubleCoinsProduction::kEndKey, "later");
   StartDouble();
   EXPECT_FALSE(x2().IsActivated());
-  EXPECT_TRUE(log.Contains("Stored value \"TimeToDoubleEffectEnd\" = \"later\" is not a moment; read as no double production"));
+  EXPECT_TRUE(
+      log.Contains("Stored value \"TimeToDoubleEffectEnd\" = \"later\" is not a moment; read as no double production"));
 
   StoreEnd(Start() + TimeSpan::FromHours(5));
   const std::string farText = store.GetString(DoubleCoinsProduction::kEndKey, "");

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "game/board/state/game_math.h"
-#include "game/boosters/double_production/double_coins_production.h"
-#include "game/services/play_time.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/progression/offline/offline_earnings.h"
+#include "game/services/play_time.h"
 #include "support/progression_fixture.h"
 
 namespace {
