@@ -1,5 +1,6 @@
 #include "game/progression/daily_reward/daily_reward.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/prefs.h"
@@ -90,6 +91,20 @@ TEST_F(DailyRewardTest, AClaimDropsTheTopTierCrateAndTheNextOneWaitsADay) {
   Frames(1);
   EXPECT_TRUE(daily().isAvailable);
   EXPECT_EQ(timer().timer1Text->text, "REWARD");
+}
+
+TEST_F(DailyRewardTest, TheLargestDayCountIsClaimedWithoutWrapping) {
+  const DateTime start = DateTime::FromCivil(2026, 6, 1, 12, 0, 0, DateTimeKind::Utc).ToLocalTime();
+  store.SetInt("DailyRewardCurrentDay", INT32_MAX);
+  store.SetString("TimeToNextDailyReward", (start - engine::TimeSpan::FromHours(1)).ToStoredText());
+  StartWithBest(8);
+  Seconds(3.5);
+  ASSERT_TRUE(daily().isAvailable);
+  OpenPanel();
+  Claim();
+  EXPECT_EQ(daily().currentDay, INT32_MAX);
+  EXPECT_EQ(store.GetInt("DailyRewardCurrentDay", -1), INT32_MAX);
+  EXPECT_TRUE(store.HasKey("TimeToNextDailyReward"));
 }
 
 TEST_F(DailyRewardTest, TheVideoIsOfferedWhileMoreThanFourWholeHoursRemain) {
