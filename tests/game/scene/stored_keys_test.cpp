@@ -3,13 +3,13 @@
 #include "game/scene/stored_keys.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <map>
 #include <string>
 
 #include "engine/prefs.h"
 #include "game/scene/game_session.h"
+#include "support/stored_rows.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,23 +24,6 @@ std::string KindName(StoredKind kind) {
       return "string";
   }
   return "";
-}
-
-// key -> kind, as the file holds them.
-std::map<std::string, std::string> StoredRows(const std::filesystem::path& file) {
-  std::map<std::string, std::string> rows;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, kind FROM prefs", -1, &select, nullptr);
-    while (select && sqlite3_step(select) == SQLITE_ROW) {
-      rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
-          reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-    }
-    sqlite3_finalize(select);
-  }
-  sqlite3_close(db);
-  return rows;
 }
 
 TEST(StoredKeys, NoTwoRowsShareAKey) {
@@ -83,15 +66,15 @@ TEST(StoredKeys, EveryKeyALongAutoplayedGameWritesIsListedWithItsKind) {
     session.RunSeconds(1800);
     session.Close();
   }
-  const std::map<std::string, std::string> rows = StoredRows(dir.path() / engine::SqlitePrefsStore::FileName);
+  const auto rows = ReadStoredRows(dir.path() / engine::SqlitePrefsStore::FileName);
   ASSERT_GT(rows.size(), 40u) << "the game was played and saved";
-  for (const auto& [key, kind] : rows) {
+  for (const auto& [key, row] : rows) {
     const StoredKey* listed = FindStoredKey(key);
     if (listed == nullptr) {
       ADD_FAILURE() << "\"" << key << "\" is written but not listed";
       continue;
     }
-    EXPECT_EQ(KindName(listed->kind), kind) << key;
+    EXPECT_EQ(KindName(listed->kind), row.kind) << key;
   }
 }
 

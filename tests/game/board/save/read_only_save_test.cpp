@@ -72,19 +72,22 @@ StoredGame ReadStoredGame(const fs::path& file) {
   return game;
 }
 
-TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysSo) {
-  TempDir dir;
-  const fs::path file = dir.path() / engine::SqlitePrefsStore::FileName;
+// A game past the tutorial, played until it saved, in `folder`.
+void PlayPastTheFirstSave(const fs::path& folder) {
   {
-    auto store = engine::SqlitePrefsStore::Open(file);
+    auto store = engine::SqlitePrefsStore::Open(folder / engine::SqlitePrefsStore::FileName);
     store->SetInt("TutorialStep", 9);
     ASSERT_TRUE(store->Commit());
   }
-  {
-    GameSession played(ConfigFor(dir.path()));
-    played.RunSeconds(25);
-    played.Close();
-  }
+  GameSession played(ConfigFor(folder));
+  played.RunSeconds(25);
+  played.Close();
+}
+
+TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysSo) {
+  TempDir dir;
+  const fs::path file = dir.path() / engine::SqlitePrefsStore::FileName;
+  PlayPastTheFirstSave(dir.path());
   const StoredGame saved = ReadStoredGame(file);
   ASSERT_FALSE(saved.coins.empty());
   ASSERT_FALSE(saved.board.empty());
@@ -118,16 +121,7 @@ TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysS
 TEST(ReadOnlySaveTest, AStoreOfANewerFormatIsPlayedReadOnlyAndSaysSo) {
   TempDir dir;
   const fs::path file = dir.path() / engine::SqlitePrefsStore::FileName;
-  {
-    auto store = engine::SqlitePrefsStore::Open(file);
-    store->SetInt("TutorialStep", 9);
-    ASSERT_TRUE(store->Commit());
-  }
-  {
-    GameSession played(ConfigFor(dir.path()));
-    played.RunSeconds(25);
-    played.Close();
-  }
+  PlayPastTheFirstSave(dir.path());
   {
     auto store = engine::SqlitePrefsStore::Open(file);
     EXPECT_EQ(store->GetInt(Save::kSaveFormat, -1), Save::kCurrentFormat) << "a save writes its format";

@@ -3,7 +3,6 @@
 // the real scene with a restart: once with the spoiled value, once with the value the game says it
 // uses instead. The spoiled run logs its one line, and ends with the very store of the other run.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <climits>
 #include <map>
@@ -18,6 +17,7 @@
 #include "game/scene/game_session.h"
 #include "game/scene/stored_keys.h"
 #include "support/case_name.h"
+#include "support/stored_rows.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -74,26 +74,7 @@ void StoreGame(engine::PrefsStore& s) {
   s.SetString("QuitTime", Moment(-TimeSpan::FromMinutes(10)));
 }
 
-using Rows = std::map<std::string, std::string>;  // key -> kind and value
-
-Rows ReadRows(const fs::path& file) {
-  Rows rows;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, kind, CAST(value AS TEXT) FROM prefs", -1, &select, nullptr);
-    while (select && sqlite3_step(select) == SQLITE_ROW) {
-      auto column = [select](int i) {
-        const unsigned char* text = sqlite3_column_text(select, i);
-        return std::string(text ? reinterpret_cast<const char*>(text) : "");
-      };
-      rows[column(0)] = column(1) + " " + column(2);
-    }
-    sqlite3_finalize(select);
-  }
-  sqlite3_close(db);
-  return rows;
-}
+using Rows = std::map<std::string, StoredRow>;
 
 // The saved game with `key` holding `value` (or absent), played, closed, started again and closed.
 Rows Play(const std::string& key, const std::optional<PrefValue>& value) {
@@ -117,7 +98,7 @@ Rows Play(const std::string& key, const std::optional<PrefValue>& value) {
     session.RunSeconds(5);
     session.Close();
   }
-  return ReadRows(file);
+  return ReadStoredRows(file);
 }
 
 std::string Line(const char* key, const PrefValue& stored, const std::string& rest) {
