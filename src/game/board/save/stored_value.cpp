@@ -53,13 +53,20 @@ int32_t ReadStoredInt(std::string_view key, int32_t fallback) {
   return fallback;
 }
 
+std::optional<int32_t> ReadStoredIntInRange(std::string_view key, int32_t low, int32_t high, std::string_view instead) {
+  if (!engine::Prefs::HasKey(key)) return std::nullopt;
+  const std::optional<int32_t> value = StoredInt(key);
+  if (!value) {
+    LogStoredValueReplaced(key, "is not a whole number", instead);
+    return std::nullopt;
+  }
+  if (*value >= low && *value <= high) return value;
+  LogStoredValueReplaced(key, "is outside " + std::to_string(low) + " to " + std::to_string(high), instead);
+  return std::nullopt;
+}
+
 int32_t ReadStoredIntInRange(std::string_view key, int32_t low, int32_t high, int32_t fallback) {
-  const int32_t value = ReadStoredInt(key, fallback);
-  if (value >= low && value <= high) return value;
-  if (!engine::Prefs::HasKey(key)) return fallback;
-  LogStoredValueReplaced(key, "is outside " + std::to_string(low) + " to " + std::to_string(high),
-                         std::to_string(fallback));
-  return fallback;
+  return ReadStoredIntInRange(key, low, high, std::to_string(fallback)).value_or(fallback);
 }
 
 int32_t ReadStoredCount(std::string_view key, int32_t high) {

@@ -20,6 +20,9 @@ std::optional<std::string> StoredString(std::string_view key);
 int32_t ReadStoredInt(std::string_view key, int32_t fallback);
 // A whole number from `low` to `high`; `fallback` when absent, unreadable or outside.
 int32_t ReadStoredIntInRange(std::string_view key, int32_t low, int32_t high, int32_t fallback);
+// The same for a caller that has no number to use instead: nothing when absent, unreadable or outside,
+// logged as read as `instead`.
+std::optional<int32_t> ReadStoredIntInRange(std::string_view key, int32_t low, int32_t high, std::string_view instead);
 // A count: negative reads as 0, above `high` as `high`, unreadable as 0.
 int32_t ReadStoredCount(std::string_view key, int32_t high = std::numeric_limits<int32_t>::max());
 // A 0/1 mark; anything else reads as 0.

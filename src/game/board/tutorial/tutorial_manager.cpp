@@ -79,8 +79,7 @@ int32_t TutorialManager::RestoredStep() const {
   constexpr auto kFirst = static_cast<int32_t>(TutorialStep::Welcome);
   constexpr auto kLast = static_cast<int32_t>(TutorialStep::Finished);
   if (!engine::Prefs::HasKey(kStepKey) && !SavedGameExists()) return kFirst;
-  constexpr int32_t kUnread = -1;
-  if (const int32_t step = ReadStoredIntInRange(kStepKey, kFirst, kLast, kUnread); step != kUnread) return step;
+  if (const std::optional<int32_t> step = ReadStoredIntInRange(kStepKey, kFirst, kLast, "no step")) return *step;
   if (!SavedGameExists()) {
     engine::Log::Warning("The tutorial starts again from the welcome");
     return kFirst;

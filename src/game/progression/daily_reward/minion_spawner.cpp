@@ -19,13 +19,12 @@ void MinionSpawner::Start() {
 
 void MinionSpawner::ResumePendingCrate() {
   if (!engine::Prefs::HasKey(kPendingCrateKey)) return;
-  constexpr int32_t kDropped = -1;
-  const int32_t tier = ReadStoredIntInRange(kPendingCrateKey, 0, kTierCount - 1, kDropped);
-  if (tier == kDropped) {
+  const std::optional<int32_t> tier = ReadStoredIntInRange(kPendingCrateKey, 0, kTierCount - 1, "no crate");
+  if (!tier) {
     engine::Prefs::DeleteKey(kPendingCrateKey);
     return;
   }
-  minionIndex = tier;
+  minionIndex = *tier;
   allowToSpawn = true;
 }
 

@@ -111,6 +111,8 @@ bool MentionsKey(const engine::LogCapture& log, const std::string& key) {
   return false;
 }
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.key << " = \"" << Text(row.stored) << "\""; }
+
 class StoredValueTable : public ::testing::TestWithParam<Row> {};
 
 TEST_P(StoredValueTable, IsLoggedOnceAndPlaysAsTheValueUsedInstead) {
@@ -178,6 +180,13 @@ std::vector<Row> Rows_() {
       {"UpgradeFasterBoxesLevel", kText, 0, NotWhole("UpgradeFasterBoxesLevel", kText, "0")},
       // Marks and switches.
       {"FirstVornakStart", 5, 0, Line("FirstVornakStart", 5, "is neither 0 nor 1; read as 0")},
+      {"GoldPrestigeWasActivated", 2, 0, Line("GoldPrestigeWasActivated", 2, "is neither 0 nor 1; read as 0")},
+      {"UserGotFreeCoinsAtLeastOnce", kText, 0, NotWhole("UserGotFreeCoinsAtLeastOnce", kText, "0")},
+      {"RatePressed", kText, 0, NotWhole("RatePressed", kText, "0")},
+      {"GiftLevel", 7, 2, Line("GiftLevel", 7, "is above 2; read as 2")},
+      {"DailyRewardPendingCrate", 999, std::nullopt,
+       Line("DailyRewardPendingCrate", 999, "is outside 0 to 504; read as no crate")},
+      {"ShopFreeWeaponWaiting", kText, std::nullopt, NotWhole("ShopFreeWeaponWaiting", kText, "no free weapon")},
       {"MusicOn", kText, 0, NotWhole("MusicOn", kText, "0")},
       {"SimpleVersion", kText, 0, NotWhole("SimpleVersion", kText, "0")},
       // Tiers and variants.
