@@ -72,7 +72,7 @@ void MemoryPrefsStore::DeleteAll() {
 }
 
 bool MemoryPrefsStore::Commit() {
-  if (readOnly_) return false;
+  if (ReadOnly()) return false;
   ForgetChanges();
   return true;
 }

@@ -57,8 +57,8 @@ class MemoryPrefsStore : public PrefsStore {
   void DeleteAll() override;
   bool Commit() override;
   bool Dirty() const override;
-  bool ReadOnly() const override { return readOnly_; }
-  void MarkReadOnly() override { readOnly_ = true; }
+  bool ReadOnly() const override { return readOnly_ || markedReadOnly_; }
+  void MarkReadOnly() override { markedReadOnly_ = true; }
 
  protected:
   const PrefValue* Find(std::string_view key) const;
@@ -67,6 +67,8 @@ class MemoryPrefsStore : public PrefsStore {
   bool DeletedAll() const { return deletedAll_; }
   void ForgetChanges();
   void LoadValue(std::string key, PrefValue value);  // a stored value; not a change
+  // Opened where it cannot be written, as against marked read-only afterwards.
+  bool OpenedReadOnly() const { return readOnly_; }
 
  private:
   void Put(std::string_view key, PrefValue value);
@@ -75,6 +77,7 @@ class MemoryPrefsStore : public PrefsStore {
   std::set<std::string, std::less<>> changedKeys_;
   bool deletedAll_ = false;
   bool readOnly_;
+  bool markedReadOnly_ = false;
 };
 
 // Table prefs(key TEXT PRIMARY KEY, kind TEXT, value) with kind 'int', 'float' or 'string',

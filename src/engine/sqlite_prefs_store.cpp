@@ -371,7 +371,7 @@ SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, bool readOnly) : MemoryPrefsStor
 // Left in rollback-journal mode, the file can be read where its companions cannot be made: a
 // read-only mount, a copied folder, another user's files. A store still open elsewhere stays in WAL.
 SqlitePrefsStore::~SqlitePrefsStore() {
-  if (!ReadOnly()) {
+  if (!OpenedReadOnly()) {
     sqlite3_busy_timeout(db_, 0);
     Execute(db_, "PRAGMA journal_mode=DELETE");
   }

@@ -246,7 +246,7 @@ void Save::RestorePlayerLevel() const {
   } else {
     LogStoredValueReplaced(kCurrLevelPoints, "is not a count", "0");
   }
-  levels->SetCurrentLevel(ReadStoredInt(kCurrLevel, 0));
+  levels->SetCurrentLevel(ReadStoredCount(kCurrLevel, Levels::LevelsManager::kTableSize - 1));
 }
 
 // A count that cannot be right (negative, unreadable, more than the board holds) says nothing about

@@ -148,6 +148,8 @@ TEST(ReadOnlySaveTest, AStoreOfANewerFormatIsPlayedReadOnlyAndSaysSo) {
     session.RunSeconds(60);  // saves are due, and cannot be kept
     session.Close();
   }
+  // Byte 18 of an SQLite file is 1 in rollback-journal mode and 2 in WAL mode.
+  EXPECT_EQ(FileBytes(file).at(18), 1) << "left in rollback-journal mode, as it came";
   auto reopened = engine::SqlitePrefsStore::Open(file);
   EXPECT_EQ(reopened->GetInt(Save::kSaveFormat, -1), Save::kCurrentFormat + 1);
   EXPECT_EQ(reopened->GetString("AKeyOfTheNewerGame", ""), "kept");

@@ -143,8 +143,8 @@ TEST_P(StoredLevelTest, AStoredLevelOutsideTheTableIsLoggedOnceAndPlayGoesOn) {
   StartLevels();
   const int kept = GetParam() < 0 ? 0 : 550;
   EXPECT_EQ(levels().currentLevel, kept);
-  const std::string line = "Player level " + std::to_string(GetParam()) +
-                           " is outside the table of 551 levels; kept at " + std::to_string(kept);
+  const std::string line = "Stored value \"CurrLevel\" = \"" + std::to_string(GetParam()) + "\" " +
+                           (GetParam() < 0 ? "is negative" : "is above 550") + "; read as " + std::to_string(kept);
   Seconds(10);
   EXPECT_EQ(log.Count(line), 1u);
   EXPECT_EQ(levels().levelText->text, "LEVEL " + std::to_string(kept + 1));
