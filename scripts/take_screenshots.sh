@@ -5,7 +5,7 @@
 # is closed early and the opened cell it pays for, the sell slot's question, the settings, the
 # tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
 # panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
-# cannot be written, a damaged save played from its backup, a full disk, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
+# cannot be written, a save from a newer version, a damaged save played from its backup, a full disk, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
 # prestige and the result,
 # and against the local promotion server the "More games" cards, the promotion
 # video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
@@ -450,5 +450,11 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 prepare=
 fi
+
+# A save from a newer version of the game is played as it is and never written.
+prepare='' launcher=''
+play newer_save "INSERT OR REPLACE INTO prefs VALUES('SaveFormat','int',2)"
+shot newer_save.png
+done_with_game
 
 echo "Screenshots written to $OUT"

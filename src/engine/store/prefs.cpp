@@ -72,12 +72,13 @@ void MemoryPrefsStore::DeleteAll() {
 }
 
 bool MemoryPrefsStore::Commit() {
-  if (readOnly_) return false;
+  if (ReadOnly()) return false;
   ForgetChanges();
   return true;
 }
 
 StoreTrouble MemoryPrefsStore::Trouble() const {
+  if (newerFormat_) return StoreTrouble::NewerFormat;
   if (trouble_ != StoreTrouble::None) return trouble_;
   return readOnly_ ? StoreTrouble::FolderReadOnly : StoreTrouble::None;
 }

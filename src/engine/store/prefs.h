@@ -31,6 +31,7 @@ enum class StoreTrouble {
   DiskFull,        // retried every kRetrySeconds of play until a commit succeeds
   CannotWrite,     // the store was read, but cannot be opened for writing
   CannotRead,      // a store file exists that could not be read: nothing may be written over it
+  NewerFormat,     // written by a newer version of the game: played, never written over
 };
 
 class PrefsStore {
@@ -61,6 +62,8 @@ class PrefsStore {
   virtual bool StartBackup() { return false; }
   // The local moment of the newest backup, if any.
   virtual std::optional<DateTime> NewestBackup() const { return std::nullopt; }
+  // A store of a newer format: from now on every commit fails and keeps its changes pending.
+  virtual void MarkNewerFormat() = 0;
 };
 
 // Holds the values and the changes not yet committed; on its own it serves tests, and sessions
@@ -80,8 +83,9 @@ class MemoryPrefsStore : public PrefsStore {
   void DeleteAll() override;
   bool Commit() override;
   bool Dirty() const override;
-  bool ReadOnly() const override { return readOnly_; }
+  bool ReadOnly() const override { return readOnly_ || newerFormat_; }
   StoreTrouble Trouble() const override;
+  void MarkNewerFormat() override { newerFormat_ = true; }
 
  protected:
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -92,6 +96,8 @@ class MemoryPrefsStore : public PrefsStore {
   bool DeletedAll() const { return deletedAll_; }
   void ForgetChanges();
   void LoadValue(std::string key, PrefValue value);  // a stored value; not a change
+  // Opened where it cannot be written, as against a newer format found afterwards.
+  bool OpenedReadOnly() const { return readOnly_; }
 
  private:
   void Put(std::string_view key, PrefValue value);
@@ -101,6 +107,7 @@ class MemoryPrefsStore : public PrefsStore {
   bool deletedAll_ = false;
   bool readOnly_;
   StoreTrouble trouble_;
+  bool newerFormat_ = false;
 };
 
 // Table prefs(key TEXT PRIMARY KEY, kind TEXT, value) with kind 'int', 'float' or 'string',

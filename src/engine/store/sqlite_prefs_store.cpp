@@ -373,7 +373,7 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool
 // read-only mount, a copied folder, another user's files. A store still open elsewhere stays in WAL.
 SqlitePrefsStore::~SqlitePrefsStore() {
   WaitForBackup();
-  if (!ReadOnly()) {
+  if (!OpenedReadOnly()) {
     sqlite3_busy_timeout(db_, 0);
     Execute(db_, "PRAGMA journal_mode=DELETE");
   }

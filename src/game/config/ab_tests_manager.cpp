@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/config/config_handler.h"
 #include "game/config/tuning_keys.h"
 #include "game/services/analytics_manager.h"
@@ -39,9 +40,9 @@ void ABTestsManager::TryJoinToTestGroup(const parseJSON& config) {
     JoinNewPlayer(config);
     return;
   }
-  const std::string stored = engine::Prefs::GetString(kTestKey);
+  const std::string stored = ReadStoredText(kTestKey, kReferenceGroup);
   if (stored == kReferenceGroup) return;
-  currentCohort = engine::Prefs::GetInt(kCohortKey, 0);
+  currentCohort = ReadStoredInt(kCohortKey, 0);
   if (!config.aBTests) return;
   for (const ABTest& test : *config.aBTests)
     if (test.id == stored) ApplyABTestParamethers(test.Paramethers, test.id);

@@ -56,7 +56,7 @@ std::string ConfigHandler::ReceiverValue(std::string_view paramether) const {
 }
 
 void ConfigHandler::ApplySimpleVersion(const parseJSON& config) {
-  if (engine::Prefs::GetInt(SimpleVersion::kStoredKey, 0) == 1) {
+  if (SimpleVersion::Stored()) {
     if (simpleVersion) simpleVersion->Enabled = true;
     SwitchToSimpleScene(true);
     return;

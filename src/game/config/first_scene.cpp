@@ -11,7 +11,7 @@ namespace Configuration {
 
 bool StartsSimplified(const GameOptions& options) {
   if (options.simple) return true;
-  if (engine::Prefs::GetInt(SimpleVersion::kStoredKey, 0) != 1) return false;
+  if (!SimpleVersion::Stored()) return false;
   std::error_code ec;
   return !options.configFile.empty() || std::filesystem::exists(engine::DataFolder::File(Config::kCacheFile), ec) ||
          std::filesystem::exists(engine::DataFolder::File(Config::kDataFolderDocument), ec);

@@ -1,9 +1,12 @@
 #include "game/config/simple_version.h"
 
+#include "game/board/save/stored_value.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/progression/levels/levels_manager.h"
 
 namespace Configuration {
+
+bool SimpleVersion::Stored() { return ReadStoredFlag(kStoredKey); }
 
 void SimpleVersion::OnAttached() {
   if (gameObject()->isTemplate()) return;

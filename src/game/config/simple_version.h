@@ -15,6 +15,8 @@ namespace Configuration {
 class SimpleVersion : public engine::Behaviour {
  public:
   static constexpr const char* kStoredKey = "SimpleVersion";
+  // Whether an earlier start switched this player to the simplified version for good.
+  static bool Stored();
 
   static SimpleVersion* Instance() { return engine::wiring::Expect<SimpleVersion>(instance_); }
   static SimpleVersion* Existing() { return instance_.get(); }

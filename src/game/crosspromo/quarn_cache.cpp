@@ -1,11 +1,12 @@
 #include "game/crosspromo/quarn_cache.h"
 
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/crosspromo/quarn_logs.h"
 
 std::optional<Quarn::MyConfig> QuarnCache::LoadPreviousConfig() const {
   if (!engine::Prefs::HasKey(kKey)) return std::nullopt;
-  const std::string text = engine::Prefs::GetString(kKey, "");
+  const std::string text = ReadStoredText(kKey, "");
   if (text.empty()) return std::nullopt;
   std::string problem;
   std::optional<Quarn::MyConfig> config = Quarn::ParseMyConfig(text, &problem);

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/crosspromo/quarn_logs.h"
 
 namespace {
@@ -49,7 +50,7 @@ std::string GeneratedKey(const std::string& prefix) {
 
 std::string QuarnTools::GetUDID(const QuarnDevice& device) {
   if (!device.uniqueDeviceId.empty() && device.uniqueDeviceId != "n/a") return device.uniqueDeviceId;
-  std::string stored = engine::Prefs::GetString(std::string(kUdidKey), "");
+  std::string stored = ReadStoredText(kUdidKey, "");
   if (stored.empty()) {
     stored = GeneratedKey(device.udidPrefix);
     engine::Prefs::SetString(std::string(kUdidKey), stored);

@@ -4,6 +4,8 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/store/prefs.h"
+#include "engine/time.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/state/game_speed.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
@@ -29,7 +31,7 @@ void MaxManager::Awake() {
 
 void MaxManager::Start() {
   if (Instance() != this) return;
-  if (engine::Prefs::GetInt(kFirstStartKey, 0) != 1) HoldTimeUntilInitialised();
+  if (!ReadStoredFlag(kFirstStartKey)) HoldTimeUntilInitialised();
   Init();
 }
 

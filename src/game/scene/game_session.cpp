@@ -5,6 +5,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "game/board/save/save.h"
 #include "game/config/first_scene.h"
 #include "game/scene/main_scene.h"
 
@@ -33,6 +34,7 @@ GameSession::GameSession(Config config) : config_(std::move(config)) {
     }
     engine::Prefs::Use(ownedPrefs_.get());
   }
+  if (Save::StoreIsNewer()) engine::Prefs::Current()->MarkNewerFormat();
   if (!config_.realClock) {
     clock_ = std::make_unique<engine::ManualClock>(config_.start ? config_.start->ToUniversalTime()
                                                                  : engine::SystemClock().UtcNow());

@@ -1,5 +1,7 @@
 #pragma once
 // Remembers the moment the player first started to play.
+#include <optional>
+
 #include "engine/component.h"
 #include "engine/date_time.h"
 
@@ -13,6 +15,9 @@ class PlayTime : public engine::Behaviour {
 
   void Start() override;
   void OnUserStartsToPlayFirstTime();
+  // The first start; nothing while none is stored or when it cannot be read. One ahead of now is
+  // read as now and left in the store as it was written.
+  static std::optional<engine::DateTime> StoredStart();
   // More than 24 hours since the first start; false while no first start is stored.
   bool First24HoursOver();
 };

@@ -20,6 +20,9 @@ class MinionsManager : public engine::Behaviour {
  public:
   static constexpr const char* kHideKnownWeaponKey = "HideKnownWeapon";
   static constexpr const char* kHighestReachedKey = "HighestMinionLevelEvenReached";
+  // The highest tier reached in any game before a prestige; 0 when none is stored.
+  static int32_t HighestEverReached();
+  static bool HidesKnownWeapons();
   static constexpr float kProductionPeriod = 2;
   // The saved weapons of the late cells come back this long after start.
   static constexpr float kLateCellsRestoreDelay = 1;

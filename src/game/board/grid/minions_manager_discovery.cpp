@@ -5,8 +5,10 @@
 #include "engine/ui/ui.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
+#include "game/board/state/minion_catalogue.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/tickets/tickets.h"
@@ -33,9 +35,13 @@ void Fire(const engine::Ref<engine::Animator>& anim, const char* trigger) {
   if (anim) anim->SetTrigger(trigger);
 }
 
-int32_t HighestEverReached() { return engine::Prefs::GetInt(MinionsManager::kHighestReachedKey, 0); }
-
 }  // namespace
+
+int32_t MinionsManager::HighestEverReached() {
+  return ReadStoredIntInRange(kHighestReachedKey, 0, ::kTierCount - 1, 0);
+}
+
+bool MinionsManager::HidesKnownWeapons() { return ReadStoredFlag(kHideKnownWeaponKey); }
 
 void MinionsManager::NewMinionDiscovered(Minion* m) {
   LastUnlockedMinion = m->Index + 1;
@@ -49,9 +55,7 @@ void MinionsManager::NewMinionDiscovered(Minion* m) {
   StartCoroutine(StartDiscoveredEffect());
 }
 
-bool MinionsManager::IsTierKnown(int32_t tier) const {
-  return engine::Prefs::GetInt(kHideKnownWeaponKey, 0) == 1 && HighestEverReached() >= tier + 1;
-}
+bool MinionsManager::IsTierKnown(int32_t tier) const { return HidesKnownWeapons() && HighestEverReached() >= tier + 1; }
 
 engine::Routine MinionsManager::StartDiscoveredEffect() {
   if (!canStartDiscoveredEffect) co_return;
@@ -93,7 +97,7 @@ void MinionsManager::ShowDiscoveryPanel(int32_t tier) {
   if (TapToContinueAnim) TapToContinueAnim->gameObject()->SetActive(false);
   const GameManager* gm = GameManager::Instance();
   if (gm && gm->TotalGold >= 1) {
-    if (engine::Prefs::GetInt(kHideKnownWeaponKey, 0) == 1)
+    if (HidesKnownWeapons())
       Show(hideKnowsWeapon, false);
     else if (!Configuration::SimpleVersion::IsEnabled())
       Show(hideKnowsWeapon, true);
@@ -164,7 +168,7 @@ void MinionsManager::OnClick_HideKnownWeapon() {
   canTapToContinue = true;
   OnClick_NewMinionDiscovered();
   Invoke("ResetCanClickHideKnownWeaponFlag", kToggleCooldown, [this] { ResetCanClickHideKnownWeaponFlag(); });
-  const int32_t option = engine::Prefs::GetInt(kHideKnownWeaponKey, 0) == 1 ? 0 : 1;
+  const int32_t option = HidesKnownWeapons() ? 0 : 1;
   engine::Prefs::SetInt(kHideKnownWeaponKey, option);
   Show(knownWeaponCheckbox, option == 1);
   SoundManager::Play(Sounds::ButtonClick);

@@ -15,7 +15,9 @@
 #include "game/monetisation/video_watched_effect.h"
 #include "game/services/analytics_manager.h"
 
-std::string UnlockCellForVideo::VideosKey(int field) { return "LockedCell_" + std::to_string(field) + "_Videos"; }
+std::string UnlockCellForVideo::VideosKey(int field) {
+  return kVideosKeyPrefix + std::to_string(field) + kVideosKeySuffix;
+}
 
 void UnlockCellForVideo::Awake() {
   if (auto* ads = AdsManager::Instance()) ads->SetUnlockCellForVideo(this);
@@ -32,9 +34,7 @@ void UnlockCellForVideo::Start() {
 }
 
 void UnlockCellForVideo::ReadStoredCounts() {
-  for (int i = 0; i < kLockableCells; ++i)
-    if (auto count = ReadStoredIntInRange(VideosKey(i), 0, std::numeric_limits<int32_t>::max()))
-      watchedVideos[static_cast<size_t>(i)] = *count;
+  for (int i = 0; i < kLockableCells; ++i) watchedVideos[static_cast<size_t>(i)] = ReadStoredCount(VideosKey(i));
 }
 
 bool UnlockCellForVideo::OnTablet() {

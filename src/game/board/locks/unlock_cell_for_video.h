@@ -26,6 +26,8 @@ class UnlockCellForVideo : public engine::Behaviour {
   int32_t fieldNumber = 0;
 
   // "LockedCell_" + number + "_Videos".
+  static constexpr const char* kVideosKeyPrefix = "LockedCell_";
+  static constexpr const char* kVideosKeySuffix = "_Videos";
   static std::string VideosKey(int field);
 
   void Awake() override;

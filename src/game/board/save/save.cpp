@@ -1,6 +1,7 @@
 #include "game/board/save/save.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -29,15 +30,10 @@
 
 namespace {
 
-constexpr const char* kTotalGems = "TotalGems";
-constexpr const char* kTotalGold = "TotalGold";
-constexpr const char* kTotalStars = "TotalStars";
-constexpr const char* kLastUnlockedMinion = "LastUnlockedMinion";
-constexpr const char* kCurrLevelPoints = "CurrLevelPoints";
-constexpr const char* kCurrLevel = "CurrLevel";
 // A negative gun-part count in the store is read as this.
 constexpr int32_t kGoldForNegative = 65000;
 constexpr int32_t kHighestTier = kTierCount - 1;
+constexpr const char* kBothSavesLine = "user have saves in file and have keeper saves";
 // Each purchase raises a shop price by 15 %; past this many the price is no longer a finite number.
 constexpr int32_t kMostPurchases = 5000;
 
@@ -147,11 +143,11 @@ std::optional<SaveData> ReadOlderSave(const std::filesystem::path& file, std::st
 
 }  // namespace
 
-std::string Save::TierKey(int entry) { return "AllMinionsIndexes" + std::to_string(entry); }
-std::string Save::CellKey(int entry) { return "AllMinionsCellsIndexes" + std::to_string(entry); }
+std::string Save::TierKey(int entry) { return kTierKeyPrefix + std::to_string(entry); }
+std::string Save::CellKey(int entry) { return kCellKeyPrefix + std::to_string(entry); }
 
 void Save::Start() {
-  CheckIfLoadFromFileAvailable();
+  LoadWithUpgrades();
   InvokeRepeating("SaveToKeeper", kSaveInterval, kSaveInterval, [this] { SaveToKeeper(); });
 }
 
@@ -161,6 +157,32 @@ void Save::OnApplicationPause(bool paused) {
 
 void Save::OnApplicationQuit() { SaveToKeeper(); }
 
+bool Save::StoreIsNewer() { return StoredInt(kSaveFormat).value_or(0) > kCurrentFormat; }
+
+void Save::LoadWithUpgrades() {
+  const int32_t format = ReadStoredCount(kSaveFormat);
+  if (format > kCurrentFormat) {
+    LoadFromKeeper();
+    return;
+  }
+  // Step i brings format i to i + 1; a step that loads the game itself says so.
+  using Step = bool (*)(Save&);
+  static constexpr std::array<Step, kCurrentFormat> kSteps = {
+      // The import of the older save file, which loads the game from the file or the store.
+      [](Save& save) {
+        save.CheckIfLoadFromFileAvailable();
+        return true;
+      },
+  };
+  bool loaded = false;
+  for (int32_t from = format; from < kCurrentFormat; ++from)
+    loaded = kSteps[static_cast<size_t>(from)](*this) || loaded;
+  if (loaded) return;
+  // The older file was imported by an earlier start; the store holds the game.
+  if (OlderSaveFileExists()) engine::Log::Info(kBothSavesLine);
+  LoadFromKeeper();
+}
+
 void Save::CheckIfLoadFromFileAvailable() {
   if (!OlderSaveFileExists()) {
     LoadFromKeeper();
@@ -168,12 +190,12 @@ void Save::CheckIfLoadFromFileAvailable() {
   }
   // Absent means no store save yet; a value of another kind is as odd as a number other than 0 or 1.
   const std::optional<int32_t> keeperSave =
-      engine::Prefs::HasKey(kKeeperSaveExist) ? ReadStoredInt(kKeeperSaveExist) : std::optional<int32_t>(0);
+      engine::Prefs::HasKey(kKeeperSaveExist) ? StoredInt(kKeeperSaveExist) : std::optional<int32_t>(0);
   if (keeperSave == 0) {
     engine::Log::Info("user have saves in file, but no have keeper saves yet");
     LoadFromFile();
   } else if (keeperSave == 1) {
-    engine::Log::Info("user have saves in file and have keeper saves");
+    engine::Log::Info(kBothSavesLine);
     LoadFromKeeper();
   } else {
     LoadAfterOddKeeperMark(keeperSave ? std::to_string(*keeperSave) : "a value of another kind");
@@ -203,31 +225,34 @@ void Save::LoadFromKeeper() {
     engine::Log::Error("GameManager NULL!!!");
     return;
   }
-  if (noCoins) {
-    gm->TotalCoins = 0;
-  } else if (auto coins = ReadStoredNumberText(kTotalCoins)) {
-    gm->TotalCoins = *coins;
-  }
-  gm->AddGems(ReadStoredInt(kTotalGems).value_or(0));
-  if (auto gold = ReadStoredInt(kTotalGold)) gm->TotalGold = *gold < 0 ? kGoldForNegative : *gold;
-  if (auto stars = ReadStoredInt(kTotalStars)) gm->TotalStars = *stars;
-  if (auto last = ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier)) SetLastUnlockedMinion(*last);
+  gm->TotalCoins = noCoins ? 0 : ReadStoredNumberText(kTotalCoins, gm->TotalCoins);
+  gm->AddGems(ReadStoredCount(kTotalGems));
+  RestoreGold(*gm);
+  gm->TotalStars = ReadStoredCount(kTotalStars);
+  SetLastUnlockedMinion(ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier, LastUnlockedMinion()));
   RestoreBoard(ReadStoredBoard());
   RestorePlayerLevel();
   // The counters show the restored amounts from the first frame, not from the first earnings.
   UpdateUIWithDelay();
 }
 
+void Save::RestoreGold(GameManager& gm) {
+  if (!engine::Prefs::HasKey(kTotalGold)) return;
+  const int32_t gold = ReadStoredInt(kTotalGold, gm.TotalGold);
+  if (gold < 0) LogStoredValueReplaced(kTotalGold, "is negative", std::to_string(kGoldForNegative));
+  gm.TotalGold = gold < 0 ? kGoldForNegative : gold;
+}
+
 void Save::RestorePlayerLevel() const {
   Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
   if (!levels || !engine::Prefs::HasKey(kCurrLevelPoints)) return;
-  const std::optional<double> points = ReadStoredNumberText(kCurrLevelPoints);
-  if (points && std::isfinite(*points) && *points >= 0) {
-    levels->SetCurrentPoints(*points);
-  } else if (points) {
-    engine::Log::Warning("Stored player level points " + engine::FormatGeneral15(*points) + " are not a count; 0 kept");
+  const double points = ReadStoredNumberText(kCurrLevelPoints, 0);
+  if (std::isfinite(points) && points >= 0) {
+    levels->SetCurrentPoints(points);
+  } else {
+    LogStoredValueReplaced(kCurrLevelPoints, "is not a count", "0");
   }
-  levels->SetCurrentLevel(ReadStoredInt(kCurrLevel).value_or(0));
+  levels->SetCurrentLevel(ReadStoredCount(kCurrLevel, Levels::LevelsManager::kTableSize - 1));
 }
 
 std::vector<BoardEntry> Save::ReadStoredBoard() const {
@@ -245,8 +270,11 @@ std::vector<BoardEntry> Save::ReadStoredBoard() const {
 // A count that cannot be right (negative, unreadable, more than the board holds) says nothing about
 // the entries: nullopt, and the entries speak for themselves.
 std::optional<int32_t> Save::ReadTrustedCount() {
-  const std::optional<int32_t> count = ReadStoredInt(kAllMinionsCount);
-  if (!count) return std::nullopt;
+  const std::optional<int32_t> count = StoredInt(kAllMinionsCount);
+  if (!count) {
+    LogStoredValueReplaced(kAllMinionsCount, "is not a whole number", "the entries that exist");
+    return std::nullopt;
+  }
   if (*count < 0 || *count > Map::kCellCount) {
     engine::Log::Warning("Stored value \"AllMinionsCount\" = " + std::to_string(*count) +
                          " is out of range; reading the entries that exist");
@@ -289,12 +317,12 @@ bool Save::StoredEntryExists(int entry) {
 }
 
 std::optional<BoardEntry> Save::ReadStoredEntry(int entry) {
-  const std::optional<int32_t> tier = ReadStoredInt(TierKey(entry));
-  const std::optional<int32_t> cell = ReadStoredInt(CellKey(entry));
+  const std::optional<int32_t> tier = StoredInt(TierKey(entry));
+  const std::optional<int32_t> cell = StoredInt(CellKey(entry));
   if (tier && cell && TierInRange(*tier) && CellInRange(*cell)) return BoardEntry{*tier, *cell};
   auto shown = [](const std::string& key, const std::optional<int32_t>& v) {
     if (v) return std::to_string(*v);
-    return std::string(engine::Prefs::HasKey(key) ? "unreadable" : "missing");
+    return engine::Prefs::HasKey(key) ? "\"" + StoredValueText(key) + "\"" : std::string("missing");
   };
   engine::Log::Warning("Stored board entry " + std::to_string(entry) + " (tier " + shown(TierKey(entry), tier) +
                        ", cell " + shown(CellKey(entry), cell) + ") cannot be restored; skipped");
@@ -347,6 +375,7 @@ void Save::SaveToKeeper() {
   }
   WriteBoard();
   engine::Prefs::SetInt(kKeeperSaveExist, 1);
+  engine::Prefs::SetInt(kSaveFormat, kCurrentFormat);
   const Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
   engine::Prefs::SetString(kCurrLevelPoints, engine::FormatGeneral15(levels ? levels->GetCurrentPoints() : 0));
   engine::Prefs::SetInt(kCurrLevel, levels ? levels->GetCurrentLevel() : 0);

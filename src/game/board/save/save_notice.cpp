@@ -25,6 +25,8 @@ std::string SaveNotice::TroubleMessage(engine::StoreTrouble trouble, const std::
       return "This game cannot be saved: its save file cannot be written";
     case engine::StoreTrouble::CannotRead:
       return "This game cannot be saved: its save file cannot be read";
+    case engine::StoreTrouble::NewerFormat:
+      return kNewerSave;
   }
   return {};
 }

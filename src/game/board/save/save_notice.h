@@ -11,6 +11,7 @@
 class SaveNotice : public engine::SingletonBehaviour<SaveNotice> {
  public:
   static constexpr const char* kDiskFull = "This game cannot be saved: the disk is full";
+  static constexpr const char* kNewerSave = "This save comes from a newer version of the game";
   // How long the word about a restored backup stays, in seconds of play.
   static constexpr double kRestoredShownFor = 12;
 

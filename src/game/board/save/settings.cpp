@@ -1,13 +1,14 @@
 #include "game/board/save/settings.h"
 
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 
 namespace {
 void PlayClick() { SoundManager::Play(Sounds::ButtonClick); }
 }  // namespace
 
-bool Settings::SwitchedOn(const char* key) { return engine::Prefs::GetInt(key, 0) == 0; }
+bool Settings::SwitchedOn(const char* key) { return ReadStoredInt(key, 0) == 0; }
 
 void Settings::StoreSwitch(const char* key, bool on) { engine::Prefs::SetInt(key, on ? 0 : 1); }
 

@@ -27,7 +27,7 @@ std::string Price(double coins) { return Utilities::NiceCurrencyFormat(coins, 2)
 Minion* SellSlot::pending() const { return pending_.get(); }
 
 void SellSlot::Start() {
-  if (auto count = ReadStoredIntInRange(kSoldCountKey, 0, std::numeric_limits<int32_t>::max())) SoldCount = *count;
+  SoldCount = ReadStoredCount(kSoldCountKey);
   ShowWhileTutorialRuns();
   ShowLabel();
 }
@@ -118,7 +118,7 @@ void SellSlot::Sell(Minion& m) {
     gm->AddCoins(price);
   }
   engine::Destroy(m.gameObject());
-  ++SoldCount;
+  SoldCount = SaturatingAdd(SoldCount, 1);
   engine::Prefs::SetInt(kSoldCountKey, SoldCount);
   engine::Log::Info("Sold a weapon of tier " + std::to_string(tier + 1) + " for " + Price(price));
   SoundManager::Play(Sounds::SuccesfulPurchase);

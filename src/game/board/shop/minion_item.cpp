@@ -6,6 +6,7 @@
 #include "game/board/grid/cell_number_color.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/shop/shop.h"
 #include "game/board/shop/watch_to_get_minion_from_shop.h"
 #include "game/board/sound/sound_manager.h"
@@ -23,7 +24,7 @@ bool TutorialAtUseYourCoins() {
 }
 }  // namespace
 
-std::string MinionItem::BoughtKey(int32_t tier) { return "ShopItemBought_" + std::to_string(tier); }
+std::string MinionItem::BoughtKey(int32_t tier) { return kBoughtKeyPrefix + std::to_string(tier); }
 
 void MinionItem::StoreBoughtCount() const {
   if (Index > 0) engine::Prefs::SetInt(BoughtKey(Index), HowManyBought);
@@ -74,7 +75,7 @@ void MinionItem::OnClick_Buy() {
   if (TutorialAtUseYourCoins()) TutorialManager::Instance()->OnMinionBuy();
 
   SoundManager::Play(Sounds::OnMinionBuy);
-  HowManyBought += 1;
+  HowManyBought = SaturatingAdd(HowManyBought, 1);
   StoreBoughtCount();
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::TinySpender);
   UpdatePriceFromShop();

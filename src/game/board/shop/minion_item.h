@@ -30,6 +30,7 @@ class MinionItem : public engine::Behaviour {
   double price = 0;
 
   // Where the purchase count of a tier's item is kept, so a restart does not make it cheaper.
+  static constexpr const char* kBoughtKeyPrefix = "ShopItemBought_";
   static std::string BoughtKey(int32_t tier);
   static constexpr int32_t kMostPurchases = 5000;
 

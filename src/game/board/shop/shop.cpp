@@ -92,8 +92,8 @@ MinionItem* Shop::ItemAt(size_t position) {
     copy->SetName("MinionItem" + std::to_string(MinionItemsLst.size() + 1));
     auto* item = copy->GetComponent<MinionItem>();
     const auto tier = static_cast<int32_t>(MinionItemsLst.size()) + 1;
-    if (auto bought = ReadStoredIntInRange(MinionItem::BoughtKey(tier), 0, MinionItem::kMostPurchases))
-      item->HowManyBought = *bought;
+    item->HowManyBought =
+        ReadStoredIntInRange(MinionItem::BoughtKey(tier), 0, MinionItem::kMostPurchases, item->HowManyBought);
     MinionItemsLst.emplace_back(item);
   }
   FitContent();

@@ -29,7 +29,7 @@ void WatchToGetMinionFromShop::Awake() {
 void WatchToGetMinionFromShop::Start() {
   const MinionsManager* minions = MinionsManager::Instance();
   const int32_t last = minions ? minions->TierCount() - 1 : 0;
-  if (auto tier = ReadStoredIntInRange(kWaitingKey, 0, std::max(last, 0))) waitingTier_ = *tier;
+  waitingTier_ = ReadStoredIntInRange(kWaitingKey, 0, std::max(last, 0), "no free weapon").value_or(kNoneWaiting);
 }
 
 void WatchToGetMinionFromShop::Update() {

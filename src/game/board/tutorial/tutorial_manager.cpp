@@ -79,7 +79,7 @@ int32_t TutorialManager::RestoredStep() const {
   constexpr auto kFirst = static_cast<int32_t>(TutorialStep::Welcome);
   constexpr auto kLast = static_cast<int32_t>(TutorialStep::Finished);
   if (!engine::Prefs::HasKey(kStepKey) && !SavedGameExists()) return kFirst;
-  if (const std::optional<int32_t> step = ReadStoredIntInRange(kStepKey, kFirst, kLast)) return *step;
+  if (const std::optional<int32_t> step = ReadStoredIntInRange(kStepKey, kFirst, kLast, "no step")) return *step;
   if (!SavedGameExists()) {
     engine::Log::Warning("The tutorial starts again from the welcome");
     return kFirst;

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/save/stored_moment.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
@@ -56,16 +57,12 @@ void DoubleCoinsProduction::Init() {
 }
 
 void DoubleCoinsProduction::LoadEnd() {
-  const StoredMoment stored = ReadStoredMoment(kEndKey);
-  if (!stored.present) return;
-  if (!stored.value) {
-    engine::Log::Warning("TimeToDoubleEffectEnd is not a stored moment; double production is off");
-    return;
-  }
+  const std::optional<engine::DateTime> stored = ReadStoredMomentOr(kEndKey, "no double production");
+  if (!stored) return;
   const engine::DateTime now = Now();
-  timeToEffectEnd = *stored.value;
+  timeToEffectEnd = *stored;
   if (timeToEffectEnd - now > kLongestAhead) {
-    engine::Log::Warning("TimeToDoubleEffectEnd lies more than 2 h 10 min ahead; it ends 2 hours from now");
+    LogStoredValueReplaced(kEndKey, "lies more than 2 h 10 min ahead", "an end 2 hours from now");
     timeToEffectEnd = now + Cap();
     StoreEnd();
   }

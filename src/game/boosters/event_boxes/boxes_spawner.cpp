@@ -13,6 +13,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/map_settings.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/boosters/event_boxes/game_event_object.h"
@@ -137,7 +138,7 @@ void BoxesSpawner::SpawnBox() {
 }
 
 GameEvent* BoxesSpawner::GetRoundBoosterFromSequence() {
-  const int n = std::max(0, engine::Prefs::GetInt(kRoundBoosterNumberKey, 0));
+  const int n = ReadStoredCount(kRoundBoosterNumberKey);
   const bool speed = SpeedRoundBoosterEnable && speedBoostBox;
   const bool coins = CoinsRoundBoosterEnable && coinsBox;
   const bool magnet = MagnetRoundBoosterEnable && MagnetAllowed() && magnetBox;
@@ -156,7 +157,9 @@ GameEvent* BoxesSpawner::GetRoundBoosterFromSequence() {
   return nullptr;
 }
 
-void BoxesSpawner::IncreaseRoundBoosterNumber(int number) { engine::Prefs::SetInt(kRoundBoosterNumberKey, number + 1); }
+void BoxesSpawner::IncreaseRoundBoosterNumber(int number) {
+  engine::Prefs::SetInt(kRoundBoosterNumberKey, SaturatingAdd(number, 1));
+}
 
 void BoxesSpawner::ShowRoundBooster(const GameEvent& box) {
   engine::Log::Info("ShowRoundBooster: " + std::string(EventTypeName(box.EventType)));

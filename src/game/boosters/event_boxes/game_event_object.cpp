@@ -74,7 +74,7 @@ void GameEventObject::OnClick_Unbox() {
   if (event->EventType != EventType::WeaponBox) {
     events->ShowVideoByTapOnBox(*event);
     if (BoxesSpawner* spawner = Spawner()) spawner->StartTimer();
-  } else if (engine::Prefs::GetInt(WeaponBox::WeaponsBoxSpawner::kUsedBeforeKey, 0) == 1) {
+  } else if (WeaponBox::WeaponsBoxSpawner::UsedBefore()) {
     if (IsGolden()) {
       if (auto* golden = WeaponBox::Golden::GoldenBoxManager::Instance()) golden->OpenPanel();
       return;

@@ -1,21 +1,20 @@
 #include "game/boosters/freebies/free_coins_timer.h"
 
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_moment.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/freebies/free_coins_with_timer.h"
-#include "game/boosters/freebies/stored_moment.h"
 
 namespace Features::FreeCoinsWithTimer {
 
 namespace {
 engine::DateTime Now() { return engine::Clock::Current().Now(); }
-constexpr const char* kWhat = "Free coins";
 }  // namespace
 
 void Timer::Start() {
   if (!engine::Prefs::HasKey(kTimeToNextKey)) return;
   const std::optional<engine::DateTime> end =
-      ReadStoredEnd(kTimeToNextKey, engine::TimeSpan::FromSeconds(kWaitSeconds), kWhat);
+      ReadStoredWaitEnd(kTimeToNextKey, engine::TimeSpan::FromSeconds(kWaitSeconds));
   if (end && *end > Now()) {
     timeToEnd = *end;
     isActivated = true;
@@ -37,7 +36,7 @@ void Timer::Update() {
 void Timer::Add2HoursToTimer() {
   isActivated = true;
   timeToEnd = Now() + engine::TimeSpan::FromSeconds(kWaitSeconds);
-  StoreEnd(kTimeToNextKey, timeToEnd);
+  StoreMoment(kTimeToNextKey, timeToEnd);
 }
 
 void Timer::OnTimerEnd() {

@@ -2,6 +2,7 @@
 
 #include "engine/store/prefs.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
@@ -30,7 +31,7 @@ void FreeCoinsWithTimer::Update() {
 
 void FreeCoinsWithTimer::DisplayButton() {
   if (button) button->SetActive(true);
-  if (!engine::Prefs::HasKey(kClaimedOnceKey)) isAvailable = true;
+  if (!ReadStoredFlag(kClaimedOnceKey)) isAvailable = true;
   if (isAvailable) ShowFree();
 }
 

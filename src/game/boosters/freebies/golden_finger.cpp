@@ -7,12 +7,11 @@
 #include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/grid/cell.h"
+#include "game/board/save/stored_moment.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
-#include "game/boosters/freebies/stored_moment.h"
 
 namespace {
-constexpr const char* kWhat = "Golden finger";
 constexpr const char* kBoxName = "StickyFingerBox(Clone)";
 
 void Open(const engine::Ref<engine::GameObject>& panel, const engine::Ref<engine::Animator>& panelAnimator,
@@ -79,12 +78,11 @@ void GoldenFinger::ShowRunning(bool on) {
 void GoldenFinger::SaveTimer() const {
   if (!_forFreeActivated) return;
   const auto whole = static_cast<double>(static_cast<int>(_timer));
-  Features::StoreEnd(kTimeToEndKey, engine::Clock::Current().Now() + engine::TimeSpan::FromSeconds(whole));
+  StoreMoment(kTimeToEndKey, engine::Clock::Current().Now() + engine::TimeSpan::FromSeconds(whole));
 }
 
 void GoldenFinger::LoadTimer() {
-  const std::optional<engine::DateTime> end =
-      Features::ReadStoredEnd(kTimeToEndKey, engine::TimeSpan::FromSeconds(Length()), kWhat);
+  const std::optional<engine::DateTime> end = ReadStoredWaitEnd(kTimeToEndKey, engine::TimeSpan::FromSeconds(Length()));
   if (!end) return;
   const double left = (*end - engine::Clock::Current().Now()).TotalSeconds();
   if (left <= 0) return;

@@ -7,6 +7,7 @@
 #include "game/board/grid/crate.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/reward_boxes/reward_box_placement.h"
@@ -21,7 +22,7 @@ int32_t BestTier() {
 
 void GiftBox::Start() {
   if (!FeatureActivated) return;
-  _giftLevel = std::clamp(engine::Prefs::GetInt(kGiftLevelKey, 0), 0, kMaxGiftLevel);
+  _giftLevel = ReadStoredCount(kGiftLevelKey, kMaxGiftLevel);
   StartIfAvailable();
 }
 

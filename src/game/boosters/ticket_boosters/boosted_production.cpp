@@ -4,6 +4,7 @@
 
 #include "engine/store/prefs.h"
 #include "engine/time.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
 #include "game/boosters/tickets/ticket_activated.h"
@@ -17,8 +18,8 @@ double BoostedProduction::ProductionFactor() {
 }
 
 void BoostedProduction::Start() {
-  const float saved = engine::Prefs::GetFloat(kStoredKey, 0);
-  if (std::isfinite(saved) && saved > 0) Run(std::min(saved, duration * 100));
+  const float saved = ReadStoredSeconds(kStoredKey, BoosterKit::LongestRemaining(duration));
+  if (saved > 0) Run(saved);
 }
 
 void BoostedProduction::OnClick_Activate() {

@@ -19,6 +19,10 @@ void Report(AnalyticsEvent e);
 // Countdown step of the timed boosters: the speed effects raise the time scale, so they count half
 // of the scaled frame time then, keeping their length in real seconds.
 float CountdownStep();
+// The longest remaining time a booster can hold: a hundred runs bought back to back. A stored time
+// beyond it is a hand-edited or broken store, not a purchase.
+constexpr float kMostStackedRuns = 100;
+constexpr float LongestRemaining(float duration) { return duration * kMostStackedRuns; }
 
 }  // namespace BoosterKit
 }  // namespace Tickets

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/store/prefs.h"
 #include "game/board/grid/clicker.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_speed.h"
 #include "game/board/state/utilities.h"
@@ -21,8 +22,8 @@ void FasterWeaponDrop::SetTicketsCost(int32_t cost) {
 
 void FasterWeaponDrop::Start() {
   BoosterKit::WritePrice(costText, ticketsCost_);
-  const float saved = engine::Prefs::GetFloat(kStoredKey, 0);
-  if (std::isfinite(saved) && saved > 0) StartEffect(saved);
+  const float saved = ReadStoredSeconds(kStoredKey, BoosterKit::LongestRemaining(duration));
+  if (saved > 0) StartEffect(saved);
 }
 
 void FasterWeaponDrop::OnClick_Activate() {

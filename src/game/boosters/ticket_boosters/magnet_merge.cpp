@@ -11,6 +11,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
@@ -35,8 +36,8 @@ void MagnetMerge::SetTicketsCost(int32_t cost) {
 
 void MagnetMerge::Start() {
   BoosterKit::WritePrice(costText, ticketsCost_);
-  const float saved = engine::Prefs::GetFloat(kStoredKey, 0);
-  if (std::isfinite(saved) && saved > 0) StartEffect(saved);
+  const float saved = ReadStoredSeconds(kStoredKey, BoosterKit::LongestRemaining(duration));
+  if (saved > 0) StartEffect(saved);
 }
 
 void MagnetMerge::OnClick_Activate() {

@@ -15,10 +15,10 @@ namespace Tickets {
 
 void ClaimTicketsEffect::Start() {
   // Tickets granted in an earlier run and never confirmed wait in the panel again.
-  const auto pending = ReadStoredIntInRange(kPendingKey, 0, std::numeric_limits<int32_t>::max());
-  if (pending && *pending > 0) {
+  const int32_t pending = ReadStoredCount(kPendingKey);
+  if (pending > 0) {
     engine::Prefs::SetInt(kPendingKey, 0);
-    Activate(*pending);
+    Activate(pending);
   }
 }
 

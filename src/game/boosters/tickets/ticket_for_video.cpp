@@ -2,10 +2,10 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "game/board/save/stored_moment.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/tickets/claim_tickets_effect.h"
-#include "game/boosters/tickets/stored_wait.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/palzo_analytics_manager.h"

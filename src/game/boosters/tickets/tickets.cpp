@@ -24,9 +24,7 @@ void Tickets::Start() {
 
 void Tickets::RestoreCount() {
   if (!engine::Prefs::HasKey(kCountKey)) return;
-  const auto stored = ReadStoredIntInRange(kCountKey, 0, std::numeric_limits<int32_t>::max());
-  if (!stored) engine::Log::Warning("Tickets: the stored count is not a count of tickets; starting from 0");
-  ticketsCount = stored.value_or(0);
+  ticketsCount = ReadStoredCount(kCountKey);
 }
 
 void Tickets::StoreCount() const { engine::Prefs::SetInt(kCountKey, ticketsCount); }

@@ -2,9 +2,9 @@
 
 #include "engine/game_object.h"
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_moment.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
-#include "game/boosters/tickets/stored_wait.h"
 #include "game/boosters/tickets/tickets.h"
 
 namespace Tickets {

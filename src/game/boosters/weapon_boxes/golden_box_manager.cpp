@@ -24,7 +24,7 @@ void Report(AnalyticsEvent e) {
 void GoldenBoxManager::Awake() {
   if (auto* ads = AdsManager::Instance())
     ads->SetReceiver(VideoType::GoldenWeaponsBox, this, &GoldenBoxManager::OnVideoWatched);
-  normalWeaponsDroppedCount = ReadStoredIntInRange(kStoredKey, 0, std::numeric_limits<int32_t>::max()).value_or(0);
+  normalWeaponsDroppedCount = ReadStoredCount(kStoredKey);
 }
 
 int32_t GoldenBoxManager::WeaponsToSpawn() const {
@@ -37,7 +37,7 @@ void GoldenBoxManager::OnNormalWeaponsDrop(engine::GameObject* box) {
     Report(AnalyticsEvent::WeaponBoxDrop);
     return;
   }
-  ++normalWeaponsDroppedCount;
+  normalWeaponsDroppedCount = SaturatingAdd(normalWeaponsDroppedCount, 1);
   if (normalWeaponsDroppedCount >= Frequency) {
     normalWeaponsDroppedCount = 0;
     if (auto* image = box ? box->GetComponent<engine::Image>() : nullptr) image->sprite = GoldenBoxSprite;

@@ -10,6 +10,7 @@
 #include "game/board/grid/map.h"
 #include "game/board/grid/map_settings.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
@@ -22,6 +23,8 @@ namespace GameEvents::WeaponBox {
 namespace {
 constexpr const char* kTryCall = "TryToDrop";
 }
+
+bool WeaponsBoxSpawner::UsedBefore() { return ReadStoredFlag(kUsedBeforeKey); }
 
 void WeaponsBoxSpawner::Start() {
   Invoke("Init", kInitDelay, [this] { Init(); });
@@ -61,7 +64,7 @@ void WeaponsBoxSpawner::TryToDrop() {
   const AdsManager* ads = AdsManager::Instance();
   if (!map || !map->IsFreeCellAvailable() || !map->HaveThreeOrLessTheSameMinionsOnMap()) return;
   if (IsSpawnedWeaponBoxExist() || !ads || !ads->IsVideoAvailable()) return;
-  const bool used = engine::Prefs::GetInt(kUsedBeforeKey, 0) == 1;
+  const bool used = UsedBefore();
   const engine::Ref<GameEvent>& box = used ? videoWeaponsBoxPrefab : freeWeaponsBoxPrefab;
   // A drop that finds no cell keeps trying.
   if (box && Drop(*box)) CancelInvoke(kTryCall);

@@ -12,6 +12,8 @@ namespace GameEvents::WeaponBox {
 class WeaponsBoxSpawner : public engine::SingletonBehaviour<WeaponsBoxSpawner> {
  public:
   static constexpr const char* kUsedBeforeKey = "WeaponBoxUsedBefore";
+  // Whether the player ever took a weapon delivery.
+  static bool UsedBefore();
   static constexpr float kInitDelay = 3;
   static constexpr float kRetrySeconds = 2;
   static constexpr int kStartFromTier = 2;

@@ -8,6 +8,7 @@
 #include "engine/store/prefs.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 
@@ -19,11 +20,12 @@ enum KeyPart : size_t { kPointsPart, kReachedPart, kCollectedPart, kParts };
 const std::string& KeyOf(AchievementsEnum e, KeyPart part) {
   static const auto keys = [] {
     std::array<std::array<std::string, kParts>, kAchievementsCount> k;
-    const std::array<const char*, kParts> parts{"Points", "LevelsReached", "LevelsCollected"};
+    const std::array<const char*, kParts> parts{Achievements::kPointsSuffix, Achievements::kReachedSuffix,
+                                                Achievements::kCollectedSuffix};
     for (int32_t i = 0; i < kAchievementsCount; ++i)
       for (size_t p = 0; p < kParts; ++p)
         k[static_cast<size_t>(i)][p] =
-            "Achievement_" + std::string(AchievementName(static_cast<AchievementsEnum>(i))) + "_" + parts[p];
+            Achievements::kKeyPrefix + std::string(AchievementName(static_cast<AchievementsEnum>(i))) + parts[p];
     return k;
   }();
   return keys[static_cast<size_t>(e)][part];
@@ -70,8 +72,8 @@ void Achievements::LoadProgress() {
   for (Achievement& a : AchievementsLst) {
     const AchievementsEnum e = a.achievementsEnum;
     if (!engine::Prefs::HasKey(PointsKey(e))) continue;
-    a.Restore(engine::Prefs::GetInt(PointsKey(e), 0), engine::Prefs::GetInt(ReachedKey(e), 0),
-              engine::Prefs::GetInt(CollectedKey(e), 0));
+    a.Restore(ReadStoredCount(PointsKey(e)), ReadStoredCount(ReachedKey(e), Achievement::kLevels),
+              ReadStoredCount(CollectedKey(e), Achievement::kLevels));
   }
 }
 

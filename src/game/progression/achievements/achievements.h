@@ -21,6 +21,11 @@ class Achievements : public engine::SingletonBehaviour<Achievements> {
   engine::Ref<engine::GameObject> AchievementsButton, ExclamationGO, PopUp;
   engine::Ref<engine::Text> PopUpText;
 
+  // "Achievement_<name>_Points", "_LevelsReached", "_LevelsCollected".
+  static constexpr const char* kKeyPrefix = "Achievement_";
+  static constexpr const char* kPointsSuffix = "_Points";
+  static constexpr const char* kReachedSuffix = "_LevelsReached";
+  static constexpr const char* kCollectedSuffix = "_LevelsCollected";
   static std::string PointsKey(AchievementsEnum e);
   static std::string ReachedKey(AchievementsEnum e);
   static std::string CollectedKey(AchievementsEnum e);

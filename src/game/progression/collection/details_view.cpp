@@ -44,7 +44,7 @@ void DetailsView::UpdateUI() {
   if (!item) return;
   const double base = item->GetBaseProduction();
   if (baseProductionText) baseProductionText->text = Utilities::NiceCurrencyFormat(base, 2);
-  int32_t highest = engine::Prefs::GetInt(MinionsManager::kHighestReachedKey, 0);
+  int32_t highest = MinionsManager::HighestEverReached();
   if (highest == 0) {
     const MinionsManager* minions = MinionsManager::Instance();
     highest = minions ? minions->LastUnlockedMinion : 0;

@@ -15,6 +15,7 @@
 #include "game/board/grid/cell.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
@@ -41,7 +42,7 @@ void ItemsCollection::Start() {
 }
 
 void ItemsCollection::Init() {
-  const int32_t stored = engine::Prefs::GetInt(kTypeKey, 0);
+  const int32_t stored = ReadStoredIntInRange(kTypeKey, 0, 2, 0);
   if (stored != 0) {
     itemsCollectionType = stored == 2;
   } else {
@@ -55,7 +56,7 @@ void ItemsCollection::Init() {
 int32_t ItemsCollection::HighestTier() {
   const MinionsManager* minions = MinionsManager::Instance();
   const int32_t last = minions ? minions->LastUnlockedMinion : 0;
-  return std::max(engine::Prefs::GetInt(MinionsManager::kHighestReachedKey, 0), last);
+  return std::max(MinionsManager::HighestEverReached(), last);
 }
 
 void ItemsCollection::OnClick_CollectionPanel() {
@@ -171,15 +172,18 @@ void ItemsCollection::UpdateButtonsColor(int32_t limit) {
 void ItemsCollection::LoadWExp() {
   wExpTotal = kStartWExp;
   if (!engine::Prefs::HasKey(kWExpKey)) return;
-  const std::string text = engine::Prefs::GetString(kWExpKey, "");
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < 0) {
-    engine::Log::Warning("Stored weapon experience \"" + text + "\" is unreadable; starting from " +
-                         std::to_string(kStartWExp));
-    return;
+  const double value = ReadStoredNumberText(kWExpKey, kStartWExp);
+  if (value < 0) {
+    LogStoredValueReplaced(kWExpKey, "is negative", "0");
+    wExpTotal = 0;
+  } else if (value > std::numeric_limits<int32_t>::max()) {
+    LogStoredValueReplaced(kWExpKey, "is above the largest count", std::to_string(std::numeric_limits<int32_t>::max()));
+    wExpTotal = std::numeric_limits<int32_t>::max();
+  } else if (value != std::trunc(value)) {
+    LogStoredValueReplaced(kWExpKey, "is not a whole number", std::to_string(kStartWExp));
+  } else {
+    wExpTotal = static_cast<int32_t>(value);
   }
-  wExpTotal = value;
 }
 
 void ItemsCollection::StoreWExp() const { engine::Prefs::SetString(kWExpKey, std::to_string(wExpTotal)); }
@@ -193,7 +197,7 @@ void ItemsCollection::TrySpawnWExp(const Minion& m) {
   if (engine::Random::Range(0, 100) > kWExpHighestRoll) return;
   SoundManager::Play(Sounds::CoinProduce);
   const int32_t value = CategoryValue(m.Index);
-  wExpTotal += value;
+  wExpTotal = SaturatingAdd(wExpTotal, value);
   StoreWExp();
   RefreshWExpText();
   FlyMarker(m, value);

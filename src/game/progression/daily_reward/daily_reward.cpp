@@ -6,7 +6,9 @@
 #include "engine/log.h"
 #include "engine/store/prefs.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
+#include "game/board/state/minion_catalogue.h"
 #include "game/progression/daily_reward/minion_spawner.h"
 #include "game/progression/daily_reward/reward.h"
 #include "game/progression/daily_reward/timer.h"
@@ -19,11 +21,7 @@ void DailyReward::Start() {
 }
 
 void DailyReward::Init() {
-  currentDay = engine::Prefs::GetInt(kCurrentDayKey, 0);
-  if (currentDay < 0) {
-    engine::Log::Warning("The stored daily reward day " + std::to_string(currentDay) + " is negative; read as 0");
-    currentDay = 0;
-  }
+  currentDay = ReadStoredCount(kCurrentDayKey);
   // Days were claimed but no wait is stored: nothing can ever end it, so the reward is due.
   if (currentDay > 0 && !isAvailable && !(timer && timer->isActivated) &&
       !engine::Prefs::HasKey(Timer::kTimeToNextKey)) {
@@ -99,7 +97,7 @@ void DailyReward::OnClick_Claim() {
   if (rewardNotAvailable) rewardNotAvailable->SetActive(true);
   const int32_t tier = LastUnlockedMinion();
   engine::Prefs::SetInt(DayMinionKey(currentDay), tier);
-  currentDay += 1;
+  currentDay = SaturatingAdd(currentDay, 1);
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::DailyReward_Day, currentDay);
   SoundManager::Play(Sounds::AchievementUnlocked);
   if (minionSpawner) minionSpawner->AllowToSpawn(tier);
@@ -119,6 +117,8 @@ std::string DailyReward::SpriteOf(int32_t tier) {
   return minions->Sprites[std::clamp(tier, 0, minions->TierCount() - 1)];
 }
 
-int32_t DailyReward::StoredDayMinion(int32_t day) { return engine::Prefs::GetInt(DayMinionKey(day), 0); }
+int32_t DailyReward::StoredDayMinion(int32_t day) {
+  return ReadStoredIntInRange(DayMinionKey(day), 0, kTierCount - 1, 0);
+}
 
 }  // namespace DailyReward

@@ -6,6 +6,7 @@
 #include "engine/store/prefs.h"
 #include "game/board/grid/crates_manager.h"
 #include "game/board/grid/map.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/state/minion_catalogue.h"
 
 namespace DailyReward {
@@ -18,13 +19,12 @@ void MinionSpawner::Start() {
 
 void MinionSpawner::ResumePendingCrate() {
   if (!engine::Prefs::HasKey(kPendingCrateKey)) return;
-  const int32_t tier = engine::Prefs::GetInt(kPendingCrateKey, -1);
-  if (tier < 0 || tier >= kTierCount) {
-    engine::Log::Warning("The stored daily crate tier " + std::to_string(tier) + " is out of range; dropped");
+  const std::optional<int32_t> tier = ReadStoredIntInRange(kPendingCrateKey, 0, kTierCount - 1, "no crate");
+  if (!tier) {
     engine::Prefs::DeleteKey(kPendingCrateKey);
     return;
   }
-  minionIndex = tier;
+  minionIndex = *tier;
   allowToSpawn = true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_moment.h"
 #include "game/board/state/utilities.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/progression/daily_reward/daily_reward.h"
@@ -19,7 +20,8 @@ engine::DateTime Now() { return engine::Clock::Current().Now(); }
 void Timer::Start() {
   if (auto* ads = AdsManager::Instance()) ads->SetReceiver(VideoType::ReduceDailyTimer, this, &Timer::OnVideoWatched);
   if (!engine::Prefs::HasKey(kTimeToNextKey)) return;
-  const std::optional<engine::DateTime> end = ReadStoredEnd();
+  const std::optional<engine::DateTime> end =
+      ReadStoredWaitEnd(kTimeToNextKey, engine::TimeSpan::FromHours(kWaitHours));
   if (!end) {
     OnTimerEnd();
     return;
@@ -30,21 +32,6 @@ void Timer::Start() {
   } else {
     OnTimerEnd();
   }
-}
-
-std::optional<engine::DateTime> Timer::ReadStoredEnd() const {
-  const std::string text = engine::Prefs::GetString(kTimeToNextKey);
-  const std::optional<engine::DateTime> stored = engine::DateTime::ParseStoredText(text);
-  if (!stored) {
-    engine::Log::Warning("The daily reward's stored wait \"" + text + "\" is unreadable; the reward is available");
-    return std::nullopt;
-  }
-  const engine::DateTime latest = Now() + engine::TimeSpan::FromHours(kWaitHours);
-  if (*stored > latest) {
-    engine::Log::Warning("The daily reward's stored wait ends more than 24 hours from now; it is cut to 24 hours");
-    return latest;
-  }
-  return stored;
 }
 
 void Timer::Update() {
@@ -89,7 +76,7 @@ void Timer::SaveDate() {
   if (isActivated) StoreEnd();
 }
 
-void Timer::StoreEnd() const { engine::Prefs::SetString(kTimeToNextKey, timeToEnd.ToStoredText()); }
+void Timer::StoreEnd() const { StoreMoment(kTimeToNextKey, timeToEnd); }
 
 void Timer::OnApplicationPause(bool paused) {
   if (paused) SaveDate();

@@ -39,7 +39,6 @@ class Timer : public engine::Behaviour {
 
  private:
   // The stored end, capped at one full wait from now; nullopt when absent or unreadable.
-  std::optional<engine::DateTime> ReadStoredEnd() const;
   void StoreEnd() const;
 };
 

@@ -211,12 +211,17 @@ void LevelsManager::PayRewards(double coins, int32_t xCoins) {
   if (xCoinsRewardEffect) xCoinsRewardEffect->PlayRewardEffectXCoins(xCoins);
 }
 
+// A grant past the table's last entry stops there: the top level is reached, not exceeded.
+int32_t LevelsManager::GrantedLevel(int64_t level) {
+  return static_cast<int32_t>(std::clamp<int64_t>(level, 0, kTableSize - 1));
+}
+
 void LevelsManager::IncreaseLevel() {
-  MoveToLevel(currentLevel + 1);
+  MoveToLevel(GrantedLevel(int64_t{currentLevel} + 1));
   Track("player_level_up", currentLevel);
 }
 
-void LevelsManager::IncreaseCurrentLevelBy(int32_t count) { MoveToLevel(currentLevel + count); }
+void LevelsManager::IncreaseCurrentLevelBy(int32_t count) { MoveToLevel(GrantedLevel(int64_t{currentLevel} + count)); }
 
 void LevelsManager::MoveToLevel(int32_t level) {
   allowLevelUp = false;
@@ -241,7 +246,7 @@ void LevelsManager::CloseLevelUpPanel() {
 void LevelsManager::SetLevelForOldUser() {
   const MinionsManager* mm = MinionsManager::Instance();
   if (currentLevel != 0 || !levelsEnabled || !mm || mm->LastUnlockedMinion < kFirstPlacedTier) return;
-  currentLevel = static_cast<int32_t>(static_cast<float>(mm->LastUnlockedMinion) / kOldUserDivisor);
+  currentLevel = GrantedLevel(static_cast<int64_t>(static_cast<float>(mm->LastUnlockedMinion) / kOldUserDivisor));
   currentPoints = 0;
   ShowLevelOnBar();
   MirrorIntoLevelSystem();

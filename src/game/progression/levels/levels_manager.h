@@ -80,6 +80,7 @@ class LevelsManager : public engine::Behaviour {
   void OnVideoWatched();
   void OnVideoEffectClose();
   void IncreaseCurrentLevelBy(int32_t count);
+  static int32_t GrantedLevel(int64_t level);
   void SetLevelForOldUser();
   void ShowFingerHelper();
   void MakeProgressbarFull();

@@ -11,9 +11,11 @@
 #include "game/board/grid/minion.h"
 #include "game/board/hud/reward_effect.h"
 #include "game/board/save/stored_moment.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_not_available_badge.h"
@@ -23,6 +25,7 @@
 #include "game/progression/upgrades/gem_upgrades.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 #include "game/services/palzo_analytics_manager.h"
+#include "game/services/play_time.h"
 
 namespace {
 
@@ -54,7 +57,16 @@ int32_t SharePercent() {
 }
 
 // The stored end of double production, when it can be read.
-std::optional<engine::DateTime> BoostEnd() { return ReadStoredMoment(WelcomeBack::kDoubleEffectEndKey).value; }
+std::optional<engine::DateTime> BoostEnd() { return ReadStoredMoment(DoubleCoinsProduction::kEndKey).value; }
+
+// No game is left before it started, nor before the game existed when no first start is stored. The
+// first start is written some seconds into the first run, so a pause within them may come earlier:
+// a day of slack keeps that run's time away, and still refuses a moment such as year 1.
+engine::DateTime EarliestQuit() {
+  const engine::DateTime kBeforeTheGame = engine::DateTime::FromCivil(2000, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc);
+  const std::optional<engine::DateTime> start = PlayTime::StoredStart();
+  return start ? *start - engine::TimeSpan::FromDays(1) : kBeforeTheGame;
+}
 
 }  // namespace
 
@@ -81,18 +93,18 @@ void WelcomeBack::SaveQuitTime() { StoreMoment(kQuitTimeKey, engine::Clock::Curr
 
 void WelcomeBack::LoadWithDelay() {
   if (!TutorialManager::Finished()) return;
-  const StoredMoment quit = ReadStoredMoment(kQuitTimeKey);
-  if (!quit.present) return;
-  if (!quit.value) {
-    engine::Log::Warning("QuitTime is not a stored moment; no time away is counted");
-    return;
-  }
+  const std::optional<engine::DateTime> quit = ReadStoredMomentOr(kQuitTimeKey, "no time away");
+  if (!quit) return;
   const engine::DateTime now = engine::Clock::Current().Now();
-  if (*quit.value > now) {
-    engine::Log::Warning("QuitTime lies in the future; no time away is counted");
+  if (*quit > now) {
+    LogStoredValueReplaced(kQuitTimeKey, "lies ahead of now", "no time away");
     return;
   }
-  const Offline::AwayTime away = Offline::MeasureAway(*quit.value, now, BoostEnd());
+  if (*quit < EarliestQuit()) {
+    LogStoredValueReplaced(kQuitTimeKey, "lies before the game started", "no time away");
+    return;
+  }
+  const Offline::AwayTime away = Offline::MeasureAway(*quit, now, BoostEnd());
   if (away.awaySeconds > Offline::kFillAfterSeconds) FillEmptyCells();
   if (away.awaySeconds > Offline::kPanelAfterSeconds) DisplayPanel(away.awaySeconds, away.boostSeconds);
 }

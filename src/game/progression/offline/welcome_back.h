@@ -16,7 +16,6 @@ class VideoNotAvailableBadge;
 class WelcomeBack : public engine::SingletonBehaviour<WelcomeBack> {
  public:
   static constexpr const char* kQuitTimeKey = "QuitTime";
-  static constexpr const char* kDoubleEffectEndKey = "TimeToDoubleEffectEnd";
   static constexpr float kLoadDelay = 3.5f;
   static constexpr float kFillGuardSeconds = 3;
   static constexpr float kCloseButtonDelay = 1;

@@ -4,6 +4,7 @@
 #include "engine/store/prefs.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
@@ -19,6 +20,8 @@
 #include "game/services/palzo_analytics_manager.h"
 
 namespace Prestige {
+
+bool GoldPrestige::WasActivated() { return ReadStoredFlag(kWasActivatedKey); }
 
 namespace {
 
@@ -90,7 +93,7 @@ void GoldPrestige::SetButton(const engine::Ref<engine::Image>& image, bool on, c
 }
 
 void GoldPrestige::CheckPrestigeBtnAvailability() {
-  const bool shown = HighestTier() > kButtonAboveTier || engine::Prefs::GetInt(kWasActivatedKey, 0) == 1;
+  const bool shown = HighestTier() > kButtonAboveTier || WasActivated();
   if (prestigeButton && prestigeButton->activeSelf() != shown) prestigeButton->SetActive(shown);
 }
 
@@ -122,7 +125,7 @@ void GoldPrestige::OnClick_Prestige() {
   if (magnetMerge) magnetMerge->SetMagnetToPauseAfterPrestige();
   ScheduleWeaponRemoval(*this);
   if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;
-  if (GameManager* gm = GameManager::Instance()) gm->TotalGold += goldAfterPrestige;
+  if (GameManager* gm = GameManager::Instance()) gm->TotalGold = SaturatingAdd(gm->TotalGold, goldAfterPrestige);
   lastPrestigeGoldAmount = goldAfterPrestige;
   if (UpgradesManager* upgrades = UpgradesManager::Instance()) upgrades->ResetAllCoinsUpgrades();
   SetShown(exclamation, false);
@@ -160,7 +163,7 @@ void GoldPrestige::OnVideoWatched() {
   if (!boostVideoPending) return;
   // The boost is the same gun parts once more.
   boostVideoPending = false;
-  if (GameManager* gm = GameManager::Instance()) gm->TotalGold += lastPrestigeGoldAmount;
+  if (GameManager* gm = GameManager::Instance()) gm->TotalGold = SaturatingAdd(gm->TotalGold, lastPrestigeGoldAmount);
   UpdateUI();
 }
 
@@ -196,7 +199,7 @@ void GoldPrestige::OnClick_PremiumPrestige() {
   StoreHighestReached();
   SetText(successPremiumPrestigeGunsPartsText,
           "YOUR GUNS PARTS: \n " + Utilities::NiceCurrencyFormat(goldAfterPrestige, 2));
-  if (GameManager* gm = GameManager::Instance()) gm->TotalGold += goldAfterPrestige;
+  if (GameManager* gm = GameManager::Instance()) gm->TotalGold = SaturatingAdd(gm->TotalGold, goldAfterPrestige);
   SetShown(successPremiumPrestigePanel, true);
 }
 

@@ -20,6 +20,8 @@ class PrestigeEffect;
 class GoldPrestige : public engine::Behaviour {
  public:
   static constexpr const char* kWasActivatedKey = "GoldPrestigeWasActivated";
+  // Whether the player ever destroyed the weapons for gun parts.
+  static bool WasActivated();
   static constexpr float kClickGuardSeconds = 10;
   static constexpr float kUpdateUIDelay = 0.5f;
   static constexpr float kAvailabilityPeriod = 1;

@@ -14,7 +14,7 @@ namespace Prestige {
 void StoreHighestReached() {
   const MinionsManager* mm = MinionsManager::Instance();
   if (!mm) return;
-  if (engine::Prefs::GetInt(MinionsManager::kHighestReachedKey, 0) < mm->LastUnlockedMinion)
+  if (MinionsManager::HighestEverReached() < mm->LastUnlockedMinion)
     engine::Prefs::SetInt(MinionsManager::kHighestReachedKey, mm->LastUnlockedMinion);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/progression/prestige/prestige_effect.h"
@@ -77,7 +78,7 @@ void StarsPrestige::OnClick_CompletelyRestartGame() {
   gm->TotalGold -= next->GunsPartCost;
   StoreHighestReached();
   ZeroCoins();
-  gm->TotalStars += 1;
+  gm->TotalStars = SaturatingAdd(gm->TotalStars, 1);
   ScheduleWeaponRemoval(*this);
   if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;
   ForgetWeapons();

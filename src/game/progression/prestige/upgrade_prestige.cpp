@@ -8,6 +8,7 @@
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/locks/remove_box_and_make_cell_empty_on_click.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/event_boxes/game_event_object.h"
@@ -36,13 +37,13 @@ void UpgradePrestige::Awake() {
 }
 
 void UpgradePrestige::Start() {
-  prestigesCounter = engine::Prefs::GetInt(kCounterKey, 0);
+  prestigesCounter = ReadStoredCount(kCounterKey);
   if (sceneButton)
     if (auto* button = sceneButton->GetComponent<engine::Button>())
       button->onClick.AddListener(this, &UpgradePrestige::OpenPanel);
-  fasterWeaponsLevel = engine::Prefs::GetInt(FasterBoxes::kKey, 0);
-  betterWeaponsLevel = engine::Prefs::GetInt(BetterBoxes::kKey, 0);
-  profitLevel = engine::Prefs::GetInt(For_Coins::Profit::kKey, 0);
+  fasterWeaponsLevel = StoredInt(FasterBoxes::kKey).value_or(0);
+  betterWeaponsLevel = StoredInt(BetterBoxes::kKey).value_or(0);
+  profitLevel = StoredInt(For_Coins::Profit::kKey).value_or(0);
 }
 
 void UpgradePrestige::OnUpgrade(const UpgradeBase* upgrade) {
@@ -91,7 +92,7 @@ void UpgradePrestige::OnClick_Prestige() {
 void UpgradePrestige::OnVideoWatched() {
   if (panel) panel->SetActive(false);
   if (sceneButton) sceneButton->SetActive(false);
-  prestigesCounter += 1;
+  prestigesCounter = SaturatingAdd(prestigesCounter, 1);
   engine::Prefs::SetInt(kCounterKey, prestigesCounter);
   Prestige::StoreHighestReached();
   Prestige::ZeroCoins();

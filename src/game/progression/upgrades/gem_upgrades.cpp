@@ -21,7 +21,7 @@ float OfflineProduction::GetCurrentOfflinePeriod() const {
 
 void MoreStorms::LoadLevel() {
   UpgradeBase::LoadLevel();
-  passedStormsCount = ReadStoredInt(kPassedStormsKey).value_or(0);
+  passedStormsCount = ReadStoredCount(kPassedStormsKey);
 }
 
 float MoreStorms::GetTimeBetweenStorms() const {
@@ -37,7 +37,7 @@ float MoreStorms::GetTimeBetweenStorms() const {
 }
 
 void MoreStorms::OnStormEnded() {
-  ++passedStormsCount;
+  passedStormsCount = SaturatingAdd(passedStormsCount, 1);
   engine::Prefs::SetInt(kPassedStormsKey, passedStormsCount);
 }
 

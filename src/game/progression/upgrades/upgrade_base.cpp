@@ -11,11 +11,10 @@
 namespace Upgrades {
 
 void UpgradeBase::LoadLevel() {
-  CurrentLevel = ReadStoredInt(StoredKey()).value_or(0);
+  CurrentLevel = ReadStoredInt(StoredKey(), 0);
   const int32_t clamped = std::clamp(CurrentLevel, 0, std::max(0, LastLevel()));
   if (clamped != CurrentLevel) {
-    engine::Log::Warning("Stored upgrade level \"" + std::string(StoredKey()) + "\" = " + std::to_string(CurrentLevel) +
-                         " is outside 0 to " + std::to_string(LastLevel()) + "; clamped to " + std::to_string(clamped));
+    LogStoredValueReplaced(StoredKey(), "is outside 0 to " + std::to_string(LastLevel()), std::to_string(clamped));
     CurrentLevel = clamped;
     WriteLevel();
   }

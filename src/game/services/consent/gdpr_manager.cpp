@@ -4,6 +4,8 @@
 
 #include "engine/game_object.h"
 #include "engine/store/prefs.h"
+#include "engine/time.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/state/game_speed.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/consent/gdpr_localization.h"
@@ -25,7 +27,7 @@ void GDPRManager::Awake() {
 }
 
 bool GDPRManager::ShouldAskConsent() const {
-  if (engine::Prefs::GetInt(kAgreedKey, 0) == 1) return false;
+  if (ReadStoredFlag(kAgreedKey)) return false;
   const std::string& region = platform::LocaleInfo::Current().region;
   return std::find(gdpr_zones.begin(), gdpr_zones.end(), region) != gdpr_zones.end();
 }

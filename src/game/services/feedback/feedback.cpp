@@ -7,8 +7,10 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/tickets/tickets.h"
 #include "game/services/service_links.h"
 #include "platform/url/link_opener.h"
 #include "platform/url/url_escape.h"
@@ -66,7 +68,7 @@ std::string Feedback::MyEscapeURL(std::string_view text) {
 
 std::string Feedback::EmailBody() const {
   const GameManager* gm = GameManager::Instance();
-  const int32_t tickets = engine::Prefs::GetInt(kTicketsKey, 0);
+  const int32_t tickets = std::max(0, StoredInt(Tickets::Tickets::kCountKey).value_or(0));
   return "\n\n\n\n\nSystem info:" + OperatingSystem() +
          "\nGun Parts:" + Utilities::NiceCurrencyFormat(gm ? gm->TotalGold : 0, 2) +
          "\nTanks:" + Utilities::NiceCurrencyFormat(gm ? gm->TotalStars : 0, 2) +

@@ -11,7 +11,6 @@ class Feedback : public engine::Behaviour {
  public:
   static constexpr const char* kSubject = "Vornak Feedback/Bug";
   // Where the tickets keep their count after every change.
-  static constexpr const char* kTicketsKey = "TicketsCount";
 
   engine::Ref<engine::Text> versionText;
   std::string supportEmail;

@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/store/prefs.h"
+#include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/services/service_links.h"
 #include "platform/url/link_opener.h"
@@ -11,7 +12,7 @@ void RateMe::Awake() {
   if (storePage.empty()) storePage = ServiceLinks::From(SettingsFile::Load()).storePage;
 }
 
-void RateMe::Start() { rateButtonPressed = engine::Prefs::GetInt(kRatePressedKey, 0) != 0; }
+void RateMe::Start() { rateButtonPressed = ReadStoredInt(kRatePressedKey, 0) != 0; }
 
 void RateMe::DisplayPanel() {
   if (!Panel) return;

@@ -8,13 +8,14 @@
 #include "engine/ui/ui.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
+#include "game/progression/prestige/gold_prestige.h"
 #include "game/services/box_drop.h"
 #include "game/services/rating/rate_me.h"
 
 bool RateMeBoxSpawner::IsMilestone(int32_t tier, double xCoins) {
   static constexpr std::array<int32_t, 7> kTiers = {5, 12, 18, 24, 30, 40, 55};
-  return std::find(kTiers.begin(), kTiers.end(), tier) != kTiers.end() &&
-         engine::Prefs::GetInt("GoldPrestigeWasActivated", 0) == 0 && xCoins < 40;
+  return std::find(kTiers.begin(), kTiers.end(), tier) != kTiers.end() && !Prestige::GoldPrestige::WasActivated() &&
+         xCoins < 40;
 }
 
 void RateMeBoxSpawner::Update() {

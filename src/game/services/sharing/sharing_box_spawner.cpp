@@ -7,14 +7,13 @@
 #include "engine/web.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
+#include "game/progression/prestige/gold_prestige.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/box_drop.h"
 #include "game/services/service_links.h"
 #include "game/services/sharing/share.h"
 
-bool SharingBoxSpawner::IsMilestone(int32_t tier) {
-  return tier == 7 && engine::Prefs::GetInt("GoldPrestigeWasActivated", 0) == 0;
-}
+bool SharingBoxSpawner::IsMilestone(int32_t tier) { return tier == 7 && !Prestige::GoldPrestige::WasActivated(); }
 
 void SharingBoxSpawner::Awake() {
   if (connectivityProbe.empty()) connectivityProbe = ServiceLinks::From(SettingsFile::Load()).connectivityProbe;

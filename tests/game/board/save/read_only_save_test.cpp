@@ -95,6 +95,55 @@ TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysS
   EXPECT_EQ(FileBytes(file), before) << "nothing was written";
 }
 
+// A store written by a newer game is played as it is, and never written: the older game would
+// otherwise overwrite keys whose layout it does not know.
+TEST(ReadOnlySaveTest, AStoreOfANewerFormatIsPlayedReadOnlyAndSaysSo) {
+  TempDir dir;
+  const fs::path file = dir.path() / engine::SqlitePrefsStore::FileName;
+  {
+    auto store = engine::SqlitePrefsStore::Open(file);
+    store->SetInt("TutorialStep", 9);
+    ASSERT_TRUE(store->Commit());
+  }
+  {
+    GameSession played(ConfigFor(dir.path()));
+    played.RunSeconds(25);
+    played.Close();
+  }
+  {
+    auto store = engine::SqlitePrefsStore::Open(file);
+    EXPECT_EQ(store->GetInt(Save::kSaveFormat, -1), Save::kCurrentFormat) << "a save writes its format";
+    store->SetInt(Save::kSaveFormat, Save::kCurrentFormat + 1);
+    store->SetString("AKeyOfTheNewerGame", "kept");
+    ASSERT_TRUE(store->Commit());
+  }
+  const StoredGame saved = ReadStoredGame(file);
+  ASSERT_FALSE(saved.board.empty());
+
+  engine::LogCapture log;
+  {
+    GameSession session(ConfigFor(dir.path()));
+    session.Frame();
+    EXPECT_EQ(engine::FormatGeneral15(GameManager::Instance()->TotalCoins), saved.coins);
+    session.RunSeconds(3.5);
+    EXPECT_EQ(ByCell(MinionsManager::Instance()->MinionEntries()), ByCell(saved.board));
+    const std::string line = "This save comes from a newer version of the game";
+    EXPECT_EQ(log.Count(line), 1u);
+    const auto* notice = session.scene().FindObjectOfType<SaveNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->NoticeGO->activeInHierarchy());
+    EXPECT_EQ(notice->NoticeText->text, line);
+    session.RunSeconds(60);  // saves are due, and cannot be kept
+    session.Close();
+  }
+  // Byte 18 of an SQLite file is 1 in rollback-journal mode and 2 in WAL mode.
+  EXPECT_EQ(FileBytes(file).at(18), 1) << "left in rollback-journal mode, as it came";
+  auto reopened = engine::SqlitePrefsStore::Open(file);
+  EXPECT_EQ(reopened->GetInt(Save::kSaveFormat, -1), Save::kCurrentFormat + 1);
+  EXPECT_EQ(reopened->GetString("AKeyOfTheNewerGame", ""), "kept");
+  EXPECT_EQ(reopened->GetString("TotalCoins", ""), saved.coins) << "nothing was written";
+}
+
 // Only the older save file, in a folder where no store can be made: the file is played, and the
 // player is told just the same.
 TEST(ReadOnlySaveTest, AnOlderSaveFileInAFolderThatCannotBeWrittenIsPlayedAndSaysSo) {

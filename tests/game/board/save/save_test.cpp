@@ -449,7 +449,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "that exist",
                      kWhole, 777},
         BadValueCase{"CountAsText", [](auto& s) { s.SetString("AllMinionsCount", "3"); },
-                     "Stored value \"AllMinionsCount\" does not parse; skipped", kWhole, 777},
+                     "Stored value \"AllMinionsCount\" = \"3\" is not a whole number; read as the entries that exist",
+                     kWhole, 777},
         BadValueCase{"TierTooHigh",
                      [](auto& s) { s.SetInt("AllMinionsIndexes1", 505); },
                      "Stored board entry 1 (tier 505, cell 5) cannot be restored; skipped",
@@ -471,13 +472,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {{2, 0}, {6, 10}},
                      777},
         BadValueCase{"CoinsNotANumber", [](auto& s) { s.SetString("TotalCoins", "12,5"); },
-                     "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
+                     "Stored value \"TotalCoins\" = \"12,5\" is not a number; read as 0", kWhole, 0},
         BadValueCase{"CoinsOfTheWrongKind", [](auto& s) { s.SetInt("TotalCoins", 5); },
-                     "Stored value \"TotalCoins\" does not parse; skipped", kWhole, 0},
+                     "Stored value \"TotalCoins\" = \"5\" is not a number; read as 0", kWhole, 0},
         BadValueCase{"LastTierOutOfRange", [](auto& s) { s.SetInt("LastUnlockedMinion", 9999); },
-                     "Stored value \"LastUnlockedMinion\" = 9999 is out of range; skipped", kWhole, 777},
+                     "Stored value \"LastUnlockedMinion\" = \"9999\" is outside 0 to 504; read as 0", kWhole, 777},
         BadValueCase{"GemsAsText", [](auto& s) { s.SetString("TotalGems", "12"); },
-                     "Stored value \"TotalGems\" does not parse; skipped", kWhole, 777}),
+                     "Stored value \"TotalGems\" = \"12\" is not a whole number; read as 0", kWhole, 777}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveTest, ANegativeGunPartCountBecomesSixtyFiveThousand) {

@@ -146,15 +146,18 @@ TEST_F(DoubleProductionTest, AnUnreadableOrFarStoredEndIsMendedWithALogLine) {
   store.SetString(DoubleCoinsProduction::kEndKey, "later");
   StartDouble();
   EXPECT_FALSE(x2().IsActivated());
-  EXPECT_TRUE(log.Contains("TimeToDoubleEffectEnd is not a stored moment; double production is off"));
+  EXPECT_TRUE(
+      log.Contains("Stored value \"TimeToDoubleEffectEnd\" = \"later\" is not a moment; read as no double production"));
 
   StoreEnd(Start() + TimeSpan::FromHours(5));
+  const std::string farText = store.GetString(DoubleCoinsProduction::kEndKey, "");
   Restart();
   Seconds(0.2);
   EXPECT_TRUE(x2().IsActivated());
   EXPECT_NEAR(Left().TotalHours(), 2, 0.001);
   EXPECT_EQ(*StoredEnd(), x2().timeToEffectEnd);
-  EXPECT_TRUE(log.Contains("TimeToDoubleEffectEnd lies more than 2 h 10 min ahead; it ends 2 hours from now"));
+  EXPECT_TRUE(log.Contains("Stored value \"TimeToDoubleEffectEnd\" = \"" + farText +
+                           "\" lies more than 2 h 10 min ahead; read as an end 2 hours from now"));
 
   StoreEnd(Start() + TimeSpan::FromMinutes(125));
   Restart();

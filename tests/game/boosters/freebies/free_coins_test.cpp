@@ -118,7 +118,7 @@ TEST_F(FreeCoinsTest, TheWaitSurvivesARestartAndAClockMovedBackNeverLengthensIt)
       EXPECT_LE((timer().timeToEnd - clock().Now()).TotalSeconds(), c.leftAtMostSeconds);
     }
   }
-  EXPECT_TRUE(log.Contains("Free coins: the stored moment \"not a moment\" is unreadable; it is ignored"));
+  EXPECT_TRUE(log.Contains("Stored value \"TimeToNextFreeCoins\" = \"not a moment\" is not a moment; read as no wait"));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST_F(GoldenFingerTest, ARunningFingerIsRestoredAtStartAndNeverLongerThanItsLen
     bool running;
     double left;
   };
+  std::string farText;
   for (const Case c : {Case{"two minutes left", 120, true, 120},
                        // A clock moved back a day makes the stored end look a day further away.
                        Case{"a day away", 86400, true, 300}, Case{"ended", -10, false, 0},
@@ -81,10 +82,11 @@ TEST_F(GoldenFingerTest, ARunningFingerIsRestoredAtStartAndNeverLongerThanItsLen
     const engine::DateTime now = clock().Now();
     session->Close();
     session.reset();
-    store.SetString(GoldenFinger::kTimeToEndKey,
-                    std::isnan(c.storedFromNowSeconds)
-                        ? "soon"
-                        : (now + engine::TimeSpan::FromSeconds(c.storedFromNowSeconds)).ToStoredText());
+    const std::string text = std::isnan(c.storedFromNowSeconds)
+                                 ? "soon"
+                                 : (now + engine::TimeSpan::FromSeconds(c.storedFromNowSeconds)).ToStoredText();
+    store.SetString(GoldenFinger::kTimeToEndKey, text);
+    if (c.storedFromNowSeconds == 86400) farText = text;
     Begin();
     EXPECT_EQ(finger().IsForFreeActivated(), c.running);
     EXPECT_EQ(ReadOut()->activeSelf(), c.running);
@@ -92,8 +94,9 @@ TEST_F(GoldenFingerTest, ARunningFingerIsRestoredAtStartAndNeverLongerThanItsLen
       EXPECT_NEAR(finger().SecondsLeft(), c.left, 0.1);
     }
   }
-  EXPECT_TRUE(log.Contains("Golden finger: the stored moment is further away than a full period; it is cut"));
-  EXPECT_TRUE(log.Contains("Golden finger: the stored moment \"soon\" is unreadable; it is ignored"));
+  EXPECT_TRUE(log.Contains("Stored value \"GoldenFingerTimeToEnd\" = \"" + farText +
+                           "\" ends more than 300 s from now; read as a wait of 300 s"));
+  EXPECT_TRUE(log.Contains("Stored value \"GoldenFingerTimeToEnd\" = \"soon\" is not a moment; read as no wait"));
 }
 
 TEST_F(GoldenFingerTest, AFingerThatEndsEarlyIsNotRevived) {

@@ -79,7 +79,7 @@ TEST_P(FreeClaimAtStart, FollowsTheStoredMomentCappedAtTwelveHours) {
     EXPECT_LE((claimTimer().timeToGiveTicket - Now()).TotalHours(), 12.0);
   }
   if (std::isnan(c.secondsAway)) {
-    EXPECT_TRUE(log.Contains("Stored moment \"TimeToNextTicket\" = \"not a moment\" is unreadable; no wait"));
+    EXPECT_TRUE(log.Contains("Stored value \"TimeToNextTicket\" = \"not a moment\" is not a moment; read as no wait"));
   }
 }
 
@@ -196,6 +196,7 @@ struct StoredCount {
   const char* name;
   int value;  // -1000: a text in place of the number
   int restored;
+  const char* line = "";
 };
 
 class RestoredCount : public TicketsTest, public ::testing::WithParamInterface<StoredCount> {};
@@ -210,14 +211,18 @@ TEST_P(RestoredCount, IsReadBackAtStartAndShown) {
   EXPECT_EQ(tickets().GetTicketsCount(), c.restored);
   EXPECT_EQ(Top(), std::to_string(c.restored));
   EXPECT_EQ(Shown(tickets().notificationIcon), c.restored > 0);
-  if (c.restored == 0) {
-    EXPECT_TRUE(log.Contains("Tickets: the stored count is not a count of tickets; starting from 0"));
+  if (c.line[0] != '\0') {
+    EXPECT_TRUE(log.Contains(c.line)) << c.line;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RestoredCount,
-                         ::testing::Values(StoredCount{"PlainCount", 7, 7}, StoredCount{"NegativeReadsZero", -3, 0},
-                                           StoredCount{"TextReadsZero", -1000, 0}),
+                         ::testing::Values(StoredCount{"PlainCount", 7, 7},
+                                           StoredCount{"NegativeReadsZero", -3, 0,
+                                                       "Stored value \"TicketsCount\" = \"-3\" is negative; read as 0"},
+                                           StoredCount{"TextReadsZero", -1000, 0,
+                                                       "Stored value \"TicketsCount\" = \"seven\" is not a whole "
+                                                       "number; read as 0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TicketsTest, ButtonHiddenUntilTierFourOrAnyPrestige) {

@@ -113,7 +113,7 @@ TEST_F(CollectionTest, AHostileRarityFileIsLoggedAndEveryTierStartsAtTheFirstLev
   Seconds(1.1);
   EXPECT_EQ(collection().GetRarityLevel(0), 0);
   EXPECT_EQ(collection().GetWEpx(), ItemsCollection::kStartWExp);
-  EXPECT_TRUE(log.Contains("Stored weapon experience \"lots\" is unreadable; starting from 10"));
+  EXPECT_TRUE(log.Contains("Stored value \"WExp\" = \"lots\" is not a number; read as 10"));
   bool refused = false;
   for (const std::string& line : log.Lines()) refused |= line.starts_with("Rarity levels not loaded (");
   EXPECT_TRUE(refused);

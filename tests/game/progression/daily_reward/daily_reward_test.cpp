@@ -1,5 +1,6 @@
 #include "game/progression/daily_reward/daily_reward.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/store/prefs.h"
@@ -92,6 +93,20 @@ TEST_F(DailyRewardTest, AClaimDropsTheTopTierCrateAndTheNextOneWaitsADay) {
   EXPECT_EQ(timer().timer1Text->text, "REWARD");
 }
 
+TEST_F(DailyRewardTest, TheLargestDayCountIsClaimedWithoutWrapping) {
+  const DateTime start = DateTime::FromCivil(2026, 6, 1, 12, 0, 0, DateTimeKind::Utc).ToLocalTime();
+  store.SetInt("DailyRewardCurrentDay", INT32_MAX);
+  store.SetString("TimeToNextDailyReward", (start - engine::TimeSpan::FromHours(1)).ToStoredText());
+  StartWithBest(8);
+  Seconds(3.5);
+  ASSERT_TRUE(daily().isAvailable);
+  OpenPanel();
+  Claim();
+  EXPECT_EQ(daily().currentDay, INT32_MAX);
+  EXPECT_EQ(store.GetInt("DailyRewardCurrentDay", -1), INT32_MAX);
+  EXPECT_TRUE(store.HasKey("TimeToNextDailyReward"));
+}
+
 TEST_F(DailyRewardTest, TheVideoIsOfferedWhileMoreThanFourWholeHoursRemain) {
   StartWithBest(6);
   Seconds(3.5);
@@ -151,10 +166,14 @@ TEST_F(DailyRewardTest, ClaimedDaysWithoutAStoredWaitMakeTheRewardAvailable) {
 TEST_F(DailyRewardTest, AStoredWaitBeyondADayIsCutToADay) {
   const DateTime start = DateTime::FromCivil(2026, 6, 1, 12, 0, 0, DateTimeKind::Utc).ToLocalTime();
   store.SetInt("DailyRewardCurrentDay", 1);
-  store.SetString("TimeToNextDailyReward", (start + engine::TimeSpan::FromDays(3)).ToStoredText());
+  const std::string far = (start + engine::TimeSpan::FromDays(3)).ToStoredText();
+  store.SetString("TimeToNextDailyReward", far);
   StartWithBest(6);
   Frames(1);
-  EXPECT_TRUE(log.Contains("The daily reward's stored wait ends more than 24 hours from now; it is cut to 24 hours"));
+  EXPECT_TRUE(log.Contains("Stored value \"TimeToNextDailyReward\" = \"" + far +
+                           "\" ends more than 86400 s from now; read as a wait of 86400 s"));
+  EXPECT_EQ(engine::DateTime::ParseStoredText(store.GetString("TimeToNextDailyReward", "")), timer().timeToEnd)
+      << "the cut wait is written back";
   EXPECT_LE(timer().GetTimeToEnd().TotalHours(), 24.0);
   EXPECT_GT(timer().GetTimeToEnd().TotalHours(), 23.9);
 }
@@ -165,7 +184,7 @@ TEST_F(DailyRewardTest, AnUnreadableStoredWaitMeansNoWait) {
   StartWithBest(6);
   Seconds(3.5);
   EXPECT_TRUE(daily().isAvailable);
-  EXPECT_TRUE(log.Contains("The daily reward's stored wait \"soon\" is unreadable; the reward is available"));
+  EXPECT_TRUE(log.Contains("Stored value \"TimeToNextDailyReward\" = \"soon\" is not a moment; read as no wait"));
 }
 
 TEST_F(DailyRewardTest, PastTilesKeepTheirTiersAfterTheBestDropsAndTheLastTierHasNoNext) {

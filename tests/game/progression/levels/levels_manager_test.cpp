@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "game/board/state/utilities.h"
@@ -142,8 +143,8 @@ TEST_P(StoredLevelTest, AStoredLevelOutsideTheTableIsLoggedOnceAndPlayGoesOn) {
   StartLevels();
   const int kept = GetParam() < 0 ? 0 : 550;
   EXPECT_EQ(levels().currentLevel, kept);
-  const std::string line = "Player level " + std::to_string(GetParam()) +
-                           " is outside the table of 551 levels; kept at " + std::to_string(kept);
+  const std::string line = "Stored value \"CurrLevel\" = \"" + std::to_string(GetParam()) + "\" " +
+                           (GetParam() < 0 ? "is negative" : "is above 550") + "; read as " + std::to_string(kept);
   Seconds(10);
   EXPECT_EQ(log.Count(line), 1u);
   EXPECT_EQ(levels().levelText->text, "LEVEL " + std::to_string(kept + 1));
@@ -161,6 +162,21 @@ TEST_F(LevelsTest, SuperUpgradeLevelsPastTheTableAreKeptInsideIt) {
   EXPECT_EQ(levels().currentLevel, 550);
   levels().AddPoints(100);
   EXPECT_DOUBLE_EQ(levels().currentPoints, 100);
+}
+
+// The top level is reached, never passed: what is stored is what the next start reads without a word.
+TEST_F(LevelsTest, GrantsStopAtTheTopLevelBeforeItIsStored) {
+  StartLevels();
+  levels().SetCurrentLevel(550);
+  levels().IncreaseLevel();
+  levels().IncreaseCurrentLevelBy(INT32_MAX);
+  EXPECT_EQ(levels().currentLevel, 550);
+  Seconds(kPastFirstSave);
+  Restart();
+  EXPECT_EQ(store.GetInt("CurrLevel", -1), 550);
+  Seconds(0.6);
+  EXPECT_EQ(levels().currentLevel, 550);
+  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("outside the table"), std::string::npos) << line;
 }
 
 TEST_F(LevelsTest, FiveLevelsAtOnceCancelAWaitingLevelUp) {

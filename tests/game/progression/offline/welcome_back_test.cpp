@@ -6,7 +6,9 @@
 
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/progression/offline/offline_earnings.h"
+#include "game/services/play_time.h"
 #include "support/progression_fixture.h"
 
 namespace {
@@ -141,7 +143,7 @@ TEST_F(WelcomeBackTest, DoubleProductionLeftAtTheQuitAddsAQuarterOfItsShare) {
   StoreBoard({{5, 0}, {5, 1}}, 5);
   const engine::DateTime quit = QuitFor(3600);
   StoreQuit(quit);
-  store.SetString(WelcomeBack::kDoubleEffectEndKey,
+  store.SetString(DoubleCoinsProduction::kEndKey,
                   (quit + engine::TimeSpan::FromSeconds(600)).ToLocalTime().ToStoredText());
   StartPlaying();
   WaitForPanel();
@@ -156,13 +158,26 @@ TEST_F(WelcomeBackTest, AnUnreadableOrFutureQuitTimeMeansNoTimeAway) {
     std::string stored;
     std::string line;
   };
+  auto line = [](const std::string& stored, const char* why) {
+    return "Stored value \"QuitTime\" = \"" + stored + "\" " + why + "; read as no time away";
+  };
+  const std::string ahead = (Start() + engine::TimeSpan::FromHours(3)).ToLocalTime().ToStoredText();
+  const std::string beforeStart = (Start() - engine::TimeSpan::FromDays(4)).ToLocalTime().ToStoredText();
+  const std::string before2000 =
+      engine::DateTime::FromCivil(1999, 12, 31, 0, 0, 0, engine::DateTimeKind::Utc).ToLocalTime().ToStoredText();
   const Case cases[] = {
-      {"soon", "QuitTime is not a stored moment; no time away is counted"},
-      {(Start() + engine::TimeSpan::FromHours(3)).ToLocalTime().ToStoredText(),
-       "QuitTime lies in the future; no time away is counted"},
+      {"soon", line("soon", "is not a moment")},
+      {ahead, line(ahead, "lies ahead of now")},
+      {"0", line("0", "lies before the game started")},  // year 1
+      {before2000, line(before2000, "lies before the game started")},
+      {beforeStart, line(beforeStart, "lies before the game started")},
   };
   for (const Case& c : cases) {
     store.SetString(WelcomeBack::kQuitTimeKey, c.stored);
+    // Only the last case knows when its game started: two days before now.
+    if (c.stored == beforeStart) {
+      store.SetString(PlayTime::kStartedKey, (Start() - engine::TimeSpan::FromDays(2)).ToLocalTime().ToStoredText());
+    }
     StoreBoard({{5, 0}}, 5);
     StartPlaying();
     WaitForPanel();

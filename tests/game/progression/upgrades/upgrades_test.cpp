@@ -312,8 +312,8 @@ TEST_F(UpgradesTest, AStoredLevelOutsideItsRangeIsLoggedAndClamped) {
   EXPECT_EQ(upgrade(1).CurrentLevel, upgrade(1).LastLevel());
   EXPECT_LE(upgrade(1).CurrentLevel, 504) << "never a tier past the last";
   EXPECT_EQ(upgrade(0).CurrentLevel, 0);
-  EXPECT_TRUE(log.Contains("Stored upgrade level \"UpgradeFasterBoxesLevel\" = -5 is outside 0 to " +
-                           std::to_string(upgrade(0).LastLevel()) + "; clamped to 0"));
+  EXPECT_TRUE(log.Contains("Stored value \"UpgradeFasterBoxesLevel\" = \"-5\" is outside 0 to " +
+                           std::to_string(upgrade(0).LastLevel()) + "; read as 0"));
   EXPECT_EQ(store.GetInt("UpgradeBetterBoxesLevel", -1), upgrade(1).LastLevel());
 }
 
