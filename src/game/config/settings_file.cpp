@@ -6,6 +6,8 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/crosspromo/promo_settings.h"
+#include "game/services/service_links.h"
 
 namespace {
 
@@ -18,13 +20,19 @@ SettingsFile ReadIfPresent(const std::filesystem::path& file) {
 
 }  // namespace
 
-SettingsFile SettingsFile::Load() {
+SettingsFile SettingsFile::Load() { return LoadForRun(false); }
+
+SettingsFile SettingsFile::LoadForRun(bool headless) {
 #ifdef IA_BUILD_SETTINGS
   SettingsFile settings = ReadIfPresent(IA_BUILD_SETTINGS);
 #else
   SettingsFile settings;
 #endif
-  settings.Overlay(ReadIfPresent(engine::DataFolder::File(FileName)));
+  const SettingsFile local = ReadIfPresent(engine::DataFolder::File(FileName));
+  if (headless)
+    for (const char* key : {ServiceLinks::kConnectivityProbe, PromoSettings::kBaseURL})
+      if (settings.Has(key) && !local.Has(key)) settings.Set(key, "");
+  settings.Overlay(local);
   return settings;
 }
 

@@ -13,6 +13,10 @@ class SettingsFile {
 
   // The data folder's file over the build's file.
   static SettingsFile Load();
+  // Load() for a run. One without a window keeps, of the addresses the game fetches by itself (the
+  // connectivity probe, the promotion server), only those set for it in the data folder's file or the
+  // environment: bots, tests and benchmarks reach nothing outside the machine unasked.
+  static SettingsFile LoadForRun(bool headless);
   // A JSON object of texts. Anything else is logged, naming `origin`, and gives no values;
   // members that are not texts are skipped.
   static SettingsFile Parse(std::string_view json, std::string_view origin);
@@ -23,6 +27,7 @@ class SettingsFile {
   void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
   // The environment's value if it has one, else the files'.
   std::optional<std::string> Get(std::string_view key) const;
+  bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
