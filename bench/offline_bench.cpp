@@ -1,7 +1,4 @@
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +9,7 @@
 #include "app/paced_run.h"
 #include "bench_session.h"
 #include "game/services/sharing/sharing_box_spawner.h"
+#include "support/loopback_socket.h"
 
 namespace {
 
@@ -25,23 +23,12 @@ size_t ThreadCount() {
 // A loopback port whose connections the kernel completes but nobody ever reads or answers.
 class SilentHost {
  public:
-  SilentHost() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 128);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    url_ = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
-  }
-  ~SilentHost() { close(fd_); }
-  const std::string& url() const { return url_; }
+  SilentHost() : socket_(ListenOnLoopback(128)) {}
+  ~SilentHost() { close(socket_.fd); }
+  std::string url() const { return socket_.Url(); }
 
  private:
-  int fd_ = -1;
-  std::string url_;
+  LoopbackSocket socket_;
 };
 
 // Sixty seconds of play at the real pace while the sharing box is due, so its connectivity probe asks

@@ -1,8 +1,6 @@
 #include "engine/web.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "engine/coroutine.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "support/loopback_socket.h"
 
 using namespace engine;
 
@@ -26,15 +25,9 @@ namespace {
 class LocalServer {
  public:
   LocalServer(int status, std::string body) : status_(status), body_(std::move(body)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 4);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    const LoopbackSocket socket = ListenOnLoopback(4);
+    fd_ = socket.fd;
+    port_ = socket.port;
     thread_ = std::thread([this] { Serve(); });
   }
   ~LocalServer() {
@@ -93,15 +86,9 @@ class LocalServer {
 class HoldingServer {
  public:
   HoldingServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 16);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    const LoopbackSocket socket = ListenOnLoopback(16);
+    fd_ = socket.fd;
+    port_ = socket.port;
     thread_ = std::thread([this] { Serve(); });
   }
   ~HoldingServer() {
