@@ -1,8 +1,9 @@
 #pragma once
 // Asynchronous web requests. A thread of the client's own runs the transfers (libcurl's multi
 // interface), at most four at once, the rest waiting their turn; the frame loop only collects what
-// has ended, so no name lookup, connection or transfer ever holds a frame. Only http and https
-// addresses are fetched.
+// has ended, so no name lookup, connection or transfer ever holds a frame. A transfer looks its name
+// up on one thread of libcurl's, which that transfer's end waits for, so at most four of those run
+// too. Only http and https addresses are fetched.
 #include <functional>
 #include <memory>
 #include <string>
