@@ -8,4 +8,6 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DIA_SANITIZE=ON -DIA_BENCH=OF
 cmake --build build-test -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks that third-party libraries keep to the end are suppressed by name; the game's never are.
+export LSAN_OPTIONS=suppressions="$PWD/tests/lsan_suppressions.txt"
 cd build-test && ctest --output-on-failure -j"$(nproc)" "$@"

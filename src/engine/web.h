@@ -1,6 +1,10 @@
 #pragma once
-// Asynchronous web requests on libcurl's multi interface, polled from the frame loop, so a request
-// never blocks a frame. Only http and https addresses are fetched.
+// Asynchronous web requests. A thread of the client's own runs the transfers (libcurl's multi
+// interface), at most four at once, the rest waiting their turn; the frame loop only collects what
+// has ended, so no name lookup, connection or transfer ever holds a frame. A transfer looks its name
+// up on one thread of libcurl's, which that transfer's end waits for, so at most four of those run
+// too. Only http and https addresses are fetched.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,7 +19,7 @@ class WebRequest {
   static std::shared_ptr<WebRequest> Get(std::string url);
   // A form POST; the fields are sent in the order given.
   static std::shared_ptr<WebRequest> Post(std::string url, Form form);
-  ~WebRequest();
+  ~WebRequest() = default;
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
 
@@ -43,16 +47,21 @@ class WebRequest {
   long responseCode_ = 0;
   bool done_ = false;
   bool post_ = false;
-  void* easy_ = nullptr;
 };
 
 class Web {
  public:
-  // Moves every transfer on and completes those that ended; the engine calls it once a frame.
+  static constexpr size_t kMaxTransfers = 4;
+
+  // Completes the requests whose transfers have ended; the engine calls it once a frame. It never waits.
   static void Poll();
   // Whether the device has a network connection other than loopback.
   static bool InternetReachable();
+  // Requests started and not yet completed, waiting ones included.
   static size_t activeCount();
+  // Every host name the client is about to look up (an address in digits included) is shown to
+  // `watcher` first, on the client's thread; false fails that lookup. An empty function removes it.
+  static void WatchLookups(std::function<bool(const std::string& host)> watcher);
 
  private:
   friend class WebRequest;

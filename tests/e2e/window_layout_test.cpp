@@ -11,6 +11,7 @@
 
 #include "desktop/letterbox.h"
 #include "e2e/child_process.h"
+#include "e2e/leak_check.h"
 #include "e2e/xvfb_display.h"
 #include "engine/files.h"
 #include "engine/store/prefs.h"
@@ -24,11 +25,6 @@ using e2e::FindProgram;
 using e2e::RunAndRead;
 
 constexpr int kScreenW = 1000, kScreenH = 1400;
-
-std::string WindowSanitizerOptions() {
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  return std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
-}
 
 // A finished tutorial and a weapon of each tier from 0 up, one per free cell, so nothing can merge.
 void WriteBoard(const std::filesystem::path& dataDir, int weapons) {
@@ -128,12 +124,12 @@ TEST_F(WindowLayout, TheBannerTheDropBarAndTheButtonsNeverOverlap) {
                                      data.string(), "--dump-ui", (data / "ui.json").string()};
     if (run.tablet) args.insert(args.end(), {"--device", "tablet"});
     games.push_back(std::make_unique<ChildProcess>());
-    ASSERT_TRUE(games.back()->Start(args, {"DISPLAY=" + displays.back()->name(), WindowSanitizerOptions()}, log_));
+    ASSERT_TRUE(games.back()->Start(args, e2e::WithLeakCheck({"DISPLAY=" + displays.back()->name()}), log_));
   }
   for (auto& game : games) {
     const auto exit = game->Wait(60s);
     ASSERT_TRUE(exit) << "a game did not quit after --seconds";
-    EXPECT_EQ(*exit, 0);
+    e2e::ExpectCleanExit(*exit, log_);
   }
 
   const std::vector<std::string> names = {"BannerAd", "Clicker", "ShopButton", "SellSlot"};
@@ -175,7 +171,7 @@ TEST_F(WindowLayout, AWeaponDraggedOntoTheSellSlotIsSold) {
   display_ = display.name();
   ChildProcess game;
   ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "9", "--data-dir", data.string(), "--seed", "7"},
-                         {"DISPLAY=" + display_, WindowSanitizerOptions()}, log_));
+                         e2e::WithLeakCheck({"DISPLAY=" + display_}), log_));
   std::string window;
   for (auto until = std::chrono::steady_clock::now() + 20s;
        window.empty() && std::chrono::steady_clock::now() < until;) {
@@ -210,7 +206,7 @@ TEST_F(WindowLayout, AWeaponDraggedOntoTheSellSlotIsSold) {
 
   const auto exit = game.Wait(40s);
   ASSERT_TRUE(exit) << "the game did not quit after --seconds";
-  EXPECT_EQ(*exit, 0);
+  e2e::ExpectCleanExit(*exit, log_);
   auto store = engine::SqlitePrefsStore::Open(data / engine::SqlitePrefsStore::FileName);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt("SoldWeaponsCount", 0), 1);

@@ -48,7 +48,7 @@ TEST_F(WindowMerge, AMouseDragInTheWindowMergesTwoEqualWeapons) {
 
   const auto exit = game.Wait(40s);
   ASSERT_TRUE(exit) << "the game did not quit after --seconds";
-  EXPECT_EQ(*exit, 0);
+  e2e::ExpectCleanExit(*exit, log_);
   // The summary line measures the run it closes: fifteen seconds and more of a window.
   const std::string printed = engine::ReadFile(log_).value_or("");
   const size_t wall = printed.find("\"wall_ms\":");
@@ -88,7 +88,7 @@ TEST(WindowWithoutDisplay, SaysSoAndExitsWithOne) {
   const auto log = dir.path() / "run.log";
   int rc = -1;
   RunAndRead({IA_PROGRAM, "--seconds", "1", "--data-dir", (dir.path() / "data").string()},
-             {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", e2e::WindowSanitizerOptions()}, log, &rc);
+             e2e::WithLeakCheck({"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}), log, &rc);
   EXPECT_EQ(rc, 1);
   const std::string printed = engine::ReadFile(log).value_or("");
   EXPECT_NE(printed.find("idle-armory: no display found"), std::string::npos) << printed;

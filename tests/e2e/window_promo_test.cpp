@@ -10,6 +10,7 @@
 
 #include "desktop/letterbox.h"
 #include "e2e/child_process.h"
+#include "e2e/leak_check.h"
 #include "e2e/xvfb_display.h"
 #include "engine/files.h"
 #include "engine/store/prefs.h"
@@ -49,11 +50,6 @@ std::map<std::string, engine::Vec2> Centres(const std::filesystem::path& dump, c
       }
   }
   return centres;
-}
-
-std::string WindowSanitizerOptions() {
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  return std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
 }
 
 struct Pixel {
@@ -173,7 +169,7 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
   display_ = display.name();
   std::vector<std::string> env = PromoEnv();
   env.push_back("DISPLAY=" + display_);
-  env.push_back(WindowSanitizerOptions());
+  env = e2e::WithLeakCheck(std::move(env));
   // The desktop's link opener is replaced by one that writes down what it was asked to open.
   const auto bin = dir_.path() / "bin";
   const auto openedLinks = dir_.path() / "opened.txt";
@@ -241,7 +237,7 @@ TEST_F(WindowPromo, MoreGamesPlaysTheDecodedVideoClosesAtItsEndAndACardTapReport
 
   const auto exit = game.Wait(40s);
   ASSERT_TRUE(exit) << "the game did not quit after --seconds";
-  EXPECT_EQ(*exit, 0);
+  e2e::ExpectCleanExit(*exit, log_);
   const std::string opened = engine::ReadFile(openedLinks).value_or("");
   EXPECT_TRUE(opened.starts_with("https://store.example.com/app?id=com.example.")) << opened;
 }

@@ -16,6 +16,7 @@
 
 #include "desktop/letterbox.h"
 #include "e2e/child_process.h"
+#include "e2e/leak_check.h"
 #include "e2e/xvfb_display.h"
 #include "engine/files.h"
 #include "engine/math.h"
@@ -38,13 +39,6 @@ inline std::map<int, engine::Vec2> CellCentres(const std::filesystem::path& dump
     centres[std::stoi(index)] = {r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2};
   }
   return centres;
-}
-
-// The X11, D-Bus and GL libraries a window loads keep some allocations to the end of the process
-// (and unload before a leak report could name them), so leaks are looked for in the headless run only.
-inline std::string WindowSanitizerOptions() {
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  return std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
 }
 
 struct WindowGeometry {
@@ -137,7 +131,7 @@ class WindowTest : public ::testing::Test {
       return false;
     }
     env.push_back("DISPLAY=" + display_);
-    env.push_back(WindowSanitizerOptions());
+    env = WithLeakCheck(std::move(env));
     argv.insert(argv.begin(), IA_PROGRAM);
     if (!game.Start(argv, env, log_)) {
       ADD_FAILURE() << "the game did not start";

@@ -76,7 +76,7 @@ TEST_F(WindowShare, TheSharingBoxCapturesTheWindowToTheDataFolder) {
 
   const auto exit = game.Wait(40s);
   ASSERT_TRUE(exit) << "the game did not quit after --seconds";
-  EXPECT_EQ(*exit, 0);
+  e2e::ExpectCleanExit(*exit, log_);
   // The share panel showed the same file.
   const std::string ui = engine::ReadFile(dump).value_or("");
   EXPECT_NE(ui.find("picture:" + picture.string()), std::string::npos) << "the share panel shows no picture";

@@ -1,20 +1,21 @@
 #include "engine/web.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/coroutine.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "support/loopback_socket.h"
 
 using namespace engine;
 
@@ -24,15 +25,9 @@ namespace {
 class LocalServer {
  public:
   LocalServer(int status, std::string body) : status_(status), body_(std::move(body)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 4);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    const LoopbackSocket socket = ListenOnLoopback(4);
+    fd_ = socket.fd;
+    port_ = socket.port;
     thread_ = std::thread([this] { Serve(); });
   }
   ~LocalServer() {
@@ -86,6 +81,61 @@ class LocalServer {
   std::string last_;
 };
 
+// A loopback server that takes every connection and holds it unanswered until released; it counts
+// how many it held at once.
+class HoldingServer {
+ public:
+  HoldingServer() {
+    const LoopbackSocket socket = ListenOnLoopback(16);
+    fd_ = socket.fd;
+    port_ = socket.port;
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~HoldingServer() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+    for (int c : held_) close(c);
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  int accepted() const { return accepted_; }
+  int mostAtOnce() const { return mostAtOnce_; }
+  // Answers what it holds and every later connection at once.
+  void Release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    for (int c : held_) Answer(c);
+    held_.clear();
+  }
+
+ private:
+  void Serve() {
+    for (int c; (c = accept(fd_, nullptr, nullptr)) >= 0;) {
+      ++accepted_;
+      std::lock_guard lock(mutex_);
+      if (released_) {
+        Answer(c);
+        continue;
+      }
+      held_.push_back(c);
+      mostAtOnce_ = std::max(mostAtOnce_.load(), static_cast<int>(held_.size()));
+    }
+  }
+  static void Answer(int c) {
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    (void)!write(c, reply.data(), reply.size());
+    close(c);
+  }
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<int> held_;
+  bool released_ = false;
+  std::atomic<int> accepted_{0};
+  std::atomic<int> mostAtOnce_{0};
+};
+
 class Fetcher : public Behaviour {
  public:
   std::string result;
@@ -105,7 +155,11 @@ struct WebTest : ::testing::Test {
   }
   // Frames go on while the transfer runs; the frame loop never waits for it.
   void FramesUntilDone(const std::shared_ptr<WebRequest>& r) {
-    for (int i = 0; i < 2000 && !r->isDone(); ++i) {
+    FramesUntil([&] { return r->isDone(); });
+  }
+  template <typename Condition>
+  void FramesUntil(Condition done, int most = 2000) {
+    for (int i = 0; i < most && !done(); ++i) {
       engine.Step(0.025);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -166,4 +220,60 @@ TEST_F(WebTest, AnUnreachableServerEndsWithAnError) {
   EXPECT_TRUE(request->isDone());
   EXPECT_FALSE(request->succeeded());
   EXPECT_FALSE(request->error().empty());
+}
+
+TEST_F(WebTest, AtMostFourTransfersRunAtOnceAndTheRestWaitTheirTurn) {
+  HoldingServer server;
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (int i = 0; i < 6; ++i) requests.push_back(WebRequest::Get(server.Url()));
+  FramesUntil([&] { return server.accepted() >= 4; });
+  FramesUntil([&] { return server.accepted() > 4; }, 50);  // time enough for a fifth to come in
+  EXPECT_EQ(server.accepted(), 4);
+  EXPECT_EQ(Web::activeCount(), 6u);
+  requests[5]->Abort();  // one that waits
+  EXPECT_EQ(requests[5]->error(), "Aborted");
+  server.Release();
+  for (int i = 0; i < 5; ++i) {
+    FramesUntilDone(requests[i]);
+    EXPECT_TRUE(requests[i]->succeeded()) << i << ": " << requests[i]->error();
+    EXPECT_EQ(requests[i]->text(), "ok");
+  }
+  EXPECT_EQ(server.mostAtOnce(), 4);
+  EXPECT_EQ(server.accepted(), 5) << "the aborted request never went out";
+  EXPECT_EQ(Web::activeCount(), 0u);
+}
+
+// A name server that does not answer: the lookup is held until the test lets it fail. Were a frame
+// to wait on it, the frames below could not run and the hold would end by its own time limit.
+TEST_F(WebTest, ALookupThatDoesNotAnswerHoldsNoFrame) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> looked;
+  bool release = false, gaveUp = false;
+  Web::WatchLookups([&](const std::string& host) {
+    std::unique_lock lock(mutex);
+    looked.push_back(host);
+    changed.notify_all();
+    gaveUp = !changed.wait_for(lock, std::chrono::seconds(20), [&] { return release; });
+    return false;
+  });
+  auto request = WebRequest::Get("http://slow.name.invalid/probe");
+  auto entered = [&] {
+    std::lock_guard lock(mutex);
+    return !looked.empty();
+  };
+  FramesUntil(entered);
+  ASSERT_TRUE(entered());
+  for (int i = 0; i < 40; ++i) engine.Step(0.025);
+  EXPECT_FALSE(request->isDone());
+  {
+    std::lock_guard lock(mutex);
+    release = true;
+  }
+  changed.notify_all();
+  FramesUntilDone(request);
+  Web::WatchLookups(nullptr);
+  EXPECT_FALSE(gaveUp) << "a frame waited on the lookup";
+  EXPECT_EQ(looked, std::vector<std::string>{"slow.name.invalid"});
+  EXPECT_EQ(request->error(), "Couldn't resolve host name");
 }

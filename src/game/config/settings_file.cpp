@@ -18,13 +18,19 @@ SettingsFile ReadIfPresent(const std::filesystem::path& file) {
 
 }  // namespace
 
-SettingsFile SettingsFile::Load() {
+SettingsFile SettingsFile::Load() { return LoadForRun(false, {}); }
+
+SettingsFile SettingsFile::LoadForRun(bool headless, std::initializer_list<const char*> fetchedAddresses) {
 #ifdef IA_BUILD_SETTINGS
   SettingsFile settings = ReadIfPresent(IA_BUILD_SETTINGS);
 #else
   SettingsFile settings;
 #endif
-  settings.Overlay(ReadIfPresent(engine::DataFolder::File(FileName)));
+  const SettingsFile local = ReadIfPresent(engine::DataFolder::File(FileName));
+  if (headless)
+    for (const char* key : fetchedAddresses)
+      if (settings.Has(key) && !local.Has(key)) settings.Set(key, "");
+  settings.Overlay(local);
   return settings;
 }
 

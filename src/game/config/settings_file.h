@@ -2,6 +2,7 @@
 // The build's settings (service keys and identifiers): "settings.json" in the data folder, over the
 // settings file the build ships with; each key can be overridden by an environment variable named
 // IDLE_ARMORY_ and the key in capitals (ads_sdk_key -> IDLE_ARMORY_ADS_SDK_KEY).
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ class SettingsFile {
 
   // The data folder's file over the build's file.
   static SettingsFile Load();
+  // Load() for a run. One without a window keeps, of `fetchedAddresses` (the keys of addresses the
+  // caller fetches by itself, such as the connectivity probe), only those set for it in the data
+  // folder's file or the environment: bots, tests and benchmarks reach nothing outside the machine unasked.
+  static SettingsFile LoadForRun(bool headless, std::initializer_list<const char*> fetchedAddresses);
   // A JSON object of texts. Anything else is logged, naming `origin`, and gives no values;
   // members that are not texts are skipped.
   static SettingsFile Parse(std::string_view json, std::string_view origin);
@@ -23,6 +28,7 @@ class SettingsFile {
   void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
   // The environment's value if it has one, else the files'.
   std::optional<std::string> Get(std::string_view key) const;
+  bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
  private:
   std::map<std::string, std::string, std::less<>> values_;

@@ -68,7 +68,8 @@ void BuildMoreGamesEntry(SceneRoots& roots) {
 void SetCrossPromoLinkOpener(platform::LinkOpener* opener) { Opener() = opener; }
 
 void BuildCrossPromo(SceneRoots& roots) {
-  const PromoSettings settings = PromoSettings::From(SettingsFile::Load());
+  const PromoSettings settings =
+      PromoSettings::From(SettingsFile::LoadForRun(roots.options.headless, {PromoSettings::kBaseURL}));
   if (!settings.enabled()) return;
   BuildMoreGamesEntry(roots);
   if (QuarnManager::Existing()) return;

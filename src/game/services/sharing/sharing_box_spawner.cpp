@@ -1,7 +1,6 @@
 #include "game/services/sharing/sharing_box_spawner.h"
 
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/ui.h"
 #include "engine/web.h"
@@ -10,14 +9,9 @@
 #include "game/progression/prestige/gold_prestige.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/box_drop.h"
-#include "game/services/service_links.h"
 #include "game/services/sharing/share.h"
 
 bool SharingBoxSpawner::IsMilestone(int32_t tier) { return tier == 7 && !Prestige::GoldPrestige::WasActivated(); }
-
-void SharingBoxSpawner::Awake() {
-  if (connectivityProbe.empty()) connectivityProbe = ServiceLinks::From(SettingsFile::Load()).connectivityProbe;
-}
 
 void SharingBoxSpawner::Update() {
   const Map* map = Map::Instance();
@@ -33,7 +27,8 @@ void SharingBoxSpawner::AllowToSpawn() {
 }
 
 void SharingBoxSpawner::Spawn() {
-  if (!canCheckConnection) return;
+  // A probe still out is the attempt under way: the next one starts once it has answered.
+  if (!canCheckConnection || probing_) return;
   canCheckConnection = false;
   Invoke("ResetCanCheckConnectionFlag", kConnectionCooldown, [this] { ResetCanCheckConnectionFlag(); });
   engine::Ref<SharingBoxSpawner> self(this);
@@ -64,10 +59,20 @@ void SharingBoxSpawner::CheckInternetConnection(std::function<void(bool)> callba
 }
 
 engine::Routine SharingBoxSpawner::Probe(std::function<void(bool)> callback) {
-  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(connectivityProbe);
-  auto done = engine::WaitUntil([request] { return request->isDone(); });
-  co_await done;
-  const bool online = request->error().empty();
-  if (!online) engine::Log::Info("No connection for the sharing box: " + request->error());
+  bool online = false;
+  std::string why = "no probe address is set";
+  if (!connectivityProbe.empty()) {
+    probing_ = true;
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(connectivityProbe);
+    auto done = engine::WaitUntil([request] { return request->isDone(); });
+    co_await done;
+    probing_ = false;
+    online = request->error().empty();
+    why = request->error();
+  }
+  if (online)
+    noConnection_.Succeeded();
+  else
+    noConnection_.Failed("No connection for the sharing box: " + why);
   callback(online);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/coroutine.h"
+#include "engine/failure_run.h"
 
 class SharingBoxSpawner : public engine::Behaviour {
  public:
@@ -18,13 +19,12 @@ class SharingBoxSpawner : public engine::Behaviour {
   bool spawnBoxIfFreeCellAvailable = false;
   bool canCheckConnection = true;
   bool featureEnabled = true;
-  std::string connectivityProbe;  // from the settings
+  std::string connectivityProbe;  // from the settings; empty: there is no network to find
   float boxScale = 0.35f;
 
   // Tier index 7 before any gold prestige.
   static bool IsMilestone(int32_t tier);
 
-  void Awake() override;
   void Update() override;
   void AllowToSpawnWithDelay();
   void AllowToSpawn();
@@ -32,8 +32,13 @@ class SharingBoxSpawner : public engine::Behaviour {
   // Asks the probe address; `callback` gets true when the request came back without an error.
   void CheckInternetConnection(std::function<void(bool)> callback);
   void ResetCanCheckConnectionFlag() { canCheckConnection = true; }
+  // Probes in a row that found no network.
+  size_t failedProbes() const { return noConnection_.count(); }
 
  private:
   engine::Routine Probe(std::function<void(bool)> callback);
   void DropBox();
+
+  bool probing_ = false;
+  engine::FailureRun noConnection_;
 };

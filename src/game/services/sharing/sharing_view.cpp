@@ -74,7 +74,9 @@ void BuildSharing(SceneRoots& roots) {
   auto* share = host->AddComponent<Share>();
   auto* reward = host->AddComponent<ShareReward>();
   spawner->sharingBoxPrefab = SharingBoxTemplate(roots.scene);
-  const ServiceLinks links = ServiceLinks::From(SettingsFile::Load());
+  const ServiceLinks links =
+      ServiceLinks::From(SettingsFile::LoadForRun(roots.options.headless, {ServiceLinks::kConnectivityProbe}));
+  spawner->connectivityProbe = links.connectivityProbe;
   share->MessageToShare = "Come and build the mightiest armory with me in Idle Armory! ";
   share->linkToPlayMarket = links.storePage;
   share->linkToAppStore = links.storePage;

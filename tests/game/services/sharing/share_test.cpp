@@ -1,9 +1,14 @@
 #include "game/services/sharing/share.h"
 
+#include <gmock/gmock.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/files.h"
 #include "engine/screen_capture.h"
+#include "engine/web.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
@@ -43,9 +48,14 @@ class ShareTest : public ServicesFixture {
         boxes.push_back(item);
     return boxes;
   }
-  // Seconds of frames until the probe has answered (it runs on the web poll, not on game time).
+  // Seconds of frames until the probe has answered: it runs on the web client's thread, so each
+  // frame leaves it a moment.
   void AwaitBox(double seconds) {
-    for (int i = 0; i < seconds * 40 && ShareBoxes().empty(); ++i) session->Frame();
+    for (int i = 0; i < seconds * 40 && ShareBoxes().empty(); ++i) PacedFrame();
+  }
+  void PacedFrame() {
+    session->Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   int Reported(const std::string& name) const {
     int n = 0;
@@ -81,9 +91,30 @@ TEST_F(ShareTest, WithoutAnAnswerNoBoxDropsAndTheProbeTriesAgain) {
   StartBoard();
   spawner().AllowToSpawn();
   Seconds(12);
+  for (int i = 0; i < 2000 && spawner().failedProbes() < 3; ++i) PacedFrame();
+  EXPECT_GE(spawner().failedProbes(), 3u);
   EXPECT_TRUE(ShareBoxes().empty());
   EXPECT_TRUE(spawner().spawnBoxIfFreeCellAvailable);
-  EXPECT_GE(log.Count("No connection for the sharing box: Couldn't connect to server"), 2u);
+  // The run of failures is one line, and one more with its count once the network is back.
+  const std::string failure = "No connection for the sharing box: Couldn't connect to server";
+  EXPECT_EQ(log.Count(failure), 1u);
+  LoopbackServer server;
+  spawner().connectivityProbe = server.Url();
+  AwaitBox(10);
+  ASSERT_EQ(ShareBoxes().size(), 1u);
+  EXPECT_THAT(log.Lines(), testing::Contains(testing::MatchesRegex(failure + " \\([0-9]+ times in a row\\)")));
+}
+
+TEST_F(ShareTest, WithoutAProbeAddressNothingIsAskedAndTheBoxWaitsForANetwork) {
+  ProbeAt("");
+  StartBoard();
+  spawner().AllowToSpawn();
+  Seconds(30);
+  EXPECT_TRUE(ShareBoxes().empty());
+  EXPECT_TRUE(spawner().spawnBoxIfFreeCellAvailable);
+  EXPECT_GE(spawner().failedProbes(), 5u);
+  EXPECT_EQ(log.Count("No connection for the sharing box: no probe address is set"), 1u);
+  EXPECT_EQ(engine::Web::activeCount(), 0u);
 }
 
 TEST_F(ShareTest, APrestigeOrAnotherTierMeansNoSharingBox) {
