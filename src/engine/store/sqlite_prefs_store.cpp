@@ -145,6 +145,11 @@ bool MustMoveAside(const Failure& failure, const std::filesystem::path& file) {
   return failure.foreign || QuickCheckFindsDamage(file);
 }
 
+// Damage that a quick check passes lies in the indexes only: every row is still there to be read.
+bool IndexOnlyDamage(const Failure& failure, const std::filesystem::path& file) {
+  return SaysDamaged(failure.code) && !failure.foreign && !QuickCheckFindsDamage(file);
+}
+
 std::optional<uintmax_t> FreeBytes(const std::filesystem::path& folder) {
   struct statvfs stats {};
   if (::statvfs(folder.c_str(), &stats) != 0) return std::nullopt;
@@ -263,6 +268,41 @@ Opened OpenChecked(const std::filesystem::path& file, bool writable) {
   return OpenForWriting(file);
 }
 
+// Rebuilds the indexes of a store whose rows are intact, after copying the file as it was beside it.
+// Of rows that share a key, which only damage can make, the last written is kept.
+bool RepairIndexes(const std::filesystem::path& file, const Failure& failure) {
+  const std::filesystem::path copy = AsideName(file);
+  std::error_code error;
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    const std::filesystem::path from = file.string() + suffix;
+    if (!std::filesystem::exists(from, error)) continue;
+    std::filesystem::copy_file(from, copy.string() + suffix, error);
+    if (error) {
+      Log::Error("Cannot copy preference store " + from.string() + " before its repair: " + error.message());
+      return false;
+    }
+  }
+  sqlite3* db = nullptr;
+  std::optional<Failure> failed = sqlite::OpenDatabase(file.string(), SQLITE_OPEN_READWRITE, &db);
+  if (!failed) {
+    failed = Execute(db,
+                     "DELETE FROM prefs NOT INDEXED WHERE rowid NOT IN "
+                     "(SELECT max(rowid) FROM prefs NOT INDEXED GROUP BY key)");
+  }
+  const int dropped = failed ? 0 : sqlite3_changes(db);
+  if (!failed) failed = Execute(db, "REINDEX");
+  if (!failed) failed = CheckIntegrity(db);
+  sqlite3_close_v2(db);
+  if (failed) {
+    Log::Error("Cannot repair preference store " + file.string() + ": " + failed->reason);
+    return false;
+  }
+  Log::Warning("Preference store " + file.string() + " had damaged indexes (" + failure.reason +
+               "); rebuilt them, dropping " + std::to_string(dropped) +
+               " repeated rows, and kept the file as it was in " + copy.string());
+  return true;
+}
+
 // The newest backup that passes a quick check takes the place of a store just moved aside; its date,
 // or empty when there is none and a new store starts.
 std::string RestoreNewestBackup(const std::filesystem::path& file, const Failure& failure,
@@ -322,6 +362,9 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
       restored = RestoreNewestBackup(file, *opened.failure, aside);
       opened = OpenChecked(file, writable);
     }
+  }
+  if (opened.failure && writable && IndexOnlyDamage(*opened.failure, file) && RepairIndexes(file, *opened.failure)) {
+    opened = OpenChecked(file, writable);
   }
   StoreTrouble trouble = writable ? StoreTrouble::None : StoreTrouble::FolderReadOnly;
   if (opened.failure && writable && HoldsData(file)) {

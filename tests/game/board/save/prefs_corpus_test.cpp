@@ -71,10 +71,15 @@ TEST(PrefsCorpus, EverySeedLoadsSavesAndOpensAgain) {
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->GetInt("KeeperSaveExist", 0), 1);
     const bool foreign = name.starts_with("foreign") || name.starts_with("not_a_database");
+    // Damaged indexes over intact rows are rebuilt in place, beside a copy of the file as it was.
+    const bool repaired = name.starts_with("index_damage");
     const std::vector<fs::path> aside = AsideFiles(dir.path());
-    ASSERT_EQ(aside.size(), foreign ? 1u : 0u);
-    if (foreign) {
-      EXPECT_EQ(FileBytes(aside[0]), FileBytes(entry.path())) << "moved aside untouched";
+    ASSERT_EQ(aside.size(), foreign || repaired ? 1u : 0u);
+    if (foreign || repaired) {
+      EXPECT_EQ(FileBytes(aside[0]), FileBytes(entry.path())) << "kept as it was";
+    }
+    if (repaired) {
+      EXPECT_EQ(StoredTiers(*reopened).size(), 16u) << "the board of the damaged file is played and kept";
     }
     if (name == "full_save.sqlite3") {
       EXPECT_EQ(StoredTiers(*reopened).size(), 16u) << "the full board is kept";
