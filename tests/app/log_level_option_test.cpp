@@ -10,12 +10,12 @@ namespace {
 using engine::LogLevel;
 
 TEST(LogLevelOption, IsKeptInTheOrderTyped) {
-  const ParseResult parsed =
-      ParseOptions({"--log-level", "all=warn", "--headless", "--log-level", "promo=debug", "--log-level", "save=error"});
+  const ParseResult parsed = ParseOptions(
+      {"--log-level", "all=warn", "--headless", "--log-level", "promo=debug", "--log-level", "save=error"});
   ASSERT_TRUE(parsed.options) << parsed.error;
-  EXPECT_EQ(parsed.options->logLevels, (std::vector<LogLevelSetting>{{"all", LogLevel::Warning},
-                                                                      {"promo", LogLevel::Debug},
-                                                                      {"save", LogLevel::Error}}));
+  EXPECT_EQ(parsed.options->logLevels,
+            (std::vector<LogLevelSetting>{
+                {"all", LogLevel::Warning}, {"promo", LogLevel::Debug}, {"save", LogLevel::Error}}));
   EXPECT_TRUE(ParseOptions({"--headless"}).options->logLevels.empty());
 }
 

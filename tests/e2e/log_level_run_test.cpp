@@ -24,7 +24,7 @@ class LogLevelRun : public ::testing::Test {
   // Plays `seconds` of real time in a fresh data folder against the loopback promotion server and
   // returns the lines of its log file.
   std::vector<std::string> Play(const std::string& seconds, const std::vector<std::string>& levels) {
-    std::vector<std::string> args = {IA_PROGRAM, "--headless", "--realtime", "--seconds", seconds,
+    std::vector<std::string> args = {IA_PROGRAM, "--headless", "--realtime", "--seconds",  seconds,
                                      "--seed",   "3",          "--data-dir", data.string()};
     args.insert(args.end(), levels.begin(), levels.end());
     int rc = -1;

@@ -17,6 +17,7 @@
 #include "game/config/settings_file.h"
 #include "game/crosspromo/quarn_logs.h"
 #include "game/monetisation/ad_unit_settings.h"
+#include "game/scene/game_session.h"
 #include "platform/url/recording_link_opener.h"
 #include "support/temp_dir.h"
 
@@ -38,24 +39,24 @@ TEST_P(CategoryOfPath, IsTheLongestRowHoldingItOrItsOwnFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CategoryOfPath,
-    ::testing::Values(
-        PathCase{"StoreIsSave", "/home/dev/ia/src/engine/store/sqlite_prefs_store.cpp", "save"},
-        PathCase{"BoardSaveIsSaveNotBoard", "/home/dev/ia/src/game/board/save/save_manager.cpp", "save"},
-        PathCase{"BoardSubfolderIsBoard", "/home/dev/ia/src/game/board/grid/minions_manager.cpp", "board"},
-        PathCase{"ARowNamingOneFile", "/home/dev/ia/src/engine/web.cpp", "web"},
-        PathCase{"ItsHeaderToo", "/home/dev/ia/src/engine/web.h", "web"},
-        PathCase{"AFileNamedLikeARowIsNotIt", "/home/dev/ia/src/engine/web_cache.cpp", "engine"},
-        PathCase{"OtherEngineFiles", "/home/dev/ia/src/engine/scheduler.cpp", "engine"},
-        PathCase{"KitIsPromo", "/home/dev/ia/src/game/crosspromo/quarn_logs.cpp", "promo"},
-        PathCase{"MonetisationIsAds", "/home/dev/ia/src/game/monetisation/max_manager.cpp", "ads"},
-        PathCase{"PlatformAdsIsAds", "/home/dev/ia/src/platform/ads/local_ad_service.cpp", "ads"},
-        PathCase{"Config", "/home/dev/ia/src/game/config/tuning_keys.cpp", "config"},
-        PathCase{"BoosterSubfolder", "/home/dev/ia/src/game/boosters/pinata/pinata.cpp", "boosters"},
-        PathCase{"UnlistedFolderIsItsOwnName", "/home/dev/ia/src/game/regatta/regatta.cpp", "regatta"},
-        PathCase{"RelativePath", "src/game/config/config.cpp", "config"},
-        PathCase{"TheLastSourceFolderCounts", "/srv/src/tests/ia/src/game/config/config.cpp", "config"},
-        PathCase{"TestsMirrorTheirFolder", "/home/dev/ia/tests/game/crosspromo/kit_fixture.h", "promo"},
-        PathCase{"AFolderEndingInSrcIsNoRoot", "/home/dev/mysrc/game/crosspromo/x.cpp", "crosspromo"}),
+    ::testing::Values(PathCase{"StoreIsSave", "/home/dev/ia/src/engine/store/sqlite_prefs_store.cpp", "save"},
+                      PathCase{"BoardSaveIsSaveNotBoard", "/home/dev/ia/src/game/board/save/save_manager.cpp", "save"},
+                      PathCase{"BoardSubfolderIsBoard", "/home/dev/ia/src/game/board/grid/minions_manager.cpp",
+                               "board"},
+                      PathCase{"ARowNamingOneFile", "/home/dev/ia/src/engine/web.cpp", "web"},
+                      PathCase{"ItsHeaderToo", "/home/dev/ia/src/engine/web.h", "web"},
+                      PathCase{"AFileNamedLikeARowIsNotIt", "/home/dev/ia/src/engine/web_cache.cpp", "engine"},
+                      PathCase{"OtherEngineFiles", "/home/dev/ia/src/engine/scheduler.cpp", "engine"},
+                      PathCase{"KitIsPromo", "/home/dev/ia/src/game/crosspromo/quarn_logs.cpp", "promo"},
+                      PathCase{"MonetisationIsAds", "/home/dev/ia/src/game/monetisation/max_manager.cpp", "ads"},
+                      PathCase{"PlatformAdsIsAds", "/home/dev/ia/src/platform/ads/local_ad_service.cpp", "ads"},
+                      PathCase{"Config", "/home/dev/ia/src/game/config/tuning_keys.cpp", "config"},
+                      PathCase{"BoosterSubfolder", "/home/dev/ia/src/game/boosters/pinata/pinata.cpp", "boosters"},
+                      PathCase{"UnlistedFolderIsItsOwnName", "/home/dev/ia/src/game/regatta/regatta.cpp", "regatta"},
+                      PathCase{"RelativePath", "src/game/config/config.cpp", "config"},
+                      PathCase{"TheLastSourceFolderCounts", "/srv/src/tests/ia/src/game/config/config.cpp", "config"},
+                      PathCase{"TestsMirrorTheirFolder", "/home/dev/ia/tests/game/crosspromo/kit_fixture.h", "promo"},
+                      PathCase{"AFolderEndingInSrcIsNoRoot", "/home/dev/mysrc/game/crosspromo/x.cpp", "crosspromo"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Real call sites of each layer: the line each writes and the category it carries.
@@ -97,6 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                    engine::SqlitePrefsStore::Open(dir / "prefs.sqlite3");
                  },
                  "save", "Preference store {dir}/prefs.sqlite3 is an empty file; a new game starts"},
+        CallSite{"SceneNamingItsCategory",
+                 [](const fs::path& dir) {
+                   fs::create_directories(dir / engine::SqlitePrefsStore::FileName);  // no store can be there
+                   GameSession::Config config;
+                   config.options.headless = true;
+                   config.options.ads = platform::AdMode::None;
+                   config.dataDir = dir;
+                   config.seed = 3;
+                   GameSession session(config);
+                 },
+                 "save", "The save store could not be opened; this session will not be saved"},
         CallSite{"WebClient", [](const fs::path&) { engine::WebRequest::Get("ftp://example.invalid/x"); }, "web",
                  "Web request refused, not an http or https address: ftp://example.invalid/x"},
         CallSite{"DataFolder", [](const fs::path&) { engine::DataFolder::File("../x"); }, "engine",
