@@ -8,6 +8,7 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/session_config.h"
+#include "engine/log.h"
 #include "platform/locale/locale_info.h"
 #include "platform/notifications/reminder_file_service.h"
 #include "platform/url/recording_link_opener.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     std::printf("%s", UsageText().c_str());
     return 0;
   }
+  for (const LogLevelSetting& setting : options.logLevels) engine::Log::SetLevel(setting.category, setting.least);
   PrepareDataFolder(options);
   if (options.listBackups) return RunListBackups(options, stdout);
   if (options.restoreBackup) return RunRestoreBackup(options, *options.restoreBackup, stdout, stderr);

@@ -1,20 +1,55 @@
 #include "app/options.h"
 
+#include "engine/log_category.h"
 #include "engine/number_text.h"
 #include "platform/locale/locale_info.h"
+
+namespace {
+
+// The categories on lines of the usage text's width, under its descriptions.
+std::string WrappedLogCategories() {
+  constexpr std::size_t kWidth = 104;
+  const std::string indent(18, ' ');
+  std::string text = indent + "categories:";
+  std::size_t lineStart = 0;
+  auto add = [&](std::string_view name, std::string_view after) {
+    if (text.size() - lineStart + 1 + name.size() + after.size() > kWidth) {
+      lineStart = text.size() + 1;
+      text.append("\n").append(indent.substr(1));
+    }
+    text.append(" ").append(name).append(after);
+  };
+  for (const std::string_view category : engine::LogCategories()) add(category, ",");
+  add(engine::kAllLogCategories, "\n");
+  return text;
+}
+
+}  // namespace
+
+std::optional<LogLevelSetting> ParseLogLevelSetting(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos) return std::nullopt;
+  const std::string category = text.substr(0, equals);
+  const std::optional<engine::LogLevel> least = engine::ParseLogLevel(std::string_view(text).substr(equals + 1));
+  if (!least || (category != engine::kAllLogCategories && !engine::IsLogCategory(category))) return std::nullopt;
+  return LogLevelSetting{category, *least};
+}
 
 std::string UsageText() {
   return "usage: idle-armory [--headless] [--realtime] [--seconds N] [--data-dir DIR] [--seed N] [--device "
          "phone|tablet]\n"
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
          "                   [--region CC] [--config FILE] [--dump-config] [--list-backups] [--restore-backup N]\n"
-         "                   [--help]\n"
+         "                   [--log-level CATEGORY=LEVEL]... [--help]\n"
          "  --config FILE   read a configuration document (JSON) after the cached one and the data\n"
          "                  folder's config.json; it is cached for later starts\n"
          "  --dump-config   print every configuration value the game plays with, where it came from\n"
          "                  and its built-in default, as JSON, and end\n"
          "  --list-backups  print the save's backups in the data folder, newest first, and end\n"
-         "  --restore-backup N  back up the current save, put backup N of that list in its place, and end\n";
+         "  --restore-backup N  back up the current save, put backup N of that list in its place, and end\n"
+         "  --log-level CATEGORY=LEVEL  write the log lines of CATEGORY from LEVEL up (debug, info, warn,\n"
+         "                  error; info by default); later ones win;\n" +
+         WrappedLogCategories();
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -79,6 +114,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       auto region = v ? platform::LocaleInfo::ParseRegion(*v) : std::nullopt;
       if (!region) return fail("--region needs a two-letter region code");
       o.region = *region;
+    } else if (a == "--log-level") {
+      auto v = value();
+      auto setting = v ? ParseLogLevelSetting(*v) : std::nullopt;
+      if (!setting) return fail("--log-level needs CATEGORY=LEVEL, with a category and a level named below");
+      o.logLevels.push_back(*setting);
     } else if (a == "--dump-ui") {
       auto v = value();
       if (!v || v->empty()) return fail("--dump-ui needs a file");

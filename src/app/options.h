@@ -5,8 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "game/ui/game_options.h"
 #include "platform/ads/ad_mode.h"
+
+// --log-level CATEGORY=LEVEL, applied in the order typed.
+struct LogLevelSetting {
+  std::string category;  // a log category or "all"
+  engine::LogLevel least;
+
+  bool operator==(const LogLevelSetting&) const = default;
+};
 
 // What was typed; SessionConfig turns it into what the run plays.
 struct AppOptions {
@@ -26,6 +35,7 @@ struct AppOptions {
   // Print the store's backups, or put backup N (as listed, newest is 1) in place of the store, and end.
   bool listBackups = false;
   std::optional<int> restoreBackup;
+  std::vector<LogLevelSetting> logLevels;
 };
 
 struct ParseResult {
@@ -34,4 +44,6 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// "save=debug" read as a setting; empty when the category or the level is unknown.
+std::optional<LogLevelSetting> ParseLogLevelSetting(const std::string& text);
 std::string UsageText();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 
+#include "engine/log_category.h"
 #include "engine/rotating_file.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ struct LogState {
   std::filesystem::path path;
   std::uintmax_t fileBytes = 0;
   std::vector<LogCapture*> captures;
+  LogLevel least = Log::kDefaultLevel;
+  std::map<std::string, LogLevel, std::less<>> leastOf;  // categories set apart from `least`
 };
 
 LogState& State() {
@@ -26,16 +30,18 @@ LogState& State() {
   return state;
 }
 
-std::string_view Prefix(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info:
-      return "[info] ";
-    case LogLevel::Warning:
-      return "[warn] ";
-    case LogLevel::Error:
-      return "[error] ";
-  }
-  return "[info] ";
+constexpr LogLevel kLevels[] = {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error};
+
+// "[warn] [save] "
+std::string Prefix(LogLevel level, std::string_view category) {
+  std::string prefix;
+  prefix.append("[").append(LogLevelName(level)).append("] [").append(category).append("] ");
+  return prefix;
+}
+
+bool ShowsLocked(const LogState& state, LogLevel level, std::string_view category) {
+  const auto it = state.leastOf.find(category);
+  return level >= (it == state.leastOf.end() ? state.least : it->second);
 }
 
 bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -79,7 +85,7 @@ void RotateIfFull(LogState& state, std::size_t adding) {
   if (!state.file.is_open() || !WouldOverflow(state.fileBytes, adding)) return;
   state.file.close();
   if (const std::error_code error = RotateFile(state.path))
-    Report(state, "[error] Cannot move the log file " + state.path.string() +
+    Report(state, "[error] [engine] Cannot move the log file " + state.path.string() +
                       " aside, so it starts again empty: " + error.message() + "\n");
   // A file that cannot move aside is cut instead: the log stays bounded either way.
   OpenFile(state, std::ios::trunc);
@@ -96,16 +102,47 @@ std::string Shortened(std::string_view text, std::size_t chars) {
 
 std::string Quoted(std::string_view value) { return "\"" + Shortened(value) + "\""; }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+std::string_view LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warn";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "info";
+}
 
-void Log::Write(LogLevel level, std::string_view message) {
+std::optional<LogLevel> ParseLogLevel(std::string_view name) {
+  for (const LogLevel level : kLevels)
+    if (LogLevelName(level) == name) return level;
+  return std::nullopt;
+}
+
+void Log::Debug(std::string_view message, Where where) { Write(LogLevel::Debug, message, where); }
+void Log::Info(std::string_view message, Where where) { Write(LogLevel::Info, message, where); }
+void Log::Warning(std::string_view message, Where where) { Write(LogLevel::Warning, message, where); }
+void Log::Error(std::string_view message, Where where) { Write(LogLevel::Error, message, where); }
+
+void Log::Write(LogLevel level, std::string_view message, Where where) {
+  Write(level, LogCategory{LogCategoryOf(where.file_name())}, message);
+}
+
+void Log::Debug(LogCategory category, std::string_view message) { Write(LogLevel::Debug, category, message); }
+void Log::Info(LogCategory category, std::string_view message) { Write(LogLevel::Info, category, message); }
+void Log::Warning(LogCategory category, std::string_view message) { Write(LogLevel::Warning, category, message); }
+void Log::Error(LogCategory category, std::string_view message) { Write(LogLevel::Error, category, message); }
+
+void Log::Write(LogLevel level, LogCategory category, std::string_view message) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  const std::string_view prefix = Prefix(level);
+  if (!ShowsLocked(state, level, category.name)) return;
+  const std::string prefix = Prefix(level, category.name);
   const std::string cut = CutMessage(message, prefix.size());
-  for (LogCapture* capture : state.captures) capture->Record(cut);
+  for (LogCapture* capture : state.captures) capture->Record({level, std::string(category.name), cut});
   std::string line;
   line.reserve(prefix.size() + cut.size() + 1);
   line.append(prefix).append(cut).push_back('\n');
@@ -126,7 +163,26 @@ void Log::SetFile(const std::filesystem::path& file) {
   state.path = file;
   if (file.empty()) return;
   OpenFile(state, std::ios::app);
-  if (!state.file.is_open()) Report(state, "[error] Cannot open log file " + file.string() + "\n");
+  if (!state.file.is_open()) Report(state, "[error] [engine] Cannot open log file " + file.string() + "\n");
+}
+
+void Log::SetLevel(std::string_view category, LogLevel least) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (category == kAllLogCategories) {
+    state.least = least;
+    state.leastOf.clear();
+    return;
+  }
+  state.leastOf.insert_or_assign(std::string(category), least);
+}
+
+void Log::ResetLevels() { SetLevel(kAllLogCategories, kDefaultLevel); }
+
+bool Log::Shows(LogLevel level, std::string_view category) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  return ShowsLocked(state, level, category);
 }
 
 void Log::SetStderr(bool on) {
@@ -147,23 +203,32 @@ LogCapture::~LogCapture() {
   std::erase(state.captures, this);
 }
 
-void LogCapture::Record(std::string_view message) { lines_.emplace_back(message); }
+void LogCapture::Record(LogEntry entry) { entries_.push_back(std::move(entry)); }
 
 std::vector<std::string> LogCapture::Lines() const {
   std::lock_guard lock(State().mutex);
-  return lines_;
+  std::vector<std::string> lines;
+  lines.reserve(entries_.size());
+  for (const LogEntry& entry : entries_) lines.push_back(entry.message);
+  return lines;
+}
+
+std::vector<LogEntry> LogCapture::Entries() const {
+  std::lock_guard lock(State().mutex);
+  return entries_;
 }
 
 bool LogCapture::Contains(std::string_view exactLine) const { return Count(exactLine) > 0; }
 
 std::size_t LogCapture::Count(std::string_view exactLine) const {
   std::lock_guard lock(State().mutex);
-  return static_cast<std::size_t>(std::count(lines_.begin(), lines_.end(), exactLine));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.message == exactLine; }));
 }
 
 void LogCapture::Clear() {
   std::lock_guard lock(State().mutex);
-  lines_.clear();
+  entries_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The kit's diagnostics, filtered by one level, with device keys and click ids hidden, written to
-// the engine's log.
+// the engine's log under its "promo" category; a line below the kit's level goes there as debug.
 #include <string_view>
 
 class QuarnLogs {

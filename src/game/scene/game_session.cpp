@@ -25,7 +25,8 @@ GameSession::GameSession(Config config) : config_(std::move(config)) {
     ownedPrefs_ = engine::SqlitePrefsStore::Open(file);
     if (!ownedPrefs_) {
       // Play on, but say that nothing will be kept; a file that could not be read is never written over.
-      engine::Log::Error("The save store could not be opened; this session will not be saved");
+      engine::Log::Error(engine::LogCategory{"save"},
+                         "The save store could not be opened; this session will not be saved");
       std::error_code ec;
       const bool unread = std::filesystem::exists(file, ec);
       ownedPrefs_ = std::make_unique<engine::MemoryPrefsStore>(
