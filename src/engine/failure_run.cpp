@@ -8,13 +8,14 @@ void FailureRun::Failed(const std::string& line) {
     return;
   }
   End();
-  Log::Write(level_, line);
+  Log::Write(level_, LogCategory{category_}, line);
   line_ = line;
   count_ = 1;
 }
 
 void FailureRun::End() {
-  if (count_ > 1) Log::Write(level_, line_ + " (" + std::to_string(count_) + " times in a row)");
+  if (count_ > 1)
+    Log::Write(level_, LogCategory{category_}, line_ + " (" + std::to_string(count_) + " times in a row)");
   line_.clear();
   count_ = 0;
 }

@@ -3,14 +3,18 @@
 // run ends, with a success or with another failure, one line says how many times it happened.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/log.h"
+#include "engine/log_category.h"
 
 namespace engine {
 
 class FailureRun {
  public:
-  explicit FailureRun(LogLevel level = LogLevel::Info) : level_(level) {}
+  // The lines carry the category of the code that keeps the run, not the engine's.
+  explicit FailureRun(LogLevel level = LogLevel::Info, Log::Where where = Log::Where::current())
+      : level_(level), category_(LogCategoryOf(where.file_name())) {}
 
   void Failed(const std::string& line);
   void Succeeded() { End(); }
@@ -20,6 +24,7 @@ class FailureRun {
   void End();
 
   LogLevel level_;
+  std::string_view category_;
   std::string line_;
   size_t count_ = 0;
 };

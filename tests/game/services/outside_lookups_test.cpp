@@ -56,6 +56,10 @@ TEST_F(OutsideLookups, AnHourOfHeadlessAutoplayLooksUpNoName) {
   Seconds(3600);
   ASSERT_GT(scene().FindObjectOfType<SharingBoxSpawner>()->failedProbes(), 0u) << "the sharing box never became due";
   EXPECT_EQ(log.Count("No connection for the sharing box: no probe address is set"), 1u);
+  for (const engine::LogEntry& entry : log.Entries())
+    if (entry.message.starts_with("No connection for the sharing box")) {
+      EXPECT_EQ(entry.category, "sharing") << "the sharing box's line, not the engine's";
+    }
   FramesUntilALookup();
   EXPECT_EQ(Looked(), std::vector<std::string>{});
   EXPECT_EQ(engine::Web::activeCount(), 0u);
