@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/store/prefs.h"
-#include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/freebies/flying_item_move.h"
 #include "game/boosters/freebies/flying_item_timer.h"
-#include "game/boosters/pinata/pinata.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/boosters/ticket_boosters/faster_weapon_drop.h"
 #include "game/boosters/ticket_boosters/instant_boosters.h"
@@ -20,165 +15,19 @@
 #include "game/boosters/weapon_boxes/golden_box_manager.h"
 #include "game/boosters/weapon_boxes/weapon_box_manager.h"
 #include "game/boosters/weapon_boxes/weapons_box_spawner.h"
-#include "game/config/config.h"
 #include "game/config/config_receivers.h"
-#include "game/config/simple_version.h"
-#include "game/monetisation/ads_manager.h"
 #include "game/monetisation/interstitials_manager.h"
 #include "game/progression/levels/levels_manager.h"
 #include "game/progression/prestige/upgrade_prestige.h"
 #include "game/progression/upgrades/gem_upgrades.h"
 #include "game/progression/upgrades/super_upgrade.h"
-#include "game/progression/upgrades/upgrade_base.h"
 #include "game/progression/upgrades/upgrade_for_video_if_not_enough_coins.h"
-#include "game/progression/upgrades/upgrades_manager.h"
 
 namespace Configuration {
 namespace {
 
 using namespace Receivers;
 using GameEvents::EventType;
-
-// Receivers particular to a few keys.
-
-// The two box-time bounds and the three round-booster switches act only through a spawner.
-template <auto Field>
-constexpr Receiver Spawner(int step, bool fromTests = true) {
-  return Plain<&Of<&H::boxesSpawner>, Field>(step, fromTests);
-}
-
-// The event-box kinds in the order their step takes them, which is not the order of their keys.
-constexpr std::array kBoxKindsInOrder{EventType::WeaponBox, EventType::CoinsBox, EventType::MagnetBox,
-                                      EventType::SpeedBoostBox};
-
-// "false" removes the kind, "true" adds it when missing, any other text is logged and leaves it.
-template <EventType Kind>
-void SetBoxKind(H& h, const Reading& r) {
-  const std::optional<bool> on = ParseSwitch(r);
-  if (!h.boxesSpawner || !on) return;
-  if (!*on)
-    h.boxesSpawner->RemoveBox(Kind);
-  else if (!h.boxesSpawner->Contains(Kind))
-    h.boxesSpawner->AddBox(Kind);
-}
-template <EventType Kind>
-std::string ReadBoxKind(const H& h) {
-  return h.boxesSpawner ? Text(h.boxesSpawner->Contains(Kind)) : std::string();
-}
-template <EventType Kind>
-constexpr Receiver BoxKind() {
-  const auto place = std::find(kBoxKindsInOrder.begin(), kBoxKindsInOrder.end(), Kind) - kBoxKindsInOrder.begin();
-  return {8, static_cast<int>(place), &SetBoxKind<Kind>, &ReadBoxKind<Kind>};
-}
-
-template <auto Member>
-void SetTicketsCost(H& h, const Reading& r) {
-  auto* booster = Of<Member>(h);
-  if (!booster) return;
-  if (const std::optional<int32_t> cost = Parse<int32_t>(r)) booster->SetTicketsCost(*cost);
-}
-template <auto Member>
-std::string ReadTicketsCost(const H& h) {
-  return Of<Member>(h) ? Text(Of<Member>(h)->TicketsCost()) : std::string();
-}
-template <auto Member>
-constexpr Receiver TicketsCost() {
-  return {12, 0, &SetTicketsCost<Member>, &ReadTicketsCost<Member>};
-}
-
-// Upgrade positions whose price factor a document sets; the profit one exists in the simplified game only.
-template <UpgradeSlot Slot>
-Upgrades::UpgradeBase* UpgradeAt(const H& h) {
-  if (!h.upgradesManager || h.upgradesManager->Upgrades.size() <= Index(Slot)) return nullptr;
-  if (Slot == UpgradeSlot::Profit && !(h.simpleVersion && h.simpleVersion->Enabled)) return nullptr;
-  return h.upgradesManager->Upgrades[Index(Slot)].get();
-}
-template <UpgradeSlot Slot>
-constexpr Receiver PriceFactor() {
-  return Plain<&UpgradeAt<Slot>, &Upgrades::UpgradeBase::PriceMultiplier>(20);
-}
-
-// The flying item's keys count only in the simplified game.
-template <auto Member>
-auto* FlyingItemPart(const H& h) {
-  return h.simpleVersion && h.simpleVersion->Enabled ? Of<Member>(h) : nullptr;
-}
-
-bool SimpleVersionStored() { return engine::Prefs::GetInt(SimpleVersion::kStoredKey, 0) == 1; }
-
-// A document's true chooses the simplified game for good, unless the first step already found it
-// chosen; a test's true chooses it whatever is stored.
-void SetSimpleVersion(H& h, const Reading& r) {
-  if (!r.fromTest && SimpleVersionStored()) return;
-  if (!ReadBoolean(r.text)) return;
-  engine::Prefs::SetInt(SimpleVersion::kStoredKey, 1);
-  h.SwitchToSimpleScene(false);
-}
-std::string ReadSimpleVersion(const H& h) { return h.simpleVersion ? Text(h.simpleVersion->Enabled) : std::string(); }
-
-void SetBanner(H&, const Reading& r) {
-  AdsManager* ads = AdsManager::Existing();
-  const std::optional<bool> enabled = ParseSwitch(r);
-  if (!ads || !enabled) return;
-  if (r.fromTest)
-    ads->BannerEnabledInConfig = *enabled;
-  else
-    ads->OnLoadedBannerSettingsFromConfig(*enabled);
-}
-std::string ReadBanner(const H&) {
-  return AdsManager::Existing() ? Text(AdsManager::Existing()->BannerEnabledInConfig) : std::string();
-}
-
-// A document's "level_up" turns levels off for any text but "true"; a test's only for "false".
-void SetLevels(H&, const Reading& r) {
-  Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
-  const std::optional<bool> on = ReadTrueOrFalse(r.text);
-  if (!on) LogNotOfItsKind(r.key.name, r.text, ValueKind::Boolean, r.fromTest ? "left unchanged" : "levels are off");
-  if (!levels) return;
-  if (on == true)
-    levels->EnableLevels();
-  else if (!r.fromTest || on == false)
-    levels->DisableLevels();
-}
-std::string ReadLevels(const H&) {
-  const auto* levels = Levels::LevelsManager::Instance();
-  return levels ? Text(levels->levelsEnabled) : std::string();
-}
-
-void SetExpFactor(H& h, const Reading& r) {
-  if (!h.levelsManager) return;
-  if (const std::optional<double> factor = Parse<double>(r)) h.levelsManager->InitExpPoints(*factor);
-}
-std::string ReadExpFactor(const H& h) { return h.levelsManager ? Text(h.levelsManager->multiplier) : std::string(); }
-
-void SetX2Length(H& h, const Reading& r) {
-  if (!h.doubleCoinsProduction) return;
-  if (const std::optional<int32_t> length = Parse<int32_t>(r)) h.doubleCoinsProduction->SetX2BoostLength(*length);
-}
-std::string ReadX2Length(const H& h) {
-  return h.doubleCoinsProduction ? Text(h.doubleCoinsProduction->boostDurationForOneVideoMin) : std::string();
-}
-
-void SetPinataButton(H& h, const Reading& r) {
-  const std::optional<bool> larger = ParseSwitch(r);
-  if (h.pinata && larger) h.pinata->SetRVButtonSize(*larger);
-}
-std::string ReadPinataButton(const H& h) {
-  if (!h.pinata || !h.pinata->rewardedVideoButtonRT) return {};
-  return Text(h.pinata->rewardedVideoButtonRT->transform().localScale.x > 1.f);
-}
-
-// A key no step applies: its value is the one the configuration holds, read where it is used.
-constexpr std::string_view kFirstTimeDelayKey = "interstitials_first_time_delay";
-template <const std::string_view* Key>
-std::string ReadHeld(const H&) {
-  const Config* config = Config::Existing();
-  return config ? config->config.GetValue(*Key) : std::string();
-}
-template <const std::string_view* Key>
-constexpr Receiver ReadWhereUsed() {
-  return {0, 0, nullptr, &ReadHeld<Key>};
-}
 
 constexpr TuningKey Switch(std::string_view name, std::string_view value, Receiver receiver, std::string_view why) {
   return {name, ValueKind::Boolean, value, 0, 0, receiver, why};

@@ -59,6 +59,8 @@ std::string BoundsName(const TuningKey& key);
 inline constexpr std::string_view kNeverReadKey = "x2timeboost_bonus";
 // Any text but true turns levels off, so a document's text for it is kept whatever its kind.
 inline constexpr std::string_view kLevelsKey = "level_up";
+// Read by no part of the game.
+inline constexpr std::string_view kFirstTimeDelayKey = "interstitials_first_time_delay";
 // Read from the default values only, never from a test.
 inline constexpr std::string_view kDefaultsOnlyKey = "ab_test_new_users";
 
