@@ -1,8 +1,6 @@
 #include "game/config/ab_tests_manager.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -14,12 +12,6 @@
 
 namespace Configuration {
 namespace {
-
-std::string NumberText(float value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
 
 // The index of the test whose share of the cumulative weights holds the draw; nullopt past the last.
 std::optional<size_t> CohortFor(const std::vector<ABTest>& tests, float draw) {
@@ -59,8 +51,8 @@ void ABTestsManager::JoinNewPlayer(const parseJSON& config) {
   }
   const float chance = static_cast<float>(*newUsers) / 100.f;
   const float r = draw(0.f, 1.f);
-  AppendDebug("\nrandom number: " + NumberText(r * 100.f));
-  AppendDebug("\nchance to be in test group: " + NumberText(chance * 100.f));
+  AppendDebug("\nrandom number: " + ShortestText(r * 100.f));
+  AppendDebug("\nchance to be in test group: " + ShortestText(chance * 100.f));
   if (r <= 1.f - chance) {
     engine::Prefs::SetString(kTestKey, kReferenceGroup);
     AppendDebug("\n reference group selected (no ab tests for this user)");
@@ -70,7 +62,7 @@ void ABTestsManager::JoinNewPlayer(const parseJSON& config) {
   abTests = *config.aBTests;
   AppendDebug("\ncohorts count: " + std::to_string(abTests.size()));
   const float r2 = draw(0.f, 100.f);
-  AppendDebug("\nrandom cohort number: " + NumberText(r2));
+  AppendDebug("\nrandom cohort number: " + ShortestText(r2));
   if (const std::optional<size_t> cohort = CohortFor(abTests, r2)) {
     currentCohort = static_cast<int32_t>(*cohort);
     AppendDebug("\ncohort " + abTests[*cohort].id + " selected");

@@ -1,8 +1,6 @@
 #include "game/config/config.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -34,12 +32,6 @@ std::optional<float> ReadWeight(const json& weight) {
   return static_cast<float>(*value);
 }
 
-std::string ShortestText(float value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
-
 void LogSkipped(std::string_view where, std::string_view key, std::string_view why) {
   engine::Log::Warning("Configuration: " + std::string(where) + " " + engine::Quoted(key) +
                        " skipped: " + std::string(why));
@@ -69,10 +61,7 @@ void ReadValues(const json& block, std::string_view where, bool inTest, Store st
       continue;
     }
     // A value the game cannot play is not kept, so neither the cache nor a later start sees it.
-    if (name != kLevelsKey && !OfItsKind(key->kind, *text)) {
-      LogNotOfItsKind(name, *text, key->kind);
-      continue;
-    }
+    if (name != kLevelsKey && !Playable(*key, *text)) continue;
     store(name, *text);
   }
 }

@@ -7,10 +7,18 @@
 #include "game/config/ab_tests_manager.h"
 #include "game/config/config.h"
 #include "game/config/config_handler.h"
-#include "game/config/config_receivers.h"
 #include "game/config/tuning_keys.h"
 
 namespace Configuration {
+namespace {
+
+// A bound as text like the values beside it; a switch has none.
+nlohmann::ordered_json Bound(const TuningKey& key, double bound) {
+  if (key.kind == ValueKind::Boolean) return nullptr;
+  return ShortestText(bound);
+}
+
+}  // namespace
 
 std::string EffectiveConfigJson(const engine::Scene& scene) {
   const engine::GameObject* object = scene.FindDeep("Config");
@@ -19,17 +27,19 @@ std::string EffectiveConfigJson(const engine::Scene& scene) {
   const ABTestsManager* tests = object ? object->GetComponent<ABTestsManager>() : nullptr;
   nlohmann::ordered_json values = nlohmann::ordered_json::array();
   for (const TuningKey& key : TuningKeys()) {
-    const Receiver* receiver = FindReceiver(key.name);
-    const bool applied = receiver && (receiver->apply || key.name == "simple_version_enabled");
+    const bool applied = key.receiver.apply != nullptr;
     ValueSource source = config ? config->config.SourceOf(key.name) : ValueSource::Default;
     if (tests && tests->AppliedValues().count(key.name)) source = ValueSource::Test;
-    std::string value = handler && applied ? handler->ReceiverValue(key.name) : std::string();
+    std::string value = handler ? handler->ReceiverValue(key.name) : std::string();
     if (value.empty()) value = config ? config->config.GetValue(key.name) : std::string(key.defaultValue);
     values.push_back({{"key", key.name},
                       {"value", value},
                       {"source", ValueSourceName(source)},
                       {"default", key.defaultValue},
-                      {"applied", applied}});
+                      {"least", Bound(key, key.least)},
+                      {"greatest", Bound(key, key.greatest)},
+                      {"applied", applied},
+                      {"why", key.why}});
   }
   nlohmann::ordered_json dump = nlohmann::ordered_json::object();
   dump["ab_test"] = engine::Prefs::HasKey(ABTestsManager::kTestKey)

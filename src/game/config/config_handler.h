@@ -83,12 +83,12 @@ class ConfigHandler : public engine::Behaviour {
   void ApplyConfig(const parseJSON& config);
   // One value of the player's A/B test.
   void ApplyParametherFromABTest(std::string_view paramether, std::string_view val);
-  // The value the key's receiver holds now, as text; empty when no receiver takes the key.
+  // The value the key's receiver holds now, as text; empty for an unknown key or a missing component.
   std::string ReceiverValue(std::string_view paramether) const;
+  // Loads the simplified scene unless it is the active one.
+  void SwitchToSimpleScene(bool logged);
 
  private:
-  void ApplySimpleVersion(const parseJSON& config);
-  void SwitchToSimpleScene(bool logged);
   void AppendDebug(std::string_view text);
 };
 

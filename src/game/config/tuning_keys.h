@@ -1,47 +1,67 @@
 #pragma once
-// The tuning keys a configuration document may set, in the order of their defaults, with the text
-// each starts with and how its receivers read it.
+// The tuning keys a configuration document may set, one row each in the order of their defaults:
+// kind, default text, the least and greatest value accepted, the component that takes the value and
+// how its current value is read back, and why the bounds are what they are.
 #include <array>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "game/config/value_reading.h"
+
 namespace Configuration {
 
-enum class ValueKind { Boolean, Integer, Decimal };
+class ConfigHandler;
+struct TuningKey;
+
+struct Reading {
+  const TuningKey& key;
+  std::string_view text;
+  bool fromTest;
+};
+
+// Who takes a key's value and how.
+struct Receiver {
+  // The step of the application that sets it; 0 for a key no step applies.
+  int step = 0;
+  // The place among the rows of its step where the rules order them otherwise than the table.
+  int place = 0;
+  // Null for a key that is read where it is used rather than applied.
+  void (*apply)(ConfigHandler&, const Reading&) = nullptr;
+  std::string (*read)(const ConfigHandler&) = nullptr;
+  // False for the keys an A/B test cannot change.
+  bool fromTests = true;
+};
 
 struct TuningKey {
   std::string_view name;
-  std::string_view defaultValue;
   ValueKind kind;
+  std::string_view defaultValue;
+  // Both included; a switch has none.
+  double least = 0, greatest = 0;
+  Receiver receiver;
+  std::string_view why;
 };
 
 inline constexpr size_t kTuningKeyCount = 56;
 const std::array<TuningKey, kTuningKeyCount>& TuningKeys();
 const TuningKey* FindTuningKey(std::string_view name);
+// The rows in the order a document's values are applied: by step, then by place.
+std::span<const TuningKey* const> InApplicationOrder();
+
+// Whether `text` is a value the game plays for `key`: of its kind and within its bounds. A text that
+// is not is logged in one line, with `outcome`.
+bool Playable(const TuningKey& key, std::string_view text, std::string_view outcome = "left unchanged");
+// "between 1 and 100" for a key with bounds, empty for a switch.
+std::string BoundsName(const TuningKey& key);
 
 // Never read from a document: it keeps its built-in value.
 inline constexpr std::string_view kNeverReadKey = "x2timeboost_bonus";
 // Any text but true turns levels off, so a document's text for it is kept whatever its kind.
 inline constexpr std::string_view kLevelsKey = "level_up";
+// Read by no part of the game.
+inline constexpr std::string_view kFirstTimeDelayKey = "interstitials_first_time_delay";
 // Read from the default values only, never from a test.
 inline constexpr std::string_view kDefaultsOnlyKey = "ab_test_new_users";
-
-// The readings every receiver uses: true exactly for "true" in any letter case; a decimal integer;
-// a number with "." as separator whatever the machine's language. nullopt when the text is not one.
-bool ReadBoolean(std::string_view text);
-std::optional<int> ReadInteger(std::string_view text);
-std::optional<double> ReadDecimal(std::string_view text);
-// "true" or "false" in any letter case; nullopt for any other text.
-std::optional<bool> ReadTrueOrFalse(std::string_view text);
-
-// Whether `text` is a value of `kind`: a boolean is "true" or "false" in any letter case, an integer
-// fits 32 bits, a decimal the float its receivers hold.
-bool OfItsKind(ValueKind kind, std::string_view text);
-// What a value of `kind` is, as the line refusing another text names it ("a whole number").
-std::string_view KindName(ValueKind kind);
-// The one line for a value that is not of its key's kind, and what the game does instead.
-void LogNotOfItsKind(std::string_view key, std::string_view text, ValueKind kind,
-                     std::string_view outcome = "left unchanged");
 
 }  // namespace Configuration

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -12,6 +13,7 @@
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/timed_boosts/disco_bomb_spawner.h"
 #include "game/config/config.h"
+#include "game/config/config_dump.h"
 #include "game/config/config_handler.h"
 #include "game/config/simple_version.h"
 #include "game/config/tuning_keys.h"
@@ -86,7 +88,6 @@ TEST_F(ConfigApplyTest, EveryKeyAtItsDefaultAppliesTheWholeTableInTheSimplifiedS
   EXPECT_DOUBLE_EQ(Levels::LevelsManager::Instance()->multiplier, 4.5);
   for (const auto& key : TuningKeys()) {
     const std::string held = handler().ReceiverValue(key.name);
-    if (held.empty()) continue;  // no component takes it
     // The spawner has no weapon box among its kinds, so adding one leaves it as it was.
     if (key.name == "instant_bonus_fast_spawn") continue;
     EXPECT_TRUE(SameValue(held, key.defaultValue)) << key.name << " holds " << held;
@@ -169,6 +170,165 @@ TEST_F(ConfigApplyTest, EveryKeyOfTheWrongKindIsLoggedWithItsKeyAndSkipped) {
   const std::string cached = engine::ReadFile(dir.path() / "save.txt").value_or("");
   EXPECT_EQ(nlohmann::json::parse(cached, nullptr, false)["DefaultValues"], nlohmann::json({{"level_up", "maybe"}}))
       << "only the one value the game plays is cached";
+}
+
+// A value of its kind but outside its key's bounds: one line naming the key and the bounds, the
+// component keeps its value and the cache never holds it.
+TEST_F(ConfigApplyTest, AValueOutsideItsBoundsIsLoggedWithItsKeyAndLeavesTheComponent) {
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"magnet_tickets_cost", -3,
+       R"(Configuration: "magnet_tickets_cost" = "-3" is not between 1 and 100; left unchanged)"},
+      {"magnet_tickets_cost", 0,
+       R"(Configuration: "magnet_tickets_cost" = "0" is not between 1 and 100; left unchanged)"},
+      {"weapons_upgrade_cost_factor", 0,
+       R"(Configuration: "weapons_upgrade_cost_factor" = "0" is not between 1 and 10; left unchanged)"},
+      {"weapons_upgrade_cost_factor", -0.0,
+       R"(Configuration: "weapons_upgrade_cost_factor" = "0" is not between 1 and 10; left unchanged)"},
+      {"weapons_upgrade_cost_factor", "-0",
+       R"(Configuration: "weapons_upgrade_cost_factor" = "-0" is not between 1 and 10; left unchanged)"},
+      {"weapons_upgrade_cost_factor", 4.9e-324,
+       R"(Configuration: "weapons_upgrade_cost_factor" = "5e-324" is not between 1 and 10; left unchanged)"},
+      {"weapons_upgrade_cost_factor", "4.9e-324",
+       R"(Configuration: "weapons_upgrade_cost_factor" = "4.9e-324" is not between 1 and 10; left unchanged)"},
+      {"weapons_upgrade_cost_factor", 10.5,
+       R"(Configuration: "weapons_upgrade_cost_factor" = "10.5" is not between 1 and 10; left unchanged)"},
+      {"interstitials_frequency", 0,
+       R"(Configuration: "interstitials_frequency" = "0" is not between 1 and 86400; left unchanged)"},
+      {"super_upgrade_power", 2147483647,
+       R"(Configuration: "super_upgrade_power" = "2147483647" is not between 1 and 499; left unchanged)"},
+      {"x2_boost_length", 121, R"(Configuration: "x2_boost_length" = "121" is not between 1 and 120; left unchanged)"},
+      {"boogiebomb_multiplyspeed_factor", "0.5",
+       R"(Configuration: "boogiebomb_multiplyspeed_factor" = "0.5" is not between 1 and 10; left unchanged)"},
+      {"ab_test_new_users", 101,
+       R"(Configuration: "ab_test_new_users" = "101" is not between 0 and 100; left unchanged)"},
+  };
+  StartWith("");
+  const std::map<std::string, std::string> own = ReceiverValues();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    log.Clear();
+    WriteDocument(nlohmann::json{{"DefaultValues", {{c.key, c.value}, {"super_upgrade_chance", 40}}}}.dump());
+    Restart();
+    Frames(3);
+    EXPECT_EQ(log.Count(c.line), 1u);
+    EXPECT_EQ(handler().ReceiverValue(c.key), own.at(c.key));
+    EXPECT_EQ(SuperUpgrade::Instance()->Chance, 40) << "the good value beside it applies";
+    const auto cached = nlohmann::json::parse(engine::ReadFile(dir.path() / "save.txt").value_or(""), nullptr, false);
+    EXPECT_EQ(cached.value("DefaultValues", nlohmann::json::object()),
+              nlohmann::json({{"super_upgrade_chance", "40"}}));
+  }
+}
+
+// The text just below each key's least and just above its greatest is refused, each with its line;
+// the bounds themselves apply. In the simplified game, where every key has a component.
+TEST_F(ConfigApplyTest, EveryNumberIsRefusedJustOutsideItsBoundsAndAppliedAtThem) {
+  using Configuration::TuningKey;
+  using Configuration::ValueKind;
+  const auto beside = [](const TuningKey& key, double bound, double toward) {
+    if (key.kind == ValueKind::Integer) return Configuration::ShortestText(static_cast<int>(bound + toward));
+    return Configuration::ShortestText(std::nextafter(bound, toward * HUGE_VAL));
+  };
+  const auto textsOf = [](auto textOf) {
+    nlohmann::ordered_json defaults;
+    for (const auto& key : TuningKeys())
+      if (key.kind != ValueKind::Boolean) defaults[std::string(key.name)] = textOf(key);
+    return nlohmann::ordered_json{{"DefaultValues", defaults}}.dump();
+  };
+  StartWith(R"({"DefaultValues": {"simple_version_enabled": true}})");
+  ASSERT_EQ(scene().name(), kSimpleScene);
+  const std::map<std::string, std::string> own = ReceiverValues();
+  for (const double toward : {-1.0, 1.0}) {
+    const auto outside = [&](const TuningKey& key) {
+      return beside(key, toward < 0 ? key.least : key.greatest, toward);
+    };
+    log.Clear();
+    WriteDocument(textsOf(outside));
+    Restart();
+    Frames(3);
+    EXPECT_EQ(ReceiverValues(), own);
+    for (const auto& key : TuningKeys()) {
+      if (key.kind == ValueKind::Boolean) continue;
+      const std::string line = R"(Configuration: ")" + std::string(key.name) + R"(" = ")" + outside(key) +
+                               R"(" is not )" + Configuration::BoundsName(key) + "; left unchanged";
+      EXPECT_EQ(log.Count(line), 1u) << line;
+    }
+  }
+  for (const auto bound : {&TuningKey::least, &TuningKey::greatest}) {
+    WriteDocument(textsOf([&](const TuningKey& key) { return Configuration::ShortestText(key.*bound); }));
+    Restart();
+    Frames(3);
+    for (const auto& key : TuningKeys())
+      if (key.kind != ValueKind::Boolean)
+        EXPECT_TRUE(SameValue(handler().ReceiverValue(key.name), Configuration::ShortestText(key.*bound)))
+            << key.name << " holds " << handler().ReceiverValue(key.name);
+  }
+}
+
+// The bounds never refuse what the game plays of its own, in either game.
+TEST_F(ConfigApplyTest, TheGamesOwnValuesLieWithinTheirBounds) {
+  StartWith("");
+  for (const char* game : {"regular", "simplified"}) {
+    SCOPED_TRACE(game);
+    for (const auto& key : TuningKeys()) {
+      if (key.kind == Configuration::ValueKind::Boolean) continue;
+      const std::string held = handler().ReceiverValue(key.name);
+      if (held.empty()) continue;  // the part that takes it exists in the simplified game only
+      const std::optional<double> value = Configuration::ReadDecimal(held);
+      ASSERT_TRUE(value) << key.name << " holds " << held;
+      EXPECT_GE(*value, key.least) << key.name;
+      EXPECT_LE(*value, key.greatest) << key.name;
+    }
+    WriteDocument(R"({"DefaultValues": {"simple_version_enabled": true}})");
+    Restart();
+    Frames(3);
+  }
+  EXPECT_EQ(scene().name(), kSimpleScene);
+}
+
+// What a designer reads back: each number with its bounds and why, a refused value as the game's own.
+TEST_F(ConfigApplyTest, TheDumpGivesEveryKeyItsBoundsAndWhy) {
+  StartWith(R"({"DefaultValues": {"magnet_tickets_cost": -3, "fast_forward_tickets_cost": 7}})");
+  const auto dump = nlohmann::json::parse(Configuration::EffectiveConfigJson(scene()));
+  std::map<std::string, nlohmann::json> entries;
+  for (const auto& entry : dump.at("values")) entries[entry.at("key")] = entry;
+  ASSERT_EQ(entries.size(), TuningKeys().size());
+  EXPECT_EQ(entries.at("magnet_tickets_cost"),
+            nlohmann::json({{"key", "magnet_tickets_cost"},
+                            {"value", "1"},
+                            {"source", "component"},
+                            {"default", "1"},
+                            {"least", "1"},
+                            {"greatest", "100"},
+                            {"applied", true},
+                            {"why", Configuration::FindTuningKey("magnet_tickets_cost")->why}}));
+  EXPECT_EQ(entries.at("fast_forward_tickets_cost").at("value"), "7");
+  EXPECT_EQ(entries.at("fast_forward_tickets_cost").at("source"), "file");
+  EXPECT_EQ(entries.at("flying_item_speed").at("least"), "0.05");
+  EXPECT_EQ(entries.at("banner_enabled").at("least"), nullptr) << "a switch has no bounds";
+  EXPECT_EQ(entries.at("banner_enabled").at("greatest"), nullptr);
+  EXPECT_EQ(entries.at("ab_test_new_users").at("applied"), false) << "read at the draw, applied at no step";
+}
+
+// A test's value outside its bounds is dropped when the document is read, and refused when applied.
+TEST_F(ConfigApplyTest, ATestsValueOutsideItsBoundsChangesNothing) {
+  StartWith("");
+  Configuration::Config& config = *Configuration::Config::Instance();
+  ASSERT_TRUE(config.Processjson(R"({"ABTests": [{"id": "A", "CohortWeight": 100,
+      "values": {"fast_forward_tickets_cost": 0, "golden_weapons_box_frequency": 4}}]})"));
+  EXPECT_EQ(config.config.aBTests->front().Paramethers,
+            (std::map<std::string, std::string, std::less<>>{{"golden_weapons_box_frequency", "4"}}));
+  EXPECT_EQ(log.Count(R"(Configuration: "fast_forward_tickets_cost" = "0" is not between 1 and 100; left unchanged)"),
+            1u);
+  const std::string cost = handler().ReceiverValue("fast_forward_tickets_cost");
+  handler().ApplyParametherFromABTest("fast_forward_tickets_cost", "101");
+  EXPECT_EQ(handler().ReceiverValue("fast_forward_tickets_cost"), cost);
+  EXPECT_EQ(log.Count(R"(Configuration: "fast_forward_tickets_cost" = "101" is not between 1 and 100; left unchanged)"),
+            1u);
 }
 
 TEST_F(ConfigApplyTest, TheSimplifiedSceneComesOnlyWhenADocumentSetsItTrue) {
