@@ -1,5 +1,7 @@
 #include "game/boosters/ticket_boosters/ticket_boosters_view.h"
 
+#include <type_traits>
+
 #include "engine/animator.h"
 #include "engine/tween.h"
 #include "game/board/hud/ui_manager.h"
@@ -64,8 +66,9 @@ engine::Text* EventSlot(GameObject* bar, const char* name, const char* icon, flo
   return TextOf(ui::TextNode(slot, "EventTimer", "00:00", {0, 0.5f}, {100, 0}, {90, 50}, 26));
 }
 
+// The target alone names the class, so a handler its base declares binds too.
 template <class T>
-void OnClick(engine::Button* button, T* target, void (T::*method)()) {
+void OnClick(engine::Button* button, T* target, void (std::type_identity_t<T>::*method)()) {
   button->onClick.AddListener(target, method);
 }
 
