@@ -56,9 +56,3 @@ std::optional<std::string> SettingsFile::Get(std::string_view key) const {
   if (it == values_.end()) return std::nullopt;
   return it->second;
 }
-
-std::string SettingsFile::Required(std::string_view key) const {
-  if (std::optional<std::string> value = Get(key)) return *value;
-  engine::Log::Error("The setting " + std::string(key) + " is missing");
-  return {};
-}

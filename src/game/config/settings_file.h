@@ -23,8 +23,6 @@ class SettingsFile {
   void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
   // The environment's value if it has one, else the files'.
   std::optional<std::string> Get(std::string_view key) const;
-  // A key the build must set: its value, or "" with a log line naming it.
-  std::string Required(std::string_view key) const;
 
  private:
   std::map<std::string, std::string, std::less<>> values_;

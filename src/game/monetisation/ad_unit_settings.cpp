@@ -1,10 +1,20 @@
 #include "game/monetisation/ad_unit_settings.h"
 
+#include "engine/log.h"
+
+namespace {
+std::string Required(const SettingsFile& settings, const char* key) {
+  if (std::optional<std::string> value = settings.Get(key)) return *value;
+  engine::Log::Error(std::string("The setting ") + key + " is missing");
+  return {};
+}
+}  // namespace
+
 AdUnitSettings AdUnitSettings::From(const SettingsFile& settings) {
   AdUnitSettings s;
-  s.sdkKey = settings.Required(kSdkKey);
-  s.rewardedAdUnitId = settings.Required(kRewardedUnit);
-  s.interstitialAdUnitId = settings.Required(kInterstitialUnit);
-  s.bannerAdUnitId = settings.Required(kBannerUnit);
+  s.sdkKey = Required(settings, kSdkKey);
+  s.rewardedAdUnitId = Required(settings, kRewardedUnit);
+  s.interstitialAdUnitId = Required(settings, kInterstitialUnit);
+  s.bannerAdUnitId = Required(settings, kBannerUnit);
   return s;
 }
