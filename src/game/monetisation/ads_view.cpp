@@ -65,7 +65,7 @@ void BuildAds(SceneRoots& roots) {
 Features::VideoNotAvailableBadge* AddVideoNotAvailableBadge(engine::GameObject* panel, engine::Vec2 position) {
   engine::GameObject* badge = ui::ImageNode(panel, "VideoNotAvailableBadge", "panel_dark", ui::kCenter, position,
                                             {420, 64}, Color{0, 0, 0, 0.75f});
-  badge->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(badge);
   ui::AddText(ui::Fill(badge, "Text"), "No video available right now", 28);
   badge->SetActive(false);
   auto* component = panel->AddComponent<Features::VideoNotAvailableBadge>();

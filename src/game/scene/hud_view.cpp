@@ -30,10 +30,10 @@ void BuildStats(SceneRoots& roots, engine::GameObject* top) {
   stats->IncomeText->alignment = engine::Text::Alignment::MiddleLeft;
   engine::GameObject* discovery =
       ui::ImageNode(top, "Discovery", "bar_bg", ui::kCenter, {0, -58}, {190, 40}, Color{0, 0, 0, 0.45f});
-  discovery->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(discovery);
   engine::GameObject* next =
       ui::ImageNode(discovery, "NextTierImage", "weapon_1", {0, 0.5f}, {38, 0}, {60, 44}, Color{0, 0, 0, 0.8f});
-  next->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(next);
   next->GetComponent<engine::Image>()->preserveAspect = true;
   stats->NextTierImage = next->GetComponent<engine::Image>();
   stats->DiscoveryText =

@@ -19,9 +19,7 @@ engine::Button* SideButton(SceneRoots& roots, std::string name, std::string icon
   const float x = kFirstSlotX + kSlotStep * static_cast<float>(slot);
   engine::Button* button =
       ui::ButtonNode(Row(roots), std::move(name), "button_round", "", ui::kTopLeft, {x, kRowY}, kSideButtonSize);
-  ui::ImageNode(button->gameObject(), "Icon", std::move(icon), ui::kCenter, {0, 3}, {46, 46})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(button->gameObject(), "Icon", std::move(icon), ui::kCenter, {0, 3}, {46, 46}));
   ui::TextNode(button->gameObject(), "Caption", "", ui::kBottom, {0, -6}, {76, 24}, 15);
   button->gameObject()->SetActive(false);
   return button;

@@ -34,11 +34,26 @@ engine::Text* AddText(GameObject* o, std::string text, int fontSize, Color color
   return t;
 }
 
+GameObject* NoHits(GameObject* o) {
+  NoHits(o->GetComponent<engine::Image>());
+  return o;
+}
+
+engine::Image* NoHits(engine::Image* image) {
+  if (image) image->raycastTarget = false;
+  return image;
+}
+
 GameObject* ImageNode(GameObject* parent, std::string name, std::string sprite, Vec2 anchor, Vec2 position, Vec2 size,
                       Color color) {
   GameObject* o = Node(parent, std::move(name), anchor, position, size);
   AddImage(o, std::move(sprite), color);
   return o;
+}
+
+GameObject* Icon(GameObject* parent, std::string name, std::string sprite, Vec2 anchor, Vec2 position, Vec2 size,
+                 Color color) {
+  return NoHits(ImageNode(parent, std::move(name), std::move(sprite), anchor, position, size, color));
 }
 
 GameObject* TextNode(GameObject* parent, std::string name, std::string text, Vec2 anchor, Vec2 position, Vec2 size,

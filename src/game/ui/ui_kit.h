@@ -23,6 +23,12 @@ GameObject* ImageNode(GameObject* parent, std::string name, std::string sprite, 
                       Color color = Color::White());
 GameObject* TextNode(GameObject* parent, std::string name, std::string text, Vec2 anchor, Vec2 position, Vec2 size,
                      int fontSize = 32, Color color = Color::White());
+// The node's image lets touches through to what lies beneath, as labels always do; returns the node.
+GameObject* NoHits(GameObject* o);
+engine::Image* NoHits(engine::Image* image);
+// An image that lets touches through: an icon or picture on a button, a bar or a panel.
+GameObject* Icon(GameObject* parent, std::string name, std::string sprite, Vec2 anchor, Vec2 position, Vec2 size,
+                 Color color = Color::White());
 // A sprite button with a centred label child named "Text".
 engine::Button* ButtonNode(GameObject* parent, std::string name, std::string sprite, std::string label, Vec2 anchor,
                            Vec2 position, Vec2 size, int fontSize = 30);

@@ -177,7 +177,7 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   mm.NewMinionDiscGO = panel;
 
   GameObject* rays = ui::ImageNode(panel, "Rays", "rays", ui::kCenter, {0, 100}, {760, 760});
-  rays->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(rays);
   mm.RaysAnim = Animated(rays, kRaysController);
   GameObject* medium =
       ui::ImageNode(panel, "MediumCircle", "circle", ui::kCenter, {0, 100}, {460, 460}, Color{1, 0.85f, 0.3f, 0.35f});
@@ -207,7 +207,7 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   toggle->onClick.AddListener(&mm, &MinionsManager::OnClick_HideKnownWeapon);
   GameObject* tick = ui::ImageNode(toggle->gameObject(), "knownWeaponCheckbox", "circle", {0, 0.5f}, {-40, 0}, {44, 44},
                                    Color::Rgb(90, 220, 90));
-  tick->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(tick);
   tick->SetActive(false);
   mm.knownWeaponCheckbox = tick;
   toggle->gameObject()->SetActive(false);

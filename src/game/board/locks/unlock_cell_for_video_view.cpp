@@ -26,15 +26,13 @@ GameObject* BuildCover(Cell& cell, UnlockCellForVideo& locks, int field) {
 
   // On a dark plate, so the count reads over the hazard stripes.
   GameObject* plate = ui::ImageNode(cover, "VideosPlate", "bar_bg", ui::kTop, {0, -30}, {92, 40}, Color{0, 0, 0, 0.8f});
-  plate->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(plate);
   GameObject* count = ui::TextNode(plate, "VideosText", "", ui::kCenter, {0, 0}, {88, 40}, 28);
   locks.videosText[static_cast<size_t>(field)] = count->GetComponent<engine::Text>();
 
   // Below the padlock, which stays in sight.
   engine::Button* watch = ui::ButtonNode(cover, "WatchButton", "button_blue", "", ui::kBottom, {0, 34}, {96, 54});
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {44, 44})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {44, 44}));
   watch->onClick.AddListener([target = engine::Ref<UnlockCellForVideo>(&locks), field] {
     if (target) target->OnClick_Watch(field);
   });

@@ -21,7 +21,7 @@ engine::Button* SwitchRow(engine::GameObject* window, const char* name, const ch
   text->transform().pivot = {0, 0.5f};
   text->GetComponent<engine::Text>()->alignment = engine::Text::Alignment::MiddleLeft;
   engine::GameObject* track = ui::ImageNode(row, "Switch", SettingsSwitch::kOnSprite, {1, 0.5f}, {-85, 0}, {130, 64});
-  track->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(track);
   engine::GameObject* state = ui::TextNode(track, "State", "On", ui::kCenter, {0, 0}, {100, 50}, 24);
   auto* look = row->AddComponent<SettingsSwitch>();
   look->track = track->GetComponent<engine::Image>();

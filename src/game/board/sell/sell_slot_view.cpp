@@ -41,9 +41,7 @@ void BuildSellSlot(SceneRoots& roots) {
   ui::AddImage(glow, "cell_glow", Color::White(), false);
   glow->SetActive(false);
   slot->Highlight = glow;
-  ui::ImageNode(node, "Icon", "icon_sell", ui::kCenter, {0, 14}, {70, 70})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(node, "Icon", "icon_sell", ui::kCenter, {0, 14}, {70, 70}));
   slot->Label =
       ui::TextNode(node, "Label", SellSlot::kIdleLabel, ui::kBottom, {0, 24}, {120, 34}, 24, Color::Rgb(255, 214, 64))
           ->GetComponent<engine::Text>();

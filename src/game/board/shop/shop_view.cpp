@@ -66,12 +66,12 @@ GameObject* BuildItemTemplate(engine::Scene& scene) {
 
   GameObject* picture = ui::ImageNode(itemGO, "MinionImage", MinionItem::kUnknownPicture, {0, 0.5f}, {75, 0},
                                       {120, 120}, kLockedPictureTint);
-  picture->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(picture);
   picture->GetComponent<engine::Image>()->preserveAspect = true;
   AddAnimator(picture, "ShopMinion");
   item->MinionImage = picture->GetComponent<engine::Image>();
   GameObject* badge = ui::ImageNode(itemGO, "TierBadge", "badge_0", {0, 0.5f}, {172, 28}, {48, 34});
-  badge->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(badge);
   item->TierBadge = badge->GetComponent<engine::Image>();
   item->TierText = ui::AddText(ui::Fill(badge, "TierText"), "", 22);
   badge->SetActive(false);
@@ -90,15 +90,11 @@ GameObject* BuildItemTemplate(engine::Scene& scene) {
   buy->gameObject()->SetActive(false);
 
   GameObject* locked = ui::ImageNode(itemGO, "LockedBtnGO", "button_gray", {1, 0.5f}, {-75, 0}, {140, 100});
-  ui::ImageNode(locked, "Lock", "icon_lock", ui::kCenter, {0, 0}, {60, 60})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(locked, "Lock", "icon_lock", ui::kCenter, {0, 0}, {60, 60}));
   item->LockedBtnGO = locked;
 
   engine::Button* watch = ui::ButtonNode(itemGO, "WatchBtnGO", "button_blue", "", {1, 0.5f}, {-210, 0}, {100, 100});
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {64, 64})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {64, 64}));
   watch->onClick.AddListener(item, &MinionItem::OnClick_WatchVideo);
   item->WatchBtnGO = watch->gameObject();
   watch->gameObject()->SetActive(false);
@@ -133,9 +129,7 @@ void BuildShopPanel(SceneRoots& roots, Shop& shop) {
   GameObject* panel = ui::Panel(roots.panels, "ShopHUD", kWindowSize, "WEAPON SHOP");
   GameObject* window = panel->Find("Window");
   engine::Button* back = ui::ButtonNode(window, "BackButton", "button_round", "", ui::kTopRight, {-50, -40}, {80, 80});
-  ui::ImageNode(back->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {50, 50})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(back->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {50, 50}));
   back->onClick.AddListener(&shop, &Shop::OnClick_Back);
   back->gameObject()->AddComponent<engine::CloseControl>();
 
@@ -143,7 +137,7 @@ void BuildShopPanel(SceneRoots& roots, Shop& shop) {
 
   GameObject* full = ui::ImageNode(window, "FullIndicator", "panel_dark", ui::kBottom, {0, 45}, {560, 60},
                                    Color{0.8f, 0.1f, 0.1f, 0.85f});
-  full->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(full);
   ui::AddText(ui::Fill(full, "Text"), "YOUR BOARD IS FULL", 30);
   full->SetActive(false);
 
@@ -156,7 +150,7 @@ void BuildSuccessPanel(SceneRoots& roots, WatchToGetMinionFromShop& offer) {
   GameObject* window = panel->Find("Window");
   if (GameObject* header = window->Find("Header")) offer.TitleAnimator = AddAnimator(header, "ShopSuccessTitle");
   GameObject* picture = ui::ImageNode(window, "MinionImage", "weapon_0", ui::kCenter, {0, 80}, {240, 240});
-  picture->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(picture);
   picture->GetComponent<engine::Image>()->preserveAspect = true;
   AddAnimator(picture, "ShopMinion");
   offer.MinionImage = picture->GetComponent<engine::Image>();
@@ -179,9 +173,7 @@ void BuildShopButton(SceneRoots& roots, Shop& shop, WatchToGetMinionFromShop& of
   engine::Button* button =
       ui::ButtonNode(BottomBar(roots), "ShopButton", "button_round", "", {1, 0.5f}, {-85, 0}, {130, 130});
   AddBottomSlot(button->gameObject(), BottomAreaSlot::Side::Right, 0, 130);
-  ui::ImageNode(button->gameObject(), "Icon", "icon_shop", ui::kCenter, {0, 0}, {90, 90})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(button->gameObject(), "Icon", "icon_shop", ui::kCenter, {0, 0}, {90, 90}));
   button->onClick.AddListener(&shop, &Shop::OnClick_Shop);
   button->onClick.AddListener(&offer, &WatchToGetMinionFromShop::OnClick_OnShopOpen);
   if (auto* tutorial = TutorialManager::Instance())
@@ -189,7 +181,7 @@ void BuildShopButton(SceneRoots& roots, Shop& shop, WatchToGetMinionFromShop& of
 
   GameObject* exclamation = ui::ImageNode(button->gameObject(), "Exclamation", "circle", ui::kTopRight, {-12, -12},
                                           {40, 40}, Color::Rgb(230, 40, 40));
-  exclamation->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(exclamation);
   ui::AddText(ui::Fill(exclamation, "Text"), "!", 30);
   exclamation->SetActive(false);
   shop.Exclamation = exclamation;

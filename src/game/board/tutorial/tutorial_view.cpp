@@ -44,7 +44,7 @@ void RegisterTutorialClips() {
 GameObject* Message(SceneRoots& roots, const char* name, const std::string& text, ui::Vec2 anchor, float y) {
   GameObject* plate =
       ui::ImageNode(roots.overlay, name, "panel_dark", anchor, {0, y}, {640, 120}, Color{0, 0, 0, 0.7f});
-  plate->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(plate);
   ui::AddText(ui::Fill(plate, "Text"), text, 34);
   plate->SetActive(false);
   return plate;
@@ -63,7 +63,7 @@ GameObject* Welcome(SceneRoots& roots, TutorialManager& tutorial) {
 
 GameObject* Picture(GameObject* window, const char* name, const char* sprite, ui::Vec2 position) {
   GameObject* o = ui::ImageNode(window, name, sprite, ui::kCenter, position, {170, 170});
-  o->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(o);
   o->GetComponent<engine::Image>()->preserveAspect = true;
   o->AddComponent<engine::Animator>()->controller = kPictureController;
   o->SetActive(false);
@@ -72,7 +72,7 @@ GameObject* Picture(GameObject* window, const char* name, const char* sprite, ui
 
 GameObject* Flash(GameObject* window, const char* name, ui::Vec2 position) {
   GameObject* o = ui::ImageNode(window, name, "flash", ui::kCenter, position, {220, 220});
-  o->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(o);
   o->SetActive(false);
   return o;
 }
@@ -88,8 +88,7 @@ void BuildAnimationPanel(SceneRoots& roots, TutorialManager& tutorial) {
 
   // The board's cells where the pictures land, there from the moment the panel opens.
   for (const ui::Vec2 at : {kUpperLeft, kUpperRight, kLowerLeft, kLowerRight})
-    ui::ImageNode(window, "Slot", "cell", ui::kCenter, at, {180, 180})->GetComponent<engine::Image>()->raycastTarget =
-        false;
+    ui::NoHits(ui::ImageNode(window, "Slot", "cell", ui::kCenter, at, {180, 180}));
   panel->Minion1 = Picture(window, "Minion1", "weapon_0", kUpperLeft);
   panel->Minion2 = Picture(window, "Minion2", "weapon_0", kUpperRight);
   panel->Fusion1 = Flash(window, "Fusion1", kUpperMiddle);
@@ -124,7 +123,7 @@ void BuildMessages(SceneRoots& roots, TutorialManager& tutorial) {
 
 GameObject* Finger(GameObject* parent, const char* name) {
   GameObject* finger = ui::ImageNode(parent, name, "finger", ui::kBottomLeft, {0, 0}, {110, 110});
-  finger->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(finger);
   finger->SetActive(false);
   return finger;
 }
@@ -133,7 +132,7 @@ GameObject* Finger(GameObject* parent, const char* name) {
 void BuildFingerHelper(SceneRoots& roots) {
   auto* helper = roots.scene.CreateObject("FingerHelper", roots.managers)->AddComponent<FingerHelper>();
   GameObject* finger = ui::ImageNode(roots.overlay, "FingerHelperFinger", "finger", ui::kCenter, {60, 40}, {110, 110});
-  finger->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(finger);
   finger->SetActive(false);
   helper->FingerGO = finger;
 }

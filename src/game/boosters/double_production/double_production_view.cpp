@@ -15,9 +15,7 @@ namespace {
 
 constexpr Color kGold = Color::Rgb(255, 214, 64);
 
-void NoHits(GameObject* o) {
-  if (auto* image = o->GetComponent<engine::Image>()) image->raycastTarget = false;
-}
+using ui::NoHits;
 
 void RegisterClips() {
   engine::Animator::RegisterClip("DoubleProductionButton", "Start", [](GameObject& o) {

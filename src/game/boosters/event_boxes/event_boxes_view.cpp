@@ -34,12 +34,7 @@ void RegisterBoxClips() {
 
 engine::Text* TextOf(GameObject* o) { return o->GetComponent<engine::Text>(); }
 
-GameObject* Icon(GameObject* parent, const char* name, const std::string& sprite, ui::Vec2 anchor, ui::Vec2 position,
-                 ui::Vec2 size) {
-  GameObject* icon = ui::ImageNode(parent, name, sprite, anchor, position, size);
-  icon->GetComponent<engine::Image>()->raycastTarget = false;
-  return icon;
-}
+using ui::Icon;
 
 void Describe(GameEvents::GameEvent& e, std::string title, std::string description, std::string watch) {
   e.Title = std::move(title);
@@ -145,7 +140,7 @@ GameEvents::GameEvent* BoxTemplate(SceneRoots& roots, const char* name, GameEven
   if (lifetimeBar) {
     auto* slider = t->AddComponent<GameEvents::DestroyBoxSlider>();
     GameObject* bar = ui::ImageNode(t, "LifetimeBar", "bar_bg", ui::kBottom, {0, -6}, {120, 16});
-    bar->GetComponent<engine::Image>()->raycastTarget = false;
+    ui::NoHits(bar);
     GameObject* fill = ui::Fill(bar, "Fill");
     engine::Image* fillImage = ui::AddImage(fill, "bar_fill", Color::White(), false);
     fillImage->fillMethod = engine::Image::FillMethod::Horizontal;

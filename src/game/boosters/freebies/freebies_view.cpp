@@ -25,10 +25,10 @@ constexpr ui::Vec2 kFlyingItemSize{130, 130};
 
 engine::Image* Bar(GameObject* parent, ui::Vec2 position) {
   GameObject* bar = ui::ImageNode(parent, "TimerSlider", "bar_bg", ui::kCenter, position, {460, 34});
-  bar->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(bar);
   auto* fill =
       ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {452, 26}, kBarGreen)->GetComponent<engine::Image>();
-  fill->raycastTarget = false;
+  ui::NoHits(fill);
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   fill->fillAmount = 0;
   return fill;
@@ -44,7 +44,7 @@ void BuildFreeCoins(SceneRoots& roots) {
   GameObject* panel = ui::Panel(roots.panels, "FreeCoinsPanel", {600, 640}, "FREE COINS");
   GameObject* window = panel->Find("Window");
   GameObject* coin = ui::ImageNode(window, "RewardCoin", "coin", ui::kCenter, {0, 110}, {160, 160});
-  coin->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(coin);
   free->rewardCoin = coin;
   free->rewardText =
       ui::TextNode(window, "RewardText", "", ui::kCenter, {0, -10}, {500, 70}, 54, kGold)->GetComponent<engine::Text>();
@@ -63,16 +63,14 @@ void BuildFreeCoins(SceneRoots& roots) {
   // A pill at the right end of the countdown strip under the board: the feature row above it is full.
   engine::Button* button =
       ui::ButtonNode(roots.hud, "FreeCoinsButton", "bar_bg", "", ui::kBottomLeft, {600, 340}, {194, 34});
-  ui::ImageNode(button->gameObject(), "Icon", "icon_free_coins", {0, 0.5f}, {18, 0}, {34, 34})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(button->gameObject(), "Icon", "icon_free_coins", {0, 0.5f}, {18, 0}, {34, 34}));
   ui::TextNode(button->gameObject(), "Caption", "", ui::kCenter, {14, 0}, {160, 30}, 17);
   button->gameObject()->SetActive(false);
   button->onClick.AddListener(free, &Free::FreeCoinsWithTimer::OnClick_OpenPanel);
   free->button = button->gameObject();
   timer->timer1Text = button->gameObject()->Find("Caption")->GetComponent<engine::Text>();
   GameObject* badge = ui::ImageNode(button->gameObject(), "FreeBadge", "button_red", ui::kCenter, {14, 0}, {110, 30});
-  badge->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(badge);
   free->rewardOnSceneText = ui::AddText(ui::Fill(badge, "RewardOnSceneText"), "", 20);
   badge->SetActive(false);
   free->freeBadge = badge;

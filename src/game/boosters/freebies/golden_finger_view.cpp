@@ -34,7 +34,7 @@ engine::Animator* Animated(GameObject* o, const char* controller) {
 
 GameObject* Picture(GameObject* parent, const char* name, const char* sprite, ui::Vec2 position, ui::Vec2 size) {
   GameObject* o = ui::ImageNode(parent, name, sprite, ui::kCenter, position, size);
-  o->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(o);
   return o;
 }
 
@@ -88,7 +88,7 @@ GameObject* EndPanel(SceneRoots& roots, GoldenFinger& finger) {
 void BuildRunning(SceneRoots& roots, GoldenFinger& finger) {
   GameObject* pill = ui::ImageNode(roots.hud, "GoldenFingerRunning", "bar_bg", ui::kTopRight, {-100, -214}, {196, 46},
                                    Color{0, 0, 0, 0.6f});
-  pill->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(pill);
   Picture(pill, "Icon", "golden_finger", {-74, 0}, {44, 44});
   engine::Text* text =
       ui::TextNode(pill, "TimerText", "", ui::kCenter, {-12, 0}, {80, 40}, 24, kGold)->GetComponent<engine::Text>();

@@ -39,7 +39,7 @@ void BuildBox(GameObject* game, int i) {
   boxGO->AddComponent<engine::Button>()->onClick.AddListener(box, &PickABoxMinigame::Box::OnPick);
   // The reward lies under the box, on the game object, so it stays when the box shrinks away.
   GameObject* reward = ui::ImageNode(game, "Reward" + std::to_string(i + 1), "coin", ui::kCenter, {x, 60}, {170, 170});
-  reward->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(reward);
   ui::TextNode(reward, "Amount", "", ui::kBottom, {0, -40}, {320, 70}, 56, kGold);
   reward->SetSiblingIndex(boxGO->GetSiblingIndex());
   box->reward = reward;
@@ -64,12 +64,10 @@ void BuildPickABox(SceneRoots& roots) {
   reward->rewardAmountText = ui::TextNode(window, "RewardAmountText", "", ui::kCenter, {40, -170}, {400, 56}, 44)
                                  ->GetComponent<engine::Text>();
   reward->rewardCoinGO = ui::ImageNode(window, "RewardCoin", "coin", ui::kCenter, {-150, -170}, {56, 56});
-  reward->rewardCoinGO->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(reward->rewardCoinGO.get());
   engine::Button* watch =
       ui::ButtonNode(window, "WatchButton", "button_blue", "x3", ui::kBottom, {-140, 70}, {240, 96}, 36);
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56}));
   watch->onClick.AddListener(reward, &PickABoxMinigame::CoinsReward::OnClick_Watch);
   reward->_watchBtnGo = watch->gameObject();
   engine::Button* close =

@@ -60,9 +60,7 @@ engine::Animator* Animated(GameObject* o, const char* controller) {
   return a;
 }
 
-void NoHits(GameObject* o) {
-  if (auto* image = o->GetComponent<engine::Image>()) image->raycastTarget = false;
-}
+using ui::NoHits;
 
 void BuildBody(GameObject* screen, Pinata::Pinata& pinata) {
   GameObject* title = ui::TextNode(screen, "PinataText", "PIÑATA TIME!", ui::kCenter, {0, 420}, {640, 90}, 64, kGold);
@@ -135,9 +133,7 @@ void BuildControls(GameObject* screen, Pinata::Pinata& pinata, Pinata::VideoWatc
   ui::TextNode(offer, "Label", "DOUBLE IT!", ui::kTop, {0, -10}, {600, 50}, 36, kGold);
   engine::Button* watch =
       ui::ButtonNode(offer, "RewardedVideoButton", "button_green", "", ui::kBottom, {0, 50}, {260, 90});
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {-70, 0}, {60, 60})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {-70, 0}, {60, 60}));
   ui::TextNode(watch->gameObject(), "Text", "x2", ui::kCenter, {30, 0}, {120, 70}, 44);
   watch->onClick.AddListener(&pinata, &Pinata::Pinata::OnClick_WatchVideoToDoublePinata);
   offer->SetActive(false);
@@ -171,7 +167,7 @@ GameObject* HeadTemplate(engine::Scene& scene) {
   NoHits(bar);
   auto* fill = ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {94, 10}, kPinataGreen)
                    ->GetComponent<engine::Image>();
-  fill->raycastTarget = false;
+  NoHits(fill);
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   box->progressbar = fill;
   return t;

@@ -45,7 +45,7 @@ GameObject* BoxTemplate(engine::Scene& scene, const char* name, const char* spri
 
 engine::Image* Picture(GameObject* parent, const char* name, ui::Vec2 position, ui::Vec2 size, const char* sprite) {
   auto* image = ui::ImageNode(parent, name, sprite, ui::kCenter, position, size)->GetComponent<engine::Image>();
-  image->raycastTarget = false;
+  ui::NoHits(image);
   image->preserveAspect = true;
   return image;
 }
@@ -57,7 +57,7 @@ void BuildGiftEntry(SceneRoots& roots, GiftBox& gift) {
   GameObject* entry = ui::Node(window, "GiftEntry", ui::kTopLeft, {60, -40}, {96, 96});
   gift.GiftImg =
       ui::ImageNode(entry, "GiftImg", "icon_gift", ui::kCenter, {0, 0}, {84, 84}, Color{0.3f, 0.3f, 0.35f, 1});
-  gift.GiftImg->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(gift.GiftImg.get());
   gift.UnlockAtLevelTextGO = ui::TextNode(entry, "UnlockAtLevelText", "LOCKED", ui::kBottom, {0, -14}, {140, 30}, 20);
   engine::Button* button = ui::ButtonNode(entry, "GiftButton", "white", "", ui::kCenter, {0, 0}, {96, 96});
   button->GetComponent<engine::Image>()->color = Color{1, 1, 1, 0};
@@ -102,9 +102,7 @@ void BuildMysteryPanel(SceneRoots& roots, MysteryBox& mystery) {
       ui::TextNode(window, "WatchAdText", "Watch a video to upgrade it!", ui::kCenter, {0, -90}, {520, 44}, 28);
   engine::Button* upgrade =
       ui::ButtonNode(window, "UpgradeButton", "button_blue", "UPGRADE", ui::kCenter, {0, -170}, {300, 96}, 34);
-  ui::ImageNode(upgrade->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(upgrade->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56}));
   upgrade->onClick.AddListener(&mystery, &MysteryBox::OnClick_Upgrade);
   mystery.UpgradeButtonGO = upgrade->gameObject();
   mystery.UpgradedSuccesfulGO =
@@ -127,9 +125,7 @@ void BuildCoinsPanel(SceneRoots& roots, CoinsBox& coins) {
       ui::TextNode(window, "CoinsAmountText", "", ui::kCenter, {0, -20}, {540, 130}, 30)->GetComponent<engine::Text>();
   engine::Button* watch =
       ui::ButtonNode(window, "WatchButton", "button_blue", "x3", ui::kBottom, {-140, 75}, {240, 96}, 36);
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56}));
   watch->onClick.AddListener(&coins, &CoinsBox::OnClick_Watch);
   coins.WatchButtonGO = watch->gameObject();
   engine::Button* close =

@@ -2,21 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/store/prefs.h"
 #include "engine/time.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
-#include "game/board/save/stored_value.h"
-#include "game/board/sound/sound_manager.h"
-#include "game/board/state/utilities.h"
-#include "game/boosters/ticket_boosters/booster_kit.h"
-#include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
-#include "game/boosters/tickets/tickets.h"
 #include "game/config/simple_version.h"
 
 namespace Tickets {
@@ -28,29 +20,6 @@ bool Pairable(const Minion& m) {
          m.Index <= MinionsManager::kHighestMergeableTier && m.gameObject()->activeInHierarchy();
 }
 }  // namespace
-
-void MagnetMerge::SetTicketsCost(int32_t cost) {
-  ticketsCost_ = cost;
-  BoosterKit::WritePrice(costText, cost);
-}
-
-void MagnetMerge::Start() {
-  BoosterKit::WritePrice(costText, ticketsCost_);
-  const float saved = ReadStoredSeconds(kStoredKey, BoosterKit::LongestRemaining(duration));
-  if (saved > 0) StartEffect(saved);
-}
-
-void MagnetMerge::OnClick_Activate() {
-  auto* tickets = GetComponent<Tickets>();
-  if (!tickets || tickets->GetTicketsCount() < ticketsCost_) return;
-  if (!tickets->DecreaseTicketsCount(ticketsCost_)) return;
-  if (isActivated)
-    timer += duration;
-  else
-    StartEffect(duration);
-  SoundManager::Play(Sounds::GotGift);
-  BoosterKit::Report(AnalyticsEvent::Tickets_Used_Magnet);
-}
 
 void MagnetMerge::StartEffect(float t) {
   isActivated = true;
@@ -65,19 +34,7 @@ void MagnetMerge::ArmMerges(float first, float period) {
   InvokeRepeating(kMergeCall, first, period, [this] { TryToMerge(); });
 }
 
-void MagnetMerge::ActivateFromVideoWatching() {
-  if (isActivated)
-    timer += duration;
-  else
-    StartEffect(kVideoDuration);
-}
-
-void MagnetMerge::ExtendBonus() {
-  if (isActivated)
-    timer += kExtension;
-  else
-    StartEffect(kExtension);
-}
+void MagnetMerge::ActivateFromVideoWatching() { AddTimeOrStart(duration, kVideoDuration); }
 
 void MagnetMerge::EndEffect() {
   isActivated = false;
@@ -136,6 +93,11 @@ void MagnetMerge::Update() {
   }
   GlidePair();
   CountDown();
+  if (timer <= 0) {
+    timer = 0;
+    EndEffect();
+  }
+  OfferExtension();
 }
 
 void MagnetMerge::GlidePair() {
@@ -147,29 +109,5 @@ void MagnetMerge::GlidePair() {
   if (!a.IsDragging()) a.StartDragFromTutorial();
   a.transform().SetPosition(engine::Vec2::Lerp(from, to, step));
 }
-
-void MagnetMerge::CountDown() {
-  timer -= BoosterKit::CountdownStep();
-  const std::string left = Utilities::FloatToTime(timer, "#00:00");
-  if (timerText) timerText->text = "ACTIVE! " + left;
-  if (eventTimer) eventTimer->text = left;
-  if (timer <= 0) {
-    timer = 0;
-    EndEffect();
-  }
-  ExtendBonusForVideo* offer = extendBonusForVideo.get();
-  if (offer && offer->FeatureEnabled && timer <= static_cast<float>(offer->SecondsLeftToDisplayOffer)) {
-    offer->ShowPanel(ExtendBonusForVideo::BonusType::Magnet);
-    offer->DisplaySecondsLeft(static_cast<int>(timer), ExtendBonusForVideo::BonusType::Magnet);
-  }
-}
-
-void MagnetMerge::SaveTimer() { engine::Prefs::SetFloat(kStoredKey, isActivated ? timer : 0); }
-
-void MagnetMerge::OnApplicationPause(bool paused) {
-  if (paused) SaveTimer();
-}
-
-void MagnetMerge::OnApplicationQuit() { SaveTimer(); }
 
 }  // namespace Tickets

@@ -1,5 +1,7 @@
 #include "game/boosters/ticket_boosters/ticket_boosters_view.h"
 
+#include <type_traits>
+
 #include "engine/animator.h"
 #include "engine/tween.h"
 #include "game/board/hud/ui_manager.h"
@@ -25,12 +27,7 @@ constexpr const char* kOfferController = "ExtendOffer";
 
 engine::Text* TextOf(GameObject* o) { return o->GetComponent<engine::Text>(); }
 
-GameObject* Icon(GameObject* parent, const char* name, const std::string& sprite, ui::Vec2 anchor, ui::Vec2 position,
-                 ui::Vec2 size) {
-  GameObject* icon = ui::ImageNode(parent, name, sprite, anchor, position, size);
-  icon->GetComponent<engine::Image>()->raycastTarget = false;
-  return icon;
-}
+using ui::Icon;
 
 struct Row {
   GameObject* row;
@@ -44,7 +41,7 @@ Row BoosterRow(GameObject* window, int index, const char* name, const std::strin
                const char* detail) {
   GameObject* row = ui::ImageNode(window, name, "panel_dark", ui::kTop, {0, -190 - index * (kRowHeight + 8)},
                                   {600, kRowHeight}, Color{0, 0, 0, 0.35f});
-  row->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(row);
   Icon(row, "Icon", icon, {0, 0.5f}, {64, 0}, {96, 96});
   ui::TextNode(row, "Title", title, {0, 0.5f}, {250, 22}, {260, 44}, 30);
   GameObject* status =
@@ -58,14 +55,15 @@ Row BoosterRow(GameObject* window, int index, const char* name, const std::strin
 // One slot of the events bar: a booster icon and its remaining time.
 engine::Text* EventSlot(GameObject* bar, const char* name, const char* icon, float x, GameObject** slotOut) {
   GameObject* slot = ui::ImageNode(bar, name, "bar_bg", ui::kCenter, {x, 0}, {150, 64}, Color{0, 0, 0, 0.55f});
-  slot->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(slot);
   Icon(slot, "Icon", icon, {0, 0.5f}, {32, 0}, {56, 56});
   if (slotOut) *slotOut = slot;
   return TextOf(ui::TextNode(slot, "EventTimer", "00:00", {0, 0.5f}, {100, 0}, {90, 50}, 26));
 }
 
+// The target alone names the class, so a handler its base declares binds too.
 template <class T>
-void OnClick(engine::Button* button, T* target, void (T::*method)()) {
+void OnClick(engine::Button* button, T* target, void (std::type_identity_t<T>::*method)()) {
   button->onClick.AddListener(target, method);
 }
 
@@ -83,7 +81,7 @@ GameObject* BuildEventsBar(SceneRoots& roots, Tickets::MagnetMerge& magnet, Tick
 
   GameObject* display =
       ui::ImageNode(bar, "TicketActivated", "bar_bg", ui::kCenter, {175, 0}, {260, 64}, Color{0, 0, 0, 0.55f});
-  display->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(display);
   active.iconImage = Icon(display, "Icon", "icon_x3", {0, 0.5f}, {32, 0}, {56, 56})->GetComponent<engine::Image>();
   active.nameText = TextOf(ui::TextNode(display, "NameText", "", {0, 0.5f}, {150, 14}, {190, 30}, 18));
   active.timerText = TextOf(ui::TextNode(display, "TimerText", "", {0, 0.5f}, {150, -14}, {190, 30}, 24));

@@ -34,12 +34,7 @@ engine::Animator* Animated(GameObject* o) {
 
 engine::Text* TextOf(GameObject* o) { return o->GetComponent<engine::Text>(); }
 
-GameObject* Icon(GameObject* parent, const char* name, const char* sprite, ui::Vec2 anchor, ui::Vec2 position,
-                 ui::Vec2 size) {
-  GameObject* icon = ui::ImageNode(parent, name, sprite, anchor, position, size);
-  icon->GetComponent<engine::Image>()->raycastTarget = false;
-  return icon;
-}
+using ui::Icon;
 
 // A red dot with a short text, on the corner of a button.
 GameObject* Badge(GameObject* parent, const char* name, const char* text) {

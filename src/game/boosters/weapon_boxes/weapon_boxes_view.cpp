@@ -23,18 +23,14 @@ void BuildGoldenPanel(SceneRoots& roots, GameEvents::WeaponBox::Golden::GoldenBo
   using GameEvents::WeaponBox::Golden::GoldenBoxManager;
   GameObject* panel = ui::Panel(roots.panels, "GoldenBoxPanel", {620, 800}, "GOLDEN WEAPON BOX");
   GameObject* window = panel->Find("Window");
-  ui::ImageNode(window, "Box", golden.GoldenBoxSprite, ui::kCenter, {-120, 170}, {190, 190})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(window, "Box", golden.GoldenBoxSprite, ui::kCenter, {-120, 170}, {190, 190}));
   GameObject* weapon = ui::ImageNode(window, "WeaponImage", "weapon_3", ui::kCenter, {120, 170}, {190, 190});
-  weapon->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(weapon);
   weapon->GetComponent<engine::Image>()->preserveAspect = true;
   golden.weaponImage = weapon->GetComponent<engine::Image>();
   golden.descriptionText = TextOf(ui::TextNode(window, "DescriptionText", "", ui::kCenter, {0, -20}, {560, 110}, 30));
   engine::Button* watch = ui::ButtonNode(window, "WatchButton", "button_green", "", ui::kBottom, {0, 190}, {420, 110});
-  ui::ImageNode(watch->gameObject(), "VideoIcon", "icon_video", {0, 0.5f}, {60, 0}, {76, 76})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(watch->gameObject(), "VideoIcon", "icon_video", {0, 0.5f}, {60, 0}, {76, 76}));
   ui::TextNode(watch->gameObject(), "Caption", "OPEN", ui::kCenter, {20, 0}, {200, 60}, 38);
   golden.watchedVideosCounterText = TextOf(ui::TextNode(watch->gameObject(), "WatchedVideosCounterText", "0/2",
                                                         {1, 0.5f}, {-60, 0}, {100, 60}, 32, Color::Rgb(255, 226, 90)));

@@ -93,16 +93,16 @@ Achievement BuildRow(GameObject* content, Achievements& owner, const Entry& entr
 
   const std::string name(AchievementName(entry.e));
   GameObject* row = ui::ImageNode(content, name, "panel_dark", ui::kCenter, {0, 0}, kRowSize, Color{1, 1, 1, 0.9f});
-  row->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(row);
   auto* cup =
       ui::ImageNode(row, "Cup", owner.BronzeCupSpr, {0, 0.5f}, {70, 10}, {100, 100})->GetComponent<engine::Image>();
-  cup->raycastTarget = false;
+  ui::NoHits(cup);
   cup->preserveAspect = true;
   a.CupImage = cup;
   for (int star = 0; star < Achievement::kLevels; ++star) {
     GameObject* s =
         ui::ImageNode(row, "Star" + std::to_string(star), "star", {0, 0.5f}, {38.f + 32.f * star, -58}, {30, 30});
-    s->GetComponent<engine::Image>()->raycastTarget = false;
+    ui::NoHits(s);
     s->SetActive(false);
     a.GoldStars.emplace_back(s);
   }
@@ -110,10 +110,10 @@ Achievement BuildRow(GameObject* content, Achievements& owner, const Entry& entr
   a.NameText = RowText(row, "NameText", {135, 52}, {330, 40}, 30, kGold, left);
   a.DescriptionText = RowText(row, "DescriptionText", {135, 12}, {330, 36}, 24, Color::White(), left);
   GameObject* bar = ui::ImageNode(row, "Progress", "bar_bg", {0, 0.5f}, {300, -40}, {330, 30});
-  bar->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(bar);
   auto* fill =
       ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {322, 22}, kBarGreen)->GetComponent<engine::Image>();
-  fill->raycastTarget = false;
+  ui::NoHits(fill);
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   a.ProgressSliderImage = fill;
   a.ProgressText =
@@ -122,9 +122,7 @@ Achievement BuildRow(GameObject* content, Achievements& owner, const Entry& entr
   engine::Button* collect =
       ui::ButtonNode(row, "CollectButton", owner.GrayButtonSpr, "", {1, 0.5f}, {-85, 0}, {150, 120});
   a.ButtonImage = collect->GetComponent<engine::Image>();
-  ui::ImageNode(collect->gameObject(), "Coin", "coin", ui::kTop, {0, -30}, {44, 44})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(collect->gameObject(), "Coin", "coin", ui::kTop, {0, -30}, {44, 44}));
   a.RewardText = ui::TextNode(collect->gameObject(), "RewardText", "", ui::kBottom, {0, 30}, {140, 40}, 24)
                      ->GetComponent<engine::Text>();
   engine::Ref<Achievements> ownerRef(&owner);
@@ -167,7 +165,7 @@ void BuildPanel(SceneRoots& roots, Achievements& achievements) {
   });
   GameObject* exclamation = ui::ImageNode(button->gameObject(), "Exclamation", "circle", ui::kTopRight, {-10, -10},
                                           {36, 36}, Color::Rgb(230, 40, 40));
-  exclamation->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(exclamation);
   ui::AddText(ui::Fill(exclamation, "Text"), "!", 26);
   exclamation->SetActive(false);
   achievements.AchievementsButton = button->gameObject();
@@ -177,9 +175,8 @@ void BuildPanel(SceneRoots& roots, Achievements& achievements) {
 void BuildPopUp(SceneRoots& roots, Achievements& achievements) {
   GameObject* popUp = ui::ImageNode(roots.overlay, "AchievementPopUp", "panel_dark", ui::kTop, {0, -210}, {520, 110},
                                     Color{0, 0, 0, 0.8f});
-  popUp->GetComponent<engine::Image>()->raycastTarget = false;
-  ui::ImageNode(popUp, "Cup", "cup_gold", {0, 0.5f}, {60, 0}, {80, 80})->GetComponent<engine::Image>()->raycastTarget =
-      false;
+  ui::NoHits(popUp);
+  ui::NoHits(ui::ImageNode(popUp, "Cup", "cup_gold", {0, 0.5f}, {60, 0}, {80, 80}));
   ui::TextNode(popUp, "Title", "ACHIEVEMENT UNLOCKED", ui::kCenter, {40, 22}, {400, 36}, 24, kGold);
   achievements.PopUpText =
       ui::TextNode(popUp, "PopUpText", "", ui::kCenter, {40, -20}, {400, 40}, 30)->GetComponent<engine::Text>();

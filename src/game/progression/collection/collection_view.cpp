@@ -33,7 +33,7 @@ constexpr std::array<const char*, MinionsCollection::kCategoryCount> kCategoryNa
 engine::Image* Picture(GameObject* parent, const std::string& name, const std::string& sprite, ui::Vec2 anchor,
                        ui::Vec2 position, ui::Vec2 size) {
   auto* image = ui::ImageNode(parent, name, sprite, anchor, position, size)->GetComponent<engine::Image>();
-  image->raycastTarget = false;
+  ui::NoHits(image);
   image->preserveAspect = true;
   return image;
 }
@@ -55,11 +55,11 @@ MinionsCollection::Item* BuildTile(GameObject* content, int32_t tier) {
   tile->Weapon = Picture(tileGO, "Weapon", "weapon_0", ui::kCenter, {-28, 14}, {120, 80});
   tile->CoinsProduce = Label(tileGO, "CoinsProduce", ui::kBottomLeft, {64, 48}, {124, 26}, 20, kGold);
   GameObject* bar = ui::ImageNode(tileGO, "RaritySlider", "bar_bg", ui::kBottomLeft, {64, 20}, {120, 20});
-  bar->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(bar);
   tile->RarityProgressSlider =
       ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {114, 14}, Color::Rgb(140, 90, 230))
           ->GetComponent<engine::Image>();
-  tile->RarityProgressSlider->raycastTarget = false;
+  ui::NoHits(tile->RarityProgressSlider.get());
   tile->RarityProgressSlider->fillMethod = engine::Image::FillMethod::Horizontal;
   tile->RarityProgressText = Label(bar, "RarityProgressText", ui::kCenter, {0, 0}, {114, 20}, 16);
   engine::Button* upgrade =
@@ -146,9 +146,7 @@ GameObject* BuildMarkerTemplate(SceneRoots& roots) {
   GameObject* marker = roots.scene.CreateTemplate("WExpMarker");
   ui::Node(marker, "Frame", ui::kCenter, {0, 0}, {90, 90});
   Picture(marker, "Icon", "icon_wexp", ui::kCenter, {0, 0}, {70, 70});
-  ui::TextNode(marker, "Value", "+1", ui::kCenter, {0, -46}, {90, 34}, 28, kTeal)
-      ->GetComponent<engine::Text>()
-      ->raycastTarget = false;
+  ui::TextNode(marker, "Value", "+1", ui::kCenter, {0, -46}, {90, 34}, 28, kTeal);
   return marker;
 }
 
@@ -190,7 +188,7 @@ void BuildCollection(SceneRoots& roots) {
   button->onClick.AddListener(row, &MinionsCollection::MinionsCollection::OnClick_Open);
   GameObject* exclamation = ui::ImageNode(button->gameObject(), "Exclamation", "circle", ui::kTopRight, {-10, -10},
                                           {36, 36}, Color::Rgb(230, 40, 40));
-  exclamation->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(exclamation);
   ui::AddText(ui::Fill(exclamation, "Text"), "!", 26);
   exclamation->SetActive(false);
   row->exclamation = exclamation;

@@ -24,7 +24,7 @@ const Color kBarGreen = Color::Rgb(60, 160, 50);
 
 engine::Image* Picture(GameObject* parent, const char* name, ui::Vec2 position, ui::Vec2 size) {
   auto* image = ui::ImageNode(parent, name, "weapon_0", ui::kCenter, position, size)->GetComponent<engine::Image>();
-  image->raycastTarget = false;
+  ui::NoHits(image);
   image->preserveAspect = true;
   return image;
 }
@@ -38,7 +38,7 @@ void BuildTiles(GameObject* window, DailyReward::DailyReward& daily) {
   for (int day = 0; day < kDayTiles; ++day) {
     GameObject* tileGO = ui::ImageNode(row, "Day" + std::to_string(day + 1), "panel_dark", ui::kCenter, {0, 0},
                                        kTileSize, Color{1, 1, 1, 0.9f});
-    tileGO->GetComponent<engine::Image>()->raycastTarget = false;
+    ui::NoHits(tileGO);
     ui::TextNode(tileGO, "DayLabel", "DAY " + std::to_string(day + 1), ui::kTop, {0, -18}, {130, 30}, 22, kGold);
     auto* tile = tileGO->AddComponent<DailyReward::Reward>();
     tile->minionImage = Picture(tileGO, "MinionImage", {0, -12}, {100, 100});
@@ -67,17 +67,15 @@ void BuildWaiting(GameObject* window, DailyReward::DailyReward& daily, DailyRewa
   timer.timer2Text =
       ui::TextNode(waiting, "Timer2Text", "", ui::kTop, {0, -85}, {600, 56}, 44, kGold)->GetComponent<engine::Text>();
   GameObject* bar = ui::ImageNode(waiting, "TimerSlider", "bar_bg", ui::kCenter, {0, 20}, {480, 34});
-  bar->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(bar);
   auto* fill =
       ui::ImageNode(bar, "Fill", "bar_fill", ui::kCenter, {0, 0}, {472, 26}, kBarGreen)->GetComponent<engine::Image>();
-  fill->raycastTarget = false;
+  ui::NoHits(fill);
   fill->fillMethod = engine::Image::FillMethod::Horizontal;
   timer.timerSliderImage = fill;
   engine::Button* watch =
       ui::ButtonNode(waiting, "WatchVideoBtn", "button_blue", "", ui::kBottom, {-60, 60}, {120, 96});
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {64, 64})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {64, 64}));
   watch->onClick.AddListener(&timer, &DailyReward::Timer::OnClick_WatchVideo);
   timer.watchVideoBtn = watch->gameObject();
   timer.reduceTimerLabel = ui::TextNode(waiting, "ReduceTimerLabel", "-4 HOURS", ui::kBottom, {90, 60}, {200, 50}, 32);

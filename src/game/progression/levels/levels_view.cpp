@@ -22,9 +22,7 @@ constexpr ui::Vec2 kCoinsStart{300, 600};
 constexpr ui::Vec2 kGemsStart{420, 600};
 constexpr Color kGold = Color::Rgb(255, 214, 64);
 
-void NoHits(GameObject* o) {
-  if (auto* image = o->GetComponent<engine::Image>()) image->raycastTarget = false;
-}
+using ui::NoHits;
 
 void RegisterClips() {
   engine::Animator::RegisterClip("LevelUpNumber", "Start", [](GameObject& o) {

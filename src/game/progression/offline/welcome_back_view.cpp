@@ -18,9 +18,7 @@ constexpr Color kGold = Color::Rgb(255, 214, 64);
 constexpr ui::Vec2 kCoinCounter{175, 1220};
 constexpr ui::Vec2 kFlightStart{360, 640};
 
-void NoHits(GameObject* o) {
-  if (auto* image = o->GetComponent<engine::Image>()) image->raycastTarget = false;
-}
+using ui::NoHits;
 
 void RegisterClips() {
   engine::Animator::RegisterClip("WelcomeBackPanel", "Open", [](GameObject& o) {

@@ -45,9 +45,7 @@ const std::vector<TankPrestige>& TankList() {
   return list;
 }
 
-void NoHits(GameObject* o) {
-  if (auto* image = o->GetComponent<engine::Image>()) image->raycastTarget = false;
-}
+using ui::NoHits;
 
 engine::Text* TextOf(GameObject* o) { return o->GetComponent<engine::Text>(); }
 

@@ -54,9 +54,7 @@ engine::Text* LeftText(GameObject* parent, const char* name, ui::Vec2 position, 
   return ui::AddText(o, "", fontSize, color, engine::Text::Alignment::MiddleLeft);
 }
 
-void NoHits(GameObject* o) {
-  if (auto* image = o->GetComponent<engine::Image>()) image->raycastTarget = false;
-}
+using ui::NoHits;
 
 void RegisterClips() {
   auto punch = [](GameObject& o) { engine::DOPunchScale(&o, {0.2f, 0.2f}, 0.35f); };
@@ -169,9 +167,7 @@ UpgradeUIItem* BuildRow(Built& b, GameObject* view, size_t position, int slot) {
 
   engine::Button* buy =
       ui::ButtonNode(rowGO, "BuyButton", gems ? "button_blue" : "button_green", "", {1, 0.5f}, {-92, 0}, {166, 96});
-  ui::ImageNode(buy->gameObject(), "Currency", gems ? "xcoin" : "coin", {0, 0.5f}, {28, 0}, {38, 38})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  NoHits(ui::ImageNode(buy->gameObject(), "Currency", gems ? "xcoin" : "coin", {0, 0.5f}, {28, 0}, {38, 38}));
   GameObject* price = ui::TextNode(buy->gameObject(), "PriceText", "", ui::kCenter, {24, 0}, {112, 80}, 26);
   row->priceText = price->GetComponent<engine::Text>();
   row->buyButtonImg = buy->gameObject()->GetComponent<engine::Image>();
@@ -188,9 +184,7 @@ UpgradeUIItem* BuildRow(Built& b, GameObject* view, size_t position, int slot) {
   if (upgrade->Name == UpgradeUIItem::kSuperUpgradeName) {
     engine::Button* video =
         ui::ButtonNode(rowGO, "SuperUpgradeButton", "button_blue", "", {1, 0.5f}, {-232, 0}, {96, 96});
-    ui::ImageNode(video->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 10}, {56, 56})
-        ->GetComponent<engine::Image>()
-        ->raycastTarget = false;
+    NoHits(ui::ImageNode(video->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 10}, {56, 56}));
     GameObject* power =
         ui::TextNode(video->gameObject(), "PowerText", "+10", ui::kBottom, {0, 18}, {90, 30}, 24, kGold);
     row->superUpgradePowerText = power->GetComponent<engine::Text>();
@@ -203,9 +197,7 @@ UpgradeUIItem* BuildRow(Built& b, GameObject* view, size_t position, int slot) {
 
 engine::Button* Tab(GameObject* window, const char* name, const char* label, const char* icon, float x) {
   engine::Button* tab = ui::ButtonNode(window, name, "button_gray", "", ui::kTop, {x, -128}, {310, 76});
-  ui::ImageNode(tab->gameObject(), "Icon", icon, {0, 0.5f}, {46, 0}, {50, 50})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  NoHits(ui::ImageNode(tab->gameObject(), "Icon", icon, {0, 0.5f}, {46, 0}, {50, 50}));
   ui::TextNode(tab->gameObject(), "Text", label, ui::kCenter, {25, 0}, {220, 60}, 30);
   return tab;
 }
@@ -254,15 +246,11 @@ void BuildNotEnoughCoinsOffer(SceneRoots& roots, Built& b) {
   offer->description =
       ui::TextNode(panel, "DescriptionText", "", ui::kTop, {0, -58}, {600, 90}, 30)->GetComponent<engine::Text>();
   engine::Button* watch = ui::ButtonNode(panel, "WatchButton", "button_blue", "", ui::kBottom, {0, 56}, {260, 86});
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {50, 0}, {56, 56})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {50, 0}, {56, 56}));
   ui::TextNode(watch->gameObject(), "Text", "GET", ui::kCenter, {30, 0}, {150, 70}, 34);
   watch->onClick.AddListener(offer, &UpgradeForVideoIfNotEnoughCoins::OnClick_WatchVideo);
   engine::Button* close = ui::ButtonNode(panel, "CloseButton", "button_round", "", ui::kTopRight, {-10, -10}, {64, 64});
-  ui::ImageNode(close->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {40, 40})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  NoHits(ui::ImageNode(close->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {40, 40}));
   close->onClick.AddListener(offer, &UpgradeForVideoIfNotEnoughCoins::OnCloseUpgradesPanel);
   panel->SetActive(false);
   offer->panel = panel;
@@ -303,9 +291,7 @@ void BuildPanel(SceneRoots& roots, Built& b) {
   b.manager->upgradesPanel = panel;
   engine::Button* back =
       ui::ButtonNode(b.window, "BackButton", "button_round", "", ui::kTopRight, {-50, -40}, {80, 80});
-  ui::ImageNode(back->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {50, 50})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  NoHits(ui::ImageNode(back->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {50, 50}));
   back->onClick.AddListener(b.manager, &UpgradesManager::OnClick_CloseUpgradesPanel);
   b.helper = b.window->AddComponent<ClickOnHoldHelper>();
 
@@ -335,9 +321,7 @@ GameObject* BottomBar(SceneRoots& roots) {
 void BuildHudButton(SceneRoots& roots, Built& b) {
   engine::Button* button =
       ui::ButtonNode(BottomBar(roots), "UpgradesButton", "button_round", "", {0, 0.5f}, {85, 0}, {130, 130});
-  ui::ImageNode(button->gameObject(), "Icon", "icon_upgrade", ui::kCenter, {0, 0}, {90, 90})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  NoHits(ui::ImageNode(button->gameObject(), "Icon", "icon_upgrade", ui::kCenter, {0, 0}, {90, 90}));
   button->onClick.AddListener(b.manager, &UpgradesManager::OnClick_OpenUpgradesPanel);
   // Beside the shop button, in the row that keeps the drop bar, the shop and the sell slot apart.
   AddBottomSlot(button->gameObject(), BottomAreaSlot::Side::Right, 1, 130);
@@ -377,9 +361,7 @@ void FreeLevelButton(GameObject* group, engine::Ref<GameObject>& btn, engine::Re
   GameObject* glow = ui::ImageNode(group, "Behind", "rays", ui::kTop, {0, -10}, {110, 110}, Color{1, 1, 1, 0.6f});
   NoHits(glow);
   engine::Button* watch = ui::ButtonNode(group, "FreeLevelButton", "button_blue", "", ui::kTop, {0, -10}, {76, 64});
-  ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {44, 44})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", ui::kCenter, {0, 0}, {44, 44}));
   watch->onClick.AddListener(ads, onClick);
   glow->SetActive(false);
   watch->gameObject()->SetActive(false);

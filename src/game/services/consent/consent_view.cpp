@@ -23,9 +23,7 @@ void BuildNotice(SceneRoots& roots) {
   auto* gdpr = roots.scene.CreateObject("GDPRManager", roots.managers)->AddComponent<GDPRManager>();
   engine::GameObject* panel = ui::Panel(roots.panels, "GDPRPanel", {640, 940});
   engine::GameObject* window = panel->Find("Window");
-  ui::ImageNode(window, "Shield", "consent_shield", ui::kTop, {0, -90}, {110, 110})
-      ->GetComponent<engine::Image>()
-      ->raycastTarget = false;
+  ui::NoHits(ui::ImageNode(window, "Shield", "consent_shield", ui::kTop, {0, -90}, {110, 110}));
   gdpr->panel = panel;
   gdpr->title = Paragraph(window, "Title", {0, -200}, {580, 100}, 36);
   gdpr->title->bold = true;

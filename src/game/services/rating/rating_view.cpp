@@ -34,7 +34,7 @@ void BuildStars(engine::GameObject* window) {
   for (int i = 0; i < kStars; ++i) {
     engine::GameObject* star = ui::ImageNode(row, "Star_" + std::to_string(i), "star_off", ui::kCenter,
                                              {(static_cast<float>(i) - 2) * 95, 0}, {86, 86});
-    star->GetComponent<engine::Image>()->raycastTarget = false;
+    ui::NoHits(star);
     auto* anim = star->AddComponent<engine::Animator>();
     anim->controller = kRateStarController;
     stars->starsAnimators.emplace_back(anim);

@@ -32,9 +32,9 @@ void BuildSharePanel(SceneRoots& roots, Share& share) {
   panel->AddComponent<engine::Animator>()->controller = kServicePanelController;
   engine::GameObject* window = panel->Find("Window");
   engine::GameObject* frame = ui::ImageNode(window, "Frame", "photo_frame", ui::kTop, {0, -380}, {300, 500});
-  frame->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(frame);
   engine::GameObject* picture = ui::ImageNode(frame, "ScreenshotImg", "white", ui::kCenter, {0, 0}, {270, 470});
-  picture->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(picture);
   picture->GetComponent<engine::Image>()->preserveAspect = true;
   share.screenshotImg = picture->GetComponent<engine::Image>();
   share.descriptionText = ui::TextNode(window, "DescriptionText", "", ui::kBottom, {0, 250}, {560, 120}, 30, kInk)
@@ -52,7 +52,7 @@ void BuildRewardPanel(SceneRoots& roots, ShareReward& reward) {
   engine::GameObject* panel = ui::Panel(roots.panels, "ShareRewardPanel", {560, 560}, "THANK YOU!");
   engine::GameObject* window = panel->Find("Window");
   engine::GameObject* coin = ui::ImageNode(window, "RewardCoin", "coin", ui::kCenter, {0, 70}, {160, 160});
-  coin->GetComponent<engine::Image>()->raycastTarget = false;
+  ui::NoHits(coin);
   reward.rewardCoin = coin;
   reward.rewardText =
       ui::TextNode(window, "RewardText", "", ui::kCenter, {0, -60}, {480, 70}, 44, Color::Rgb(255, 165, 0))
