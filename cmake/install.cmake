@@ -94,6 +94,7 @@ set(CPACK_PACKAGE_CONTACT "${IA_DEVELOPER} <${IA_SUPPORT_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "An idle merge game about weapons")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${IA_HOMEPAGE_URL})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Libraries come from dpkg-shlibdeps; the font and the programs the game starts are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -9,7 +9,7 @@
 namespace icon_maker {
 namespace {
 
-constexpr int kBadgeColour = 7;  // the blue badge, under the diamond's cyan glow
+constexpr int kBadgeColour = 9;  // purple, against which the diamond's cyan stands out
 constexpr int kTier = desktop::kWeaponTierCount - 1;
 
 }  // namespace

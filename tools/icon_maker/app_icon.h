@@ -1,4 +1,4 @@
-// The program's icon for desktops and app stores: a diamond weapon of the last design on a badge.
+// The program's icon for desktops and app stores: the last weapon tier, in diamond, on a badge.
 #pragma once
 
 #include <filesystem>
