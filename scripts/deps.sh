@@ -8,7 +8,11 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   libcpp-httplib-dev libnotify-bin xdg-utils xdg-user-dirs)
 # One pinned formatter version, so that every machine formats alike.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool clang-format-14)
+  packages+=(xvfb xauth xdotool clang-format-14 desktop-file-utils appstream)
+fi
+# What `cpack -G DEB` uses to find the libraries the program needs.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)

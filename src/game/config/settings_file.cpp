@@ -6,6 +6,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/shipped_data.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ SettingsFile ReadIfPresent(const std::filesystem::path& file) {
 SettingsFile SettingsFile::Load() { return LoadForRun(false, {}); }
 
 SettingsFile SettingsFile::LoadForRun(bool headless, std::initializer_list<const char*> fetchedAddresses) {
-#ifdef IA_BUILD_SETTINGS
-  SettingsFile settings = ReadIfPresent(IA_BUILD_SETTINGS);
-#else
-  SettingsFile settings;
-#endif
+  SettingsFile settings = ReadIfPresent(engine::ShippedDataFile(FileName));
   const SettingsFile local = ReadIfPresent(engine::DataFolder::File(FileName));
   if (headless)
     for (const char* key : fetchedAddresses)
