@@ -7,7 +7,10 @@
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/pick_a_box/box.h"
 #include "game/boosters/pick_a_box/pick_a_box_opener.h"
+#include "game/boosters/reward_boxes/coins_box_crate.h"
+#include "game/boosters/reward_boxes/mystery_box_crate.h"
 #include "game/devtools/bot_finger.h"
+#include "game/monetisation/ads_manager.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/daily_reward/daily_reward.h"
 
@@ -40,10 +43,29 @@ bool RewardsPlayer::AnswerOpenPanel() {
            TapShown("DailyRewardPanel", "Window/CloseButton");
   if (InScene(*this, "AchievementsPanel"))
     return CollectAnAchievement() || TapShown("AchievementsPanel", "Window/CloseButton");
-  // The collect button shows once a box has been picked.
-  if (InScene(*this, "PickABoxPanel")) return TapShown("PickABoxPanel", "Window/CloseButton") || PickABox();
-  return TapShown("GiftSuccessPanel", "Window/OkButton") || TapShown("MysteryBoxPanel", "Window/CloseButton") ||
-         TapShown("CoinsBoxPanel", "Window/CloseButton");
+  // Once a box has been picked, or a reward box opened, the bot takes the video offer when one is
+  // ready, then collects.
+  if (InScene(*this, "PickABoxPanel"))
+    return WatchOffer("PickABoxPanel", "Window/WatchButton") || TapShown("PickABoxPanel", "Window/CloseButton") ||
+           PickABox();
+  if (InScene(*this, "MysteryBoxPanel"))
+    return WatchOffer("MysteryBoxPanel", "Window/UpgradeButton") || TapShown("MysteryBoxPanel", "Window/CloseButton");
+  if (InScene(*this, "CoinsBoxPanel"))
+    return WatchOffer("CoinsBoxPanel", "Window/WatchButton") || TapShown("CoinsBoxPanel", "Window/CloseButton");
+  return TapShown("GiftSuccessPanel", "Window/OkButton");
+}
+
+bool RewardsPlayer::WatchOffer(std::string_view panel, std::string_view path) {
+  const AdsManager* ads = AdsManager::Instance();
+  return ads && ads->IsVideoAvailable() && TapShown(panel, path);
+}
+
+bool RewardsPlayer::OpenARewardBoxOnBoard() {
+  for (MysteryBoxCrate* box : engine::ActiveScene().FindObjectsOfType<MysteryBoxCrate>())
+    if (BotFinger::Tap(box->gameObject(), kPointerId)) return true;
+  for (CoinsBoxCrate* box : engine::ActiveScene().FindObjectsOfType<CoinsBoxCrate>())
+    if (BotFinger::Tap(box->gameObject(), kPointerId)) return true;
+  return false;
 }
 
 bool RewardsPlayer::TapShown(std::string_view panel, std::string_view path) {
@@ -68,11 +90,11 @@ bool RewardsPlayer::PickABox() {
 }
 
 bool RewardsPlayer::OpenAnOffer() {
+  if (OpenARewardBoxOnBoard()) return true;
   const auto dailies = engine::ActiveScene().FindObjectsOfType<DailyReward::DailyReward>();
   if (!dailies.empty() && dailies.front()->isAvailable &&
       BotFinger::Tap(InScene(*this, "DailyRewardButton"), kPointerId))
     return true;
-  if (BotFinger::Tap(InScene(*this, "GiftButton"), kPointerId)) return true;
   const auto openers = engine::ActiveScene().FindObjectsOfType<PickABoxMinigame::PickABoxOpener>();
   if (!openers.empty() && openers.front()->Ready() && BotFinger::Tap(InScene(*this, "PickABoxButton"), kPointerId))
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The developer bot's habit with the small rewards once the tutorial is over: it claims the daily
-// crate, opens the gift, collects finished achievements and plays the pick-a-box game, tapping
-// through the event system as a player would. Board boxes are tapped like any crate by the bot.
+// crate, opens the mystery and coins boxes on the board, collects finished achievements and plays
+// the pick-a-box game, taking their video offers while a video is ready, tapping through the event
+// system as a player would. The gift is taken by the shop habit; its crate opens like any crate.
 #include <string_view>
 
 #include "engine/component.h"
@@ -19,6 +20,9 @@ class RewardsPlayer : public engine::Behaviour {
   // One tap on an open panel of these features; false when none of them is open.
   bool AnswerOpenPanel();
   bool TapShown(std::string_view panel, std::string_view path);
+  // Taps a panel's video button when a video is ready.
+  bool WatchOffer(std::string_view panel, std::string_view path);
+  bool OpenARewardBoxOnBoard();
   bool CollectAnAchievement();
   bool PickABox();
   // One tap on a side or shop button that offers something now.

@@ -43,6 +43,7 @@ void ShopPlayer::Update() {
 }
 
 void ShopPlayer::Visit(Shop& shop) {
+  if (TakeGift(shop)) return;
   const Map* map = Map::Instance();
   MinionItem* item = map && map->IsFreeCellAvailable() ? BestAffordable(shop) : nullptr;
   if (!item || scrolls_ >= scrollsPerVisit) {
@@ -73,6 +74,13 @@ void ShopPlayer::ScrollTowards(const Shop& shop, const MinionItem& item) {
   const float amount = engine::CenterOf(item.gameObject()).y < at.y ? -1.f : 1.f;
   engine::Engine::Current().eventSystem().Scroll(at, amount);
   ++scrolls_;
+}
+
+bool ShopPlayer::TakeGift(const Shop& shop) {
+  engine::GameObject* button = shop.ShopHUD->Find("Window/GiftEntry/GiftButton");
+  engine::GameObject* free = button ? button->Find("Free") : nullptr;
+  const Map* map = Map::Instance();
+  return free && free->activeInHierarchy() && map && map->IsFreeCellAvailable() && BotFinger::Tap(button, kPointerId);
 }
 
 void ShopPlayer::Leave(Shop& shop) {
