@@ -10,6 +10,7 @@
 #include "game/boosters/reward_boxes/coins_box_crate.h"
 #include "game/boosters/reward_boxes/mystery_box_crate.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/waiting_box.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/daily_reward/daily_reward.h"
@@ -33,7 +34,7 @@ void RewardsPlayer::Update() {
   if (!TutorialManager::Finished() || engine::Engine::Current().eventSystem().pointerCount() > 0) return;
   if (AnswerOpenPanel()) return;
   const UIManager* ui = UIManager::Instance();
-  if (ui && !ui->AllPanelsClosed()) return;
+  if ((ui && !ui->AllPanelsClosed()) || BoxWaitsOnBoard()) return;
   OpenAnOffer();
 }
 

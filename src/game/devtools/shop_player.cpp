@@ -10,6 +10,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/waiting_box.h"
 
 namespace {
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
@@ -35,7 +36,9 @@ void ShopPlayer::Update() {
   }
   const Map* map = Map::Instance();
   const UIManager* ui = UIManager::Instance();
-  if (sinceVisit_ < shopEverySeconds || !map || !map->IsFreeCellAvailable() || (ui && !ui->AllPanelsClosed())) return;
+  if (sinceVisit_ < shopEverySeconds || !map || !map->IsFreeCellAvailable() || (ui && !ui->AllPanelsClosed()) ||
+      BoxWaitsOnBoard())
+    return;
   if (BotFinger::Tap(gameObject()->scene()->FindDeep("ShopButton"), kPointerId)) {
     sinceVisit_ = 0;
     scrolls_ = 0;
