@@ -71,6 +71,16 @@ class WeaponBoxesTest : public BoosterFixture {
     }
     return false;
   }
+  // The third video box, golden, dropped and tapped: its panel is open.
+  GameEvents::GameEventObject* OpenGoldenBox() {
+    store.SetInt("NormalWeaponsDroppedCount", 2);
+    StartWith();
+    GameEvents::GameEventObject* box = DropWeaponBoxNow();
+    EXPECT_TRUE(box && box->IsGolden());
+    EXPECT_TRUE(box && Tap(box->gameObject()));
+    EXPECT_TRUE(Shown(golden().panel));
+    return box;
+  }
   // Opens the box panel's video and closes the message that follows.
   void WatchAndClose() {
     WatchVideo();
@@ -231,19 +241,11 @@ class TwoGoldenVideos : public WeaponBoxesTest, public ::testing::WithParamInter
 
 TEST_P(TwoGoldenVideos, AlwaysDeliver) {
   const TwoGoldenVideosCase c = GetParam();
-  store.SetInt("NormalWeaponsDroppedCount", 2);
-  StartWith();
+  GameEvents::GameEventObject* box = OpenGoldenBox();
+  ASSERT_NE(box, nullptr);
   const double dropped = engine::Time::time();
-  GameEvents::GameEventObject* box = DropWeaponBoxNow();
-  ASSERT_TRUE(box && box->IsGolden());
-  ASSERT_TRUE(Tap(box->gameObject()));
   ASSERT_TRUE(Tap(golden().panel->Find("Window/WatchButton")));
-  const std::string& id = MaxManager::Instance()->rewardedAdUnitId;
-  ads().Display(platform::AdFormat::Rewarded, id);
-  ads().Reward(id);
-  ads().Hide(platform::AdFormat::Rewarded, id);
-  Frames(2);
-  if (!c.videoLoadsLater) LoadVideo();
+  WatchVideo(!c.videoLoadsLater);
   if (c.closeBetween) ASSERT_TRUE(Tap(golden().panel->Find("Window/CloseButton")));
   Seconds(c.secondAt - (engine::Time::time() - dropped));
   if (c.videoLoadsLater) LoadVideo();
@@ -266,10 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Timings, TwoGoldenVideos,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponBoxesTest, AGoldenBoxRunningOutClosesItsPanel) {
-  store.SetInt("NormalWeaponsDroppedCount", 2);
-  StartWith();
-  GameEvents::GameEventObject* box = DropWeaponBoxNow();
-  ASSERT_TRUE(Tap(box->gameObject()));
+  ASSERT_NE(OpenGoldenBox(), nullptr);
   ASSERT_TRUE(Tap(golden().panel->Find("Window/WatchButton")));
   WatchVideo();
   ASSERT_TRUE(Shown(golden().panel));
