@@ -15,16 +15,6 @@
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/daily_reward/daily_reward.h"
 
-namespace {
-
-engine::GameObject* Shown(engine::GameObject* o) { return o && o->activeInHierarchy() ? o : nullptr; }
-
-engine::GameObject* InScene(const engine::Behaviour& self, std::string_view name) {
-  return Shown(self.gameObject()->scene()->FindDeep(name));
-}
-
-}  // namespace
-
 void RewardsPlayer::Update() {
   const float dt = engine::Time::unscaledDeltaTime();
   sinceLook_ += dt;
@@ -39,19 +29,19 @@ void RewardsPlayer::Update() {
 }
 
 bool RewardsPlayer::AnswerOpenPanel() {
-  if (InScene(*this, "DailyRewardPanel"))
+  if (InScene("DailyRewardPanel"))
     return TapShown("DailyRewardPanel", "Window/RewardAvailable/ClaimButton") ||
            TapShown("DailyRewardPanel", "Window/CloseButton");
-  if (InScene(*this, "AchievementsPanel"))
+  if (InScene("AchievementsPanel"))
     return CollectAnAchievement() || TapShown("AchievementsPanel", "Window/CloseButton");
   // Once a box has been picked, or a reward box opened, the bot takes the video offer when one is
   // ready, then collects.
-  if (InScene(*this, "PickABoxPanel"))
+  if (InScene("PickABoxPanel"))
     return WatchOffer("PickABoxPanel", "Window/WatchButton") || TapShown("PickABoxPanel", "Window/CloseButton") ||
            PickABox();
-  if (InScene(*this, "MysteryBoxPanel"))
+  if (InScene("MysteryBoxPanel"))
     return WatchOffer("MysteryBoxPanel", "Window/UpgradeButton") || TapShown("MysteryBoxPanel", "Window/CloseButton");
-  if (InScene(*this, "CoinsBoxPanel"))
+  if (InScene("CoinsBoxPanel"))
     return WatchOffer("CoinsBoxPanel", "Window/WatchButton") || TapShown("CoinsBoxPanel", "Window/CloseButton");
   return TapShown("GiftSuccessPanel", "Window/OkButton");
 }
@@ -69,8 +59,14 @@ bool RewardsPlayer::OpenARewardBoxOnBoard() {
   return false;
 }
 
+engine::GameObject* RewardsPlayer::InScene(std::string_view name) {
+  auto found = named_.find(name);
+  if (found == named_.end()) found = named_.emplace(std::string(name), NamedLookup(std::string(name))).first;
+  return found->second.Shown();
+}
+
 bool RewardsPlayer::TapShown(std::string_view panel, std::string_view path) {
-  engine::GameObject* root = InScene(*this, panel);
+  engine::GameObject* root = InScene(panel);
   return root && BotFinger::Tap(root->Find(path), kPointerId);
 }
 
@@ -93,13 +89,12 @@ bool RewardsPlayer::PickABox() {
 bool RewardsPlayer::OpenAnOffer() {
   if (OpenARewardBoxOnBoard()) return true;
   const auto dailies = engine::ActiveScene().FindObjectsOfType<DailyReward::DailyReward>();
-  if (!dailies.empty() && dailies.front()->isAvailable &&
-      BotFinger::Tap(InScene(*this, "DailyRewardButton"), kPointerId))
+  if (!dailies.empty() && dailies.front()->isAvailable && BotFinger::Tap(InScene("DailyRewardButton"), kPointerId))
     return true;
   const auto openers = engine::ActiveScene().FindObjectsOfType<PickABoxMinigame::PickABoxOpener>();
-  if (!openers.empty() && openers.front()->Ready() && BotFinger::Tap(InScene(*this, "PickABoxButton"), kPointerId))
+  if (!openers.empty() && openers.front()->Ready() && BotFinger::Tap(InScene("PickABoxButton"), kPointerId))
     return true;
   if (sinceAchievements_ < achievementsEverySeconds) return false;
   sinceAchievements_ = 0;
-  return BotFinger::Tap(InScene(*this, "AchievementsButton"), kPointerId);
+  return BotFinger::Tap(InScene("AchievementsButton"), kPointerId);
 }
