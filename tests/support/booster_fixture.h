@@ -57,14 +57,14 @@ class BoosterFixture : public FirstSessionFixture {
     ads().CompleteLoad(platform::AdFormat::Rewarded, MaxManager::Instance()->rewardedAdUnitId);
     Frames(1);
   }
-  // The player sits through the requested video to its end; the next one loads.
-  void WatchVideo() {
+  // The player sits through the requested video to its end; the next one loads unless told not to.
+  void WatchVideo(bool nextLoads = true) {
     const std::string& id = MaxManager::Instance()->rewardedAdUnitId;
     ads().Display(platform::AdFormat::Rewarded, id);
     ads().Reward(id);
     ads().Hide(platform::AdFormat::Rewarded, id);
     Frames(2);
-    LoadVideo();
+    if (nextLoads) LoadVideo();
   }
   // Closes the after-video message once it accepts the tap.
   void CloseMessage() {

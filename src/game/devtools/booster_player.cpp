@@ -5,12 +5,14 @@
 #include "engine/time.h"
 #include "game/boosters/event_boxes/game_event_object.h"
 #include "game/boosters/ticket_boosters/boosted_production.h"
+#include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/boosters/ticket_boosters/faster_weapon_drop.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/tickets/claim_tickets_effect.h"
 #include "game/boosters/tickets/ticket_for_video.h"
 #include "game/boosters/tickets/tickets.h"
 #include "game/boosters/tickets/tickets_timer.h"
+#include "game/boosters/weapon_boxes/golden_box_manager.h"
 #include "game/devtools/bot_finger.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_watched_effect.h"
@@ -19,16 +21,11 @@ namespace {
 
 engine::Scene& Scene() { return engine::ActiveScene(); }
 
-template <class T>
-T* Find() {
-  return Scene().FindObjectOfType<T>();
-}
-
 }  // namespace
 
 engine::GameObject* BoosterPlayer::Shown(const char* name) {
-  engine::GameObject* o = Scene().FindDeep(name);
-  return o && o->activeInHierarchy() ? o : nullptr;
+  auto [it, added] = named_.try_emplace(name, name);
+  return it->second.Shown();
 }
 
 bool BoosterPlayer::VideoReady() {
@@ -67,13 +64,18 @@ bool BoosterPlayer::AnswerOpenPanel() {
   }
   if (engine::GameObject* box = Shown("GameEventsPanel")) return AnswerBoxPanel(box);
   if (engine::GameObject* golden = Shown("GoldenBoxPanel")) {
-    Tap(golden->Find(VideoReady() ? "Window/WatchButton" : "Window/CloseButton"));
+    // A golden box is finished once begun: the panel waits for the next video rather than closing
+    // on a box that needs one more. The panel closes by itself when the box runs out.
+    if (VideoReady()) Tap(golden->Find("Window/WatchButton"));
     return true;
   }
   if (engine::GameObject* boosters = Shown("SpentTicketsPanel")) return AnswerBoostersPanel(boosters);
   if (engine::GameObject* tickets = Shown("TicketsPanel")) return AnswerTicketsPanel(tickets);
   if (engine::GameObject* offer = Shown("ExtendBonusPanel")) {
-    Tap(offer->Find(VideoReady() ? "WatchButton" : "CloseButton"));
+    // The magnet is left to end: no magnet box drops while it runs.
+    const auto* extend = extend_.Get();
+    const bool magnet = extend && extend->bonusToExtend == Tickets::ExtendBonusForVideo::BonusType::Magnet;
+    Tap(offer->Find(VideoReady() && !magnet ? "WatchButton" : "CloseButton"));
     return true;
   }
   if (engine::GameObject* round = Shown("RoundBoosterOffer"); round && VideoReady())
@@ -90,9 +92,9 @@ bool BoosterPlayer::AnswerBoxPanel(engine::GameObject* panel) {
 }
 
 bool BoosterPlayer::AnswerTicketsPanel(engine::GameObject* panel) {
-  const auto* tickets = Find<Tickets::Tickets>();
-  const auto* timer = Find<Tickets::Timer>();
-  const auto* video = Find<Tickets::TicketForVideo>();
+  const auto* tickets = tickets_.Get();
+  const auto* timer = claimTimer_.Get();
+  const auto* video = ticketVideo_.Get();
   if (timer && !timer->IsActivated() && Tap(panel->Find("Window/ClaimTicketButton"))) return true;
   if (video && video->availableTickets > 0 && VideoReady() && sinceTicketVideo_ >= ticketVideoEverySeconds &&
       Tap(panel->Find("Window/WatchVideoButton"))) {
@@ -105,26 +107,28 @@ bool BoosterPlayer::AnswerTicketsPanel(engine::GameObject* panel) {
 }
 
 bool BoosterPlayer::AnswerBoostersPanel(engine::GameObject* panel) {
-  const auto* tickets = Find<Tickets::Tickets>();
-  const auto* magnet = Find<Tickets::MagnetMerge>();
-  const auto* faster = Find<Tickets::FasterWeaponDrop>();
+  const auto* tickets = tickets_.Get();
+  const auto* magnet = magnet_.Get();
+  const auto* faster = faster_.Get();
   const auto* boosted = Tickets::BoostedProduction::Instance();
   const int held = tickets ? tickets->GetTicketsCount() : 0;
-  // Each visit buys the next booster in turn that is not running and that the tickets cover.
+  // The boosters are bought in turn, each once before any comes again; the bot saves up for the
+  // next one rather than spending on the cheap ones only. One still running is passed over.
   const char* rows[] = {"MagnetRow", "FasterRow", "BoostedProductionRow", "FastForwardRow", "WeaponBoxRow"};
   const bool running[] = {magnet && magnet->IsActivated(), faster && faster->IsActivated(),
                           boosted && boosted->IsActivated(), false, false};
-  for (int i = 0; i < 5; ++i) {
-    const int k = (nextBooster_ + i) % 5;
+  constexpr int kRows = 5;
+  for (int i = 0; i < kRows; ++i) {
+    const int k = (nextBooster_ + i) % kRows;
     if (running[k]) continue;
     engine::GameObject* buy = panel->Find(std::string("Window/") + rows[k] + "/BuyButton");
     const auto* cost = buy ? buy->Find("CostText") : nullptr;
     const auto* text = cost ? cost->GetComponent<engine::Text>() : nullptr;
-    if (!text || std::atoi(text->text.c_str()) > held) continue;
-    if (Tap(buy)) {
+    if (text && std::atoi(text->text.c_str()) <= held && Tap(buy)) {
       nextBooster_ = k + 1;
       return true;
     }
+    break;
   }
   Tap(panel->Find("Window/CloseButton"));
   return true;
@@ -132,14 +136,20 @@ bool BoosterPlayer::AnswerBoostersPanel(engine::GameObject* panel) {
 
 bool BoosterPlayer::TapBoxOnBoard() {
   if (!VideoReady()) return false;
-  for (GameEvents::GameEventObject* box : Scene().FindObjectsOfType<GameEvents::GameEventObject>())
+  const auto boxes = Scene().FindObjectsOfType<GameEvents::GameEventObject>();
+  // A golden box with one video watched comes first: it needs only the second.
+  const auto* golden = GameEvents::WeaponBox::Golden::GoldenBoxManager::Instance();
+  if (golden && golden->watchedVideosCounter > 0)
+    for (GameEvents::GameEventObject* box : boxes)
+      if (!box->IsRemoving() && box->IsGolden() && Tap(box->gameObject())) return true;
+  for (GameEvents::GameEventObject* box : boxes)
     if (!box->IsRemoving() && Tap(box->gameObject())) return true;
   return false;
 }
 
 bool BoosterPlayer::VisitTicketsPanel() {
   if (sincePanel_ < ticketsPanelEvery) return false;
-  auto* tickets = Find<Tickets::Tickets>();
+  auto* tickets = tickets_.Get();
   if (!tickets || !tickets->ticketsButton) return false;
   if (Tap(tickets->ticketsButton.get())) {
     sincePanel_ = 0;

@@ -6,6 +6,7 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/waiting_box.h"
 #include "game/progression/collection/item.h"
 #include "game/progression/collection/items_collection.h"
 
@@ -32,7 +33,7 @@ void CollectionPlayer::Update() {
   }
   const UIManager* ui = UIManager::Instance();
   if (sinceVisit_ < visitEverySeconds || (ui && !ui->AllPanelsClosed())) return;
-  if (BotFinger::Tap(Shown(scene.FindDeep("CollectionButton")), kPointerId)) sinceVisit_ = 0;
+  if (!BoxWaitsOnBoard() && BotFinger::Tap(Shown(scene.FindDeep("CollectionButton")), kPointerId)) sinceVisit_ = 0;
 }
 
 bool CollectionPlayer::RaiseARarity() {

@@ -7,19 +7,13 @@
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/pick_a_box/box.h"
 #include "game/boosters/pick_a_box/pick_a_box_opener.h"
+#include "game/boosters/reward_boxes/coins_box_crate.h"
+#include "game/boosters/reward_boxes/mystery_box_crate.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/waiting_box.h"
+#include "game/monetisation/ads_manager.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/daily_reward/daily_reward.h"
-
-namespace {
-
-engine::GameObject* Shown(engine::GameObject* o) { return o && o->activeInHierarchy() ? o : nullptr; }
-
-engine::GameObject* InScene(const engine::Behaviour& self, std::string_view name) {
-  return Shown(self.gameObject()->scene()->FindDeep(name));
-}
-
-}  // namespace
 
 void RewardsPlayer::Update() {
   const float dt = engine::Time::unscaledDeltaTime();
@@ -30,24 +24,49 @@ void RewardsPlayer::Update() {
   if (!TutorialManager::Finished() || engine::Engine::Current().eventSystem().pointerCount() > 0) return;
   if (AnswerOpenPanel()) return;
   const UIManager* ui = UIManager::Instance();
-  if (ui && !ui->AllPanelsClosed()) return;
+  if ((ui && !ui->AllPanelsClosed()) || BoxWaitsOnBoard()) return;
   OpenAnOffer();
 }
 
 bool RewardsPlayer::AnswerOpenPanel() {
-  if (InScene(*this, "DailyRewardPanel"))
+  if (InScene("DailyRewardPanel"))
     return TapShown("DailyRewardPanel", "Window/RewardAvailable/ClaimButton") ||
            TapShown("DailyRewardPanel", "Window/CloseButton");
-  if (InScene(*this, "AchievementsPanel"))
+  if (InScene("AchievementsPanel"))
     return CollectAnAchievement() || TapShown("AchievementsPanel", "Window/CloseButton");
-  // The collect button shows once a box has been picked.
-  if (InScene(*this, "PickABoxPanel")) return TapShown("PickABoxPanel", "Window/CloseButton") || PickABox();
-  return TapShown("GiftSuccessPanel", "Window/OkButton") || TapShown("MysteryBoxPanel", "Window/CloseButton") ||
-         TapShown("CoinsBoxPanel", "Window/CloseButton");
+  // Once a box has been picked, or a reward box opened, the bot takes the video offer when one is
+  // ready, then collects.
+  if (InScene("PickABoxPanel"))
+    return WatchOffer("PickABoxPanel", "Window/WatchButton") || TapShown("PickABoxPanel", "Window/CloseButton") ||
+           PickABox();
+  if (InScene("MysteryBoxPanel"))
+    return WatchOffer("MysteryBoxPanel", "Window/UpgradeButton") || TapShown("MysteryBoxPanel", "Window/CloseButton");
+  if (InScene("CoinsBoxPanel"))
+    return WatchOffer("CoinsBoxPanel", "Window/WatchButton") || TapShown("CoinsBoxPanel", "Window/CloseButton");
+  return TapShown("GiftSuccessPanel", "Window/OkButton");
+}
+
+bool RewardsPlayer::WatchOffer(std::string_view panel, std::string_view path) {
+  const AdsManager* ads = AdsManager::Instance();
+  return ads && ads->IsVideoAvailable() && TapShown(panel, path);
+}
+
+bool RewardsPlayer::OpenARewardBoxOnBoard() {
+  for (MysteryBoxCrate* box : engine::ActiveScene().FindObjectsOfType<MysteryBoxCrate>())
+    if (BotFinger::Tap(box->gameObject(), kPointerId)) return true;
+  for (CoinsBoxCrate* box : engine::ActiveScene().FindObjectsOfType<CoinsBoxCrate>())
+    if (BotFinger::Tap(box->gameObject(), kPointerId)) return true;
+  return false;
+}
+
+engine::GameObject* RewardsPlayer::InScene(std::string_view name) {
+  auto found = named_.find(name);
+  if (found == named_.end()) found = named_.emplace(std::string(name), NamedLookup(std::string(name))).first;
+  return found->second.Shown();
 }
 
 bool RewardsPlayer::TapShown(std::string_view panel, std::string_view path) {
-  engine::GameObject* root = InScene(*this, panel);
+  engine::GameObject* root = InScene(panel);
   return root && BotFinger::Tap(root->Find(path), kPointerId);
 }
 
@@ -68,15 +87,14 @@ bool RewardsPlayer::PickABox() {
 }
 
 bool RewardsPlayer::OpenAnOffer() {
+  if (OpenARewardBoxOnBoard()) return true;
   const auto dailies = engine::ActiveScene().FindObjectsOfType<DailyReward::DailyReward>();
-  if (!dailies.empty() && dailies.front()->isAvailable &&
-      BotFinger::Tap(InScene(*this, "DailyRewardButton"), kPointerId))
+  if (!dailies.empty() && dailies.front()->isAvailable && BotFinger::Tap(InScene("DailyRewardButton"), kPointerId))
     return true;
-  if (BotFinger::Tap(InScene(*this, "GiftButton"), kPointerId)) return true;
   const auto openers = engine::ActiveScene().FindObjectsOfType<PickABoxMinigame::PickABoxOpener>();
-  if (!openers.empty() && openers.front()->Ready() && BotFinger::Tap(InScene(*this, "PickABoxButton"), kPointerId))
+  if (!openers.empty() && openers.front()->Ready() && BotFinger::Tap(InScene("PickABoxButton"), kPointerId))
     return true;
   if (sinceAchievements_ < achievementsEverySeconds) return false;
   sinceAchievements_ = 0;
-  return BotFinger::Tap(InScene(*this, "AchievementsButton"), kPointerId);
+  return BotFinger::Tap(InScene("AchievementsButton"), kPointerId);
 }

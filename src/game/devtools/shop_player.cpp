@@ -10,6 +10,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/waiting_box.h"
 
 namespace {
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
@@ -35,7 +36,9 @@ void ShopPlayer::Update() {
   }
   const Map* map = Map::Instance();
   const UIManager* ui = UIManager::Instance();
-  if (sinceVisit_ < shopEverySeconds || !map || !map->IsFreeCellAvailable() || (ui && !ui->AllPanelsClosed())) return;
+  if (sinceVisit_ < shopEverySeconds || !map || !map->IsFreeCellAvailable() || (ui && !ui->AllPanelsClosed()) ||
+      BoxWaitsOnBoard())
+    return;
   if (BotFinger::Tap(gameObject()->scene()->FindDeep("ShopButton"), kPointerId)) {
     sinceVisit_ = 0;
     scrolls_ = 0;
@@ -43,6 +46,7 @@ void ShopPlayer::Update() {
 }
 
 void ShopPlayer::Visit(Shop& shop) {
+  if (TakeGift(shop)) return;
   const Map* map = Map::Instance();
   MinionItem* item = map && map->IsFreeCellAvailable() ? BestAffordable(shop) : nullptr;
   if (!item || scrolls_ >= scrollsPerVisit) {
@@ -73,6 +77,13 @@ void ShopPlayer::ScrollTowards(const Shop& shop, const MinionItem& item) {
   const float amount = engine::CenterOf(item.gameObject()).y < at.y ? -1.f : 1.f;
   engine::Engine::Current().eventSystem().Scroll(at, amount);
   ++scrolls_;
+}
+
+bool ShopPlayer::TakeGift(const Shop& shop) {
+  engine::GameObject* button = shop.ShopHUD->Find("Window/GiftEntry/GiftButton");
+  engine::GameObject* free = button ? button->Find("Free") : nullptr;
+  const Map* map = Map::Instance();
+  return free && free->activeInHierarchy() && map && map->IsFreeCellAvailable() && BotFinger::Tap(button, kPointerId);
 }
 
 void ShopPlayer::Leave(Shop& shop) {

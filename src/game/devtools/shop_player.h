@@ -1,6 +1,7 @@
 #pragma once
 // The developer bot's shopping habit once the tutorial is over: now and then it opens the weapon
-// shop, buys the best weapon it can pay for and closes the shop again, through the event system.
+// shop, takes the gift when it is free, buys the best weapon it can pay for and closes the shop
+// again, through the event system.
 #include "engine/component.h"
 #include "engine/game_object.h"
 
@@ -21,6 +22,8 @@ class ShopPlayer : public engine::Behaviour {
   // The highest tier the player can pay for, or nullptr.
   static MinionItem* BestAffordable(const Shop& shop);
   void ScrollTowards(const Shop& shop, const MinionItem& item);
+  // Taps the gift entry while its gift is free and a cell can take it.
+  static bool TakeGift(const Shop& shop);
   void Leave(Shop& shop);
 
   float sinceLook_ = 0;

@@ -6,6 +6,7 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/waiting_box.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "game/progression/levels/levels_manager.h"
 #include "game/progression/upgrades/super_upgrade.h"
@@ -51,7 +52,7 @@ void UpgradesPlayer::Update() {
     return;
   }
   const UIManager* ui = UIManager::Instance();
-  if (sinceVisit_ < visitEverySeconds || (ui && !ui->AllPanelsClosed())) return;
+  if (sinceVisit_ < visitEverySeconds || (ui && !ui->AllPanelsClosed()) || BoxWaitsOnBoard()) return;
   if (BotFinger::Tap(gameObject()->scene()->FindDeep("UpgradesButton"), kPointerId)) {
     sinceVisit_ = 0;
     tabsTried_ = 0;

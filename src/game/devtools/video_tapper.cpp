@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/ui.h"
+#include "game/devtools/waiting_box.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_watched_effect.h"
@@ -32,7 +33,7 @@ void VideoTapper::Update() {
   sinceLook_ = 0;
   if (engine::Engine::Current().eventSystem().pointerCount() > 0) return;
   if (CloseFinishedAd() || CollectMessage()) return;
-  if (sinceVideo_ >= videoEverySeconds && WatchOfferedVideo()) sinceVideo_ = 0;
+  if (sinceVideo_ >= videoEverySeconds && !BoxWaitsOnBoard() && WatchOfferedVideo()) sinceVideo_ = 0;
 }
 
 bool VideoTapper::CloseFinishedAd() {

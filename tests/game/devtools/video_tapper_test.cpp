@@ -1,4 +1,7 @@
 #include "engine/scene.h"
+#include "game/boosters/event_boxes/boxes_spawner.h"
+#include "game/boosters/timed_boosts/disco_bomb_spawner.h"
+#include "game/boosters/weapon_boxes/weapons_box_spawner.h"
 #include "game/monetisation/ads_fixture.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_watched_effect.h"
@@ -15,6 +18,10 @@ class VideoTapperTest : public AdsFixture {
     options.autoplay = true;
     StartPastTutorial(options);
     Frames(1);
+    // A box waiting on the board comes before any other video; none drops here, so only the pause counts.
+    scene().FindObjectOfType<GameEvents::WeaponBox::WeaponsBoxSpawner>()->SetEnabled(false);
+    scene().FindObjectOfType<GameEvents::BoxesSpawner>()->SetEnabled(false);
+    scene().FindObjectOfType<GameEvents::DiscoBomb::DiscoBombSpawner>()->SetEnabled(false);
     receiver = AddReceiver("Ticket");
     // The reward is paid from the after-video message, as most rewards are.
     adsManager().SetReceiver(VideoType::Ticket, receiver, [this] {

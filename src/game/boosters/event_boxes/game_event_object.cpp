@@ -71,9 +71,10 @@ void GameEventObject::OnClick_Unbox() {
   GameEvent* event = Event();
   GameEvents* events = GameEvents::Instance();
   if (!event || !events) return;
+  // The removal below restarts the spawner of the box's own kind: a tapped disco or tickets box
+  // restarting the magnet, coins and speed wait as well would keep those boxes from ever dropping.
   if (event->EventType != EventType::WeaponBox) {
     events->ShowVideoByTapOnBox(*event);
-    if (BoxesSpawner* spawner = Spawner()) spawner->StartTimer();
   } else if (WeaponBox::WeaponsBoxSpawner::UsedBefore()) {
     if (IsGolden()) {
       if (auto* golden = WeaponBox::Golden::GoldenBoxManager::Instance()) golden->OpenPanel();

@@ -9,6 +9,7 @@
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/reward_boxes/reward_box_placement.h"
 #include "game/monetisation/ads_manager.h"
+#include "game/services/analytics_manager.h"
 
 namespace {
 constexpr const char* kOrange = "<color=#ffa500ff>";
@@ -80,6 +81,7 @@ void CoinsBox::VideoWatchedCallback() {
   }
   if (auto* gm = GameManager::Instance()) gm->AddCoins(2 * _coinsReward);
   SoundManager::Play(Sounds::OpenPanel);
+  if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Video_CoinsBox);
 }
 
 void CoinsBox::OnClick_Close() {

@@ -12,6 +12,7 @@
 #include "game/board/state/utilities.h"
 #include "game/boosters/reward_boxes/reward_box_placement.h"
 #include "game/progression/levels/level_system.h"
+#include "game/services/analytics_manager.h"
 
 namespace {
 int32_t BestTier() {
@@ -107,6 +108,7 @@ void GiftBox::DropGift() {
   _giftLevel = std::min(_giftLevel + 1, kMaxGiftLevel);
   engine::Prefs::SetInt(kGiftLevelKey, _giftLevel);
   SoundManager::Play(Sounds::DropBox);
+  if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Drop_GiftBox);
 }
 
 void GiftBox::OnClick_CloseSuccessPanel() {

@@ -12,6 +12,7 @@
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/reward_boxes/reward_box_placement.h"
 #include "game/monetisation/ads_manager.h"
+#include "game/services/analytics_manager.h"
 
 namespace {
 int32_t BestTier() {
@@ -95,6 +96,7 @@ void MysteryBox::VideoWatchedCallback() {
   if (!panelOpen_ || _currMinionIndex >= _maximumMinionIndex) return;
   _currMinionIndex += 1;
   ShowTier();
+  if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::Video_MysteryBox);
   if (_currMinionIndex >= _maximumMinionIndex) {
     ShowUpgraded();
     SoundManager::Play(Sounds::OpenPanel);

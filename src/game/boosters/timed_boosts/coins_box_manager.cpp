@@ -19,21 +19,30 @@ void CoinsBoxManager::Awake() {
 void CoinsBoxManager::OnVideoWatched() {
   double produced = 0;
   for (const Minion* m : engine::ActiveScene().FindObjectsOfType<Minion>()) produced += m->GetProduceCoinsValue();
-  rewardValue = kTicksPaid * produced;
+  const double reward = kTicksPaid * produced;
+  rewardValue = reward;
   if (auto* social = engine::ActiveScene().FindObjectOfType<Palzo::PalzoAnalyticsManager>())
     social->TrackEvent("coinsbox_shown");
   auto* message = Features::VideoWatchedEffect::Instance();
   if (!message) return;
   engine::Ref<CoinsBoxManager> self(this);
-  message->ShowEffect("YOU GOT " + Utilities::NiceCurrencyFormat(rewardValue, 2) + " COINS BOOST! Nice!", rewardSprite,
-                      [self] {
-                        if (self) self->OnVideoEffectClosed();
+  // Each message pays what its own video earned, also when a later box's video came in meanwhile.
+  message->ShowEffect("YOU GOT " + Utilities::NiceCurrencyFormat(reward, 2) + " COINS BOOST! Nice!", rewardSprite,
+                      [self, reward] {
+                        if (self) self->PayReward(reward);
                       });
 }
 
-void CoinsBoxManager::OnVideoEffectClosed() {
-  if (coinsRewardEffectText) coinsRewardEffectText->text = Utilities::NiceCurrencyFormat(rewardValue, 2);
-  if (coinsRewardEffect) coinsRewardEffect->PlayRewardEffect(rewardValue);
+void CoinsBoxManager::OnVideoEffectClosed() { PayReward(rewardValue); }
+
+void CoinsBoxManager::PayReward(double reward) {
+  // The effect refuses a second flight within its guard; this one waits its turn instead of being lost.
+  if (coinsRewardEffect && !coinsRewardEffect->canPlay) {
+    Invoke("PayReward", kRetrySeconds, [this, reward] { PayReward(reward); });
+    return;
+  }
+  if (coinsRewardEffectText) coinsRewardEffectText->text = Utilities::NiceCurrencyFormat(reward, 2);
+  if (coinsRewardEffect) coinsRewardEffect->PlayRewardEffect(reward);
   if (auto* analytics = AnalyticsManager::Instance()) analytics->SendEvent(AnalyticsEvent::coinBoxBoosterVideoClicked);
 }
 

@@ -12,6 +12,7 @@ namespace GameEvents {
 class CoinsBoxManager : public engine::Behaviour {
  public:
   static constexpr double kTicksPaid = 120;
+  static constexpr float kRetrySeconds = 0.5f;
 
   double rewardValue = 0;
   std::string rewardSprite = "coin";
@@ -22,6 +23,8 @@ class CoinsBoxManager : public engine::Behaviour {
 
   void OnVideoWatched();
   void OnVideoEffectClosed();
+  // Flies one reward to the coin counter, as soon as the effect takes a flight.
+  void PayReward(double reward);
 };
 
 }  // namespace GameEvents

@@ -111,6 +111,11 @@ void GoldenBoxManager::OnVideoEffectClosed() {
   Report(AnalyticsEvent::GoldenWeaponsStarted);
 }
 
+void GoldenBoxManager::OnBoxDestroy() {
+  watchedVideosCounter = 0;
+  if (panel) panel->SetActive(false);
+}
+
 void GoldenBoxManager::OnClick_ClosePanel() {
   if (panel) panel->SetActive(false);
   engine::GameObject* box = spawnedGoldenBox.get();

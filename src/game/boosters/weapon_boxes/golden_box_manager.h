@@ -45,7 +45,8 @@ class GoldenBoxManager : public engine::SingletonBehaviour<GoldenBoxManager> {
   void ResetWatchedVideosCounter() { watchedVideosCounter = 0; }
   void ShowEffect();
   void OnVideoEffectClosed();
-  void OnBoxDestroy() { watchedVideosCounter = 0; }
+  // The panel goes with its box: a video watched after that would count for no box.
+  void OnBoxDestroy();
   void OnClick_ClosePanel();
   void OnUpgradesPrestige();
   void StopSpawning() { delivery_.Stop(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/time.h"
@@ -234,6 +236,59 @@ TEST_F(TimedBoostsTest, TheCoinsEventBoxPaysItsOwnRewardAfterTheRewardBoxWasTrip
   ASSERT_TRUE(Shown(Features::VideoWatchedEffect::Instance()->panel));
   EXPECT_EQ(Message(), "YOU GOT " + Utilities::NiceCurrencyFormat(0, 2) + " COINS BOOST! Nice!");
 }
+
+// Every tapped coins box pays its own reward once, also when the next box is watched while the
+// last one's coins are still flying to the counter.
+struct CoinsBoxesCase {
+  const char* name;
+  double pause;  // seconds between closing one box's message and the next drop
+};
+
+class TappedCoinsBoxes : public TimedBoostsTest, public ::testing::WithParamInterface<CoinsBoxesCase> {};
+
+TEST_P(TappedCoinsBoxes, EachPayOnce) {
+  const std::filesystem::path config = dir.path() / "boxes.json";
+  std::ofstream(config) << R"({"DefaultValues":{"instant_bonus_boogiebomb":false}})";
+  StoreBoard({{6, 0}, {6, 1}}, 6);
+  store.SetInt(MaxManager::kFirstStartKey, 1);
+  StoreOpenLockedCells();
+  GameOptions options = DefaultOptions();
+  options.ads = platform::AdMode::Scripted;
+  options.configFile = config.string();
+  StartPastTutorial(options);
+  Frames(1);
+  ads().ReportInitialized();
+  Frames(1);
+  LoadVideo();
+  Clicker::Instance()->StopTimer();
+  Seconds(3.1);
+  ASSERT_FALSE(boxes().Contains(EventType::BoogieBomb));
+  StopProduction();
+  SetCoins(0);
+  const double reward = 120 * 2 * GameMath::GetCoinsAmountMinionProduce(6);
+  auto tapAndWatch = [&] {
+    boxes().timer = 0;  // the spawner's own drop, now
+    Seconds(0.1);
+    GameEvents::GameEventObject* box = BoxOnBoard(EventType::CoinsBox);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(Tap(box->gameObject()));
+    WatchVideo();
+  };
+  tapAndWatch();
+  CloseMessage();
+  Seconds(GetParam().pause);
+  tapAndWatch();
+  CloseMessage();
+  Seconds(8);
+  EXPECT_DOUBLE_EQ(gm().TotalCoins, 2 * reward);
+  EXPECT_EQ(Reported("coinBoxBoosterVideoClicked"), 2);
+  Seconds(10);
+  EXPECT_DOUBLE_EQ(gm().TotalCoins, 2 * reward) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, TappedCoinsBoxes,
+                         ::testing::Values(CoinsBoxesCase{"WellApart", 5}, CoinsBoxesCase{"RightAfter", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimedBoostsTest, TheDiscoBombSpeedsUpDoublesProductionAndPlaysRaysForFifteenSeconds) {
   StoreBoard({{6, 0}}, 6);

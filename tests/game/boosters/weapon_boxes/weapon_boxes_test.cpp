@@ -71,6 +71,16 @@ class WeaponBoxesTest : public BoosterFixture {
     }
     return false;
   }
+  // The third video box, golden, dropped and tapped: its panel is open.
+  GameEvents::GameEventObject* OpenGoldenBox() {
+    store.SetInt("NormalWeaponsDroppedCount", 2);
+    StartWith();
+    GameEvents::GameEventObject* box = DropWeaponBoxNow();
+    EXPECT_TRUE(box && box->IsGolden());
+    EXPECT_TRUE(box && Tap(box->gameObject()));
+    EXPECT_TRUE(Shown(golden().panel));
+    return box;
+  }
   // Opens the box panel's video and closes the message that follows.
   void WatchAndClose() {
     WatchVideo();
@@ -217,6 +227,56 @@ TEST_F(WeaponBoxesTest, GoldenBoxTakesTwoVideosAndDeliversThreeTiersUp) {
   EXPECT_GE(WeaponsOfTier(tier), 5);
   EXPECT_EQ(Reported("Video_GoldenWeapons"), 2);
   EXPECT_EQ(Reported("GoldenWeaponsStarted"), 1);
+}
+
+// However the two videos of a golden box come within its 60 s, the box delivers.
+struct TwoGoldenVideosCase {
+  const char* name;
+  bool closeBetween;     // the panel is closed after the first video and the box tapped again
+  double secondAt;       // seconds after the drop when the second video is asked for
+  bool videoLoadsLater;  // no video is ready right after the first; it loads just before the second
+};
+
+class TwoGoldenVideos : public WeaponBoxesTest, public ::testing::WithParamInterface<TwoGoldenVideosCase> {};
+
+TEST_P(TwoGoldenVideos, AlwaysDeliver) {
+  const TwoGoldenVideosCase c = GetParam();
+  GameEvents::GameEventObject* box = OpenGoldenBox();
+  ASSERT_NE(box, nullptr);
+  const double dropped = engine::Time::time();
+  ASSERT_TRUE(Tap(golden().panel->Find("Window/WatchButton")));
+  WatchVideo(!c.videoLoadsLater);
+  if (c.closeBetween) ASSERT_TRUE(Tap(golden().panel->Find("Window/CloseButton")));
+  Seconds(c.secondAt - (engine::Time::time() - dropped));
+  if (c.videoLoadsLater) LoadVideo();
+  if (c.closeBetween) ASSERT_TRUE(Tap(box->gameObject()));
+  ASSERT_TRUE(Shown(golden().panel));
+  ASSERT_EQ(golden().watchedVideosCounterText->text, "1/2");
+  ASSERT_TRUE(Tap(golden().panel->Find("Window/WatchButton")));
+  WatchVideo();
+  ASSERT_EQ(MessageText(), "+18 NEW EPIC WEAPONS DROPPING NOW. cool!");
+  CloseMessage();
+  Seconds(4);
+  EXPECT_GE(WeaponsOfTier(golden().GetMinionIndex()), 5);
+  EXPECT_EQ(Reported("GoldenWeaponsStarted"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, TwoGoldenVideos,
+                         ::testing::Values(TwoGoldenVideosCase{"BackToBack", false, 1, false},
+                                           TwoGoldenVideosCase{"ClosedAndTappedAgainLate", true, 58, false},
+                                           TwoGoldenVideosCase{"PanelWaitsForTheNextVideo", false, 40, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WeaponBoxesTest, AGoldenBoxRunningOutClosesItsPanel) {
+  ASSERT_NE(OpenGoldenBox(), nullptr);
+  ASSERT_TRUE(Tap(golden().panel->Find("Window/WatchButton")));
+  WatchVideo();
+  ASSERT_TRUE(Shown(golden().panel));
+  Seconds(61);
+  EXPECT_EQ(WeaponBoxOnBoard(), nullptr);
+  EXPECT_FALSE(Shown(golden().panel)) << "no panel for a box that is gone";
+  EXPECT_EQ(golden().watchedVideosCounter, 0);
+  EXPECT_EQ(Reported("GoldenWeaponsStarted"), 0);
 }
 
 TEST_F(WeaponBoxesTest, ClosingTheGoldenPanelBeforeAnyVideoRemovesTheBox) {

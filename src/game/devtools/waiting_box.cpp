@@ -1,0 +1,19 @@
+#include "game/devtools/waiting_box.h"
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "game/board/hud/ui_manager.h"
+#include "game/boosters/event_boxes/game_event_object.h"
+#include "game/devtools/bot_finger.h"
+#include "game/monetisation/ads_manager.h"
+
+bool BoxWaitsOnBoard() {
+  const AdsManager* ads = AdsManager::Instance();
+  if (!ads || !ads->IsVideoAvailable()) return false;
+  // A box under an open panel waits for that panel to close; one under anything else cannot be reached.
+  const UIManager* ui = UIManager::Instance();
+  const bool panelOpen = ui && !ui->AllPanelsClosed();
+  for (const GameEvents::GameEventObject* box : engine::ActiveScene().FindObjectsOfType<GameEvents::GameEventObject>())
+    if (!box->IsRemoving() && (panelOpen || BotFinger::Reachable(box->gameObject()))) return true;
+  return false;
+}
