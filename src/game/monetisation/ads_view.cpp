@@ -43,9 +43,8 @@ void BuildVideoWatchedEffect(SceneRoots& roots) {
   effect->descriptionText =
       ui::TextNode(window, "DescriptionText", "", ui::kCenter, {0, -70}, {540, 120}, 34)->GetComponent<engine::Text>();
   engine::Button* close =
-      ui::ButtonNode(window, "CloseButton", "button_green", "CLAIM", ui::kBottom, {0, 90}, {300, 100}, 36);
+      ui::MarkAsClose(ui::ButtonNode(window, "CloseButton", "button_green", "CLAIM", ui::kBottom, {0, 90}, {300, 100}, 36));
   close->onClick.AddListener(effect, &Features::VideoWatchedEffect::OnClick_Close);
-  close->gameObject()->AddComponent<engine::CloseControl>();
 }
 
 }  // namespace

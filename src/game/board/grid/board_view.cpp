@@ -196,9 +196,8 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   tap->SetActive(false);
 
   engine::Button* close =
-      ui::ButtonNode(panel, "discoveredCloseButton", "icon_close", "", ui::kTopRight, {-70, -290}, {80, 80});
+      ui::CloseButton(panel, {-70, -290}, {80, 80}, "discoveredCloseButton");
   close->onClick.AddListener(&mm, &MinionsManager::OnClick_NewMinionDiscovered);
-  close->gameObject()->AddComponent<engine::CloseControl>();
   close->gameObject()->SetActive(false);
   mm.discoveredCloseButton = close->gameObject();
 

@@ -47,7 +47,7 @@ void BuildButton(SceneRoots& roots, DoubleCoinsProduction& x2) {
 void BuildPanel(SceneRoots& roots, DoubleCoinsProduction& x2) {
   GameObject* panel = ui::Panel(roots.panels, "DoubleProductionHUD", {600, 620}, "DOUBLE PRODUCTION");
   GameObject* window = panel->Find("Window");
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   close->onClick.AddListener(&x2, &DoubleCoinsProduction::OnClick_CloseHUD);
   NoHits(ui::ImageNode(window, "Rays", "rays", ui::kCenter, {0, 110}, {260, 260}, Color{1, 0.9f, 0.4f, 0.7f}));
   NoHits(ui::ImageNode(window, "Icon", "icon_double", ui::kCenter, {0, 110}, {170, 170}));

@@ -55,7 +55,7 @@ void BuildFreeCoins(SceneRoots& roots) {
       ui::ButtonNode(window, "ClaimButton", "button_green", "CLAIM", ui::kBottom, {0, 70}, {280, 96}, 38);
   claim->onClick.AddListener(free, &Free::FreeCoinsWithTimer::OnClick_GetReward);
   free->claimButton = claim->gameObject();
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener(free, &Free::FreeCoinsWithTimer::OnClick_ClosePanel);
   free->panel = panel;
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);

@@ -137,7 +137,7 @@ void BuildDetails(SceneRoots& roots, MinionsCollection::DetailsView& details) {
   engine::Button* upgrade =
       ui::ButtonNode(window, "UpgradeButton", "button_green", "RARITY UP", ui::kBottom, {0, 70}, {300, 96}, 32);
   upgrade->onClick.AddListener(&details, &MinionsCollection::DetailsView::OnClick_Upgrade);
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener(&details, &MinionsCollection::DetailsView::OnClick_Close);
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
 }
@@ -180,7 +180,7 @@ void BuildCollection(SceneRoots& roots) {
     const int32_t category = MinionsCollection::CategoryOf(tier);
     return category < 0 ? nullptr : BuildTile(contents[static_cast<size_t>(category)], tier);
   };
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener(row, &MinionsCollection::MinionsCollection::OnClick_Close);
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
   BuildDetails(roots, *details);
