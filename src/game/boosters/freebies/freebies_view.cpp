@@ -87,8 +87,9 @@ void BuildFlyingItem(SceneRoots& roots) {
   auto* reward = holder->AddComponent<Flying::Reward>();
   reward->timer = timer;
 
-  // Over the board and the counters, under the panels.
+  // Over the board, under the counters, the bottom row and the panels, so it never hides a figure.
   GameObject* layer = ui::Node(roots.hud, "FlyingItemLayer", ui::kCenter, {0, 0}, {720, 1280});
+  layer->SetSiblingIndex(0);
   engine::Button* item =
       ui::ButtonNode(layer, "FlyingItemObject", "flying_item", "", ui::kCenter, {0, 0}, kFlyingItemSize);
   auto* move = item->gameObject()->AddComponent<Flying::Move>();

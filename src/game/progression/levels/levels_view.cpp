@@ -22,6 +22,8 @@ constexpr ui::Vec2 kCoinsStart{300, 600};
 constexpr ui::Vec2 kGemsStart{420, 600};
 constexpr Color kGold = Color::Rgb(255, 214, 64);
 
+constexpr Color kLevelFill = Color::Rgb(46, 110, 200);
+
 void NoHits(GameObject* o) {
   if (auto* image = o->GetComponent<engine::Image>()) image->raycastTarget = false;
 }
@@ -42,7 +44,8 @@ void BuildBar(SceneRoots& roots, Levels::LevelsManager& levels) {
   GameObject* back = ui::ImageNode(group, "Bar", "bar_bg", ui::kCenter, {30, 0}, {260, 52}, Color{0, 0, 0, 0.6f});
   NoHits(back);
   GameObject* fill = ui::Fill(back, "Fill");
-  auto* fillImage = ui::AddImage(fill, "bar_fill", Color::White(), false);
+  // Blue, so the white "LEVEL UP!" and "LEVEL 1" read on a full bar as on an empty one.
+  auto* fillImage = ui::AddImage(fill, "bar_fill", kLevelFill, false);
   fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
   fillImage->fillAmount = 0;
   levels.progressbar = fillImage;
