@@ -38,6 +38,8 @@ engine::Image* Picture(GameObject* parent, const std::string& name, const std::s
   return image;
 }
 
+constexpr const char* kRarityHelp = "1/7 = rarity. The diamond raises it for experience: up to x1.7 coins";
+
 engine::Text* Label(GameObject* parent, const std::string& name, ui::Vec2 anchor, ui::Vec2 position, ui::Vec2 size,
                     int fontSize, Color color = Color::White()) {
   return ui::TextNode(parent, name, "", anchor, position, size, fontSize, color)->GetComponent<engine::Text>();
@@ -173,6 +175,8 @@ void BuildCollection(SceneRoots& roots) {
   collection->collectedText = Label(window, "CollectedText", ui::kTopRight, {-110, -125}, {180, 44}, 30, kGold);
   row->unlockedText = collection->collectedText;
   BuildCategoryButtons(window, *row);
+  // Between the category buttons and the tiles: what a tile's "1/7" and its diamond button mean.
+  Label(window, "RarityHelp", ui::kTop, {0, -241}, {640, 30}, 20, kTeal)->text = kRarityHelp;
   std::array<GameObject*, MinionsCollection::kCategoryCount> contents{};
   for (int32_t c = 0; c < MinionsCollection::kCategoryCount; ++c)
     contents[static_cast<size_t>(c)] = BuildCategory(window, c, *collection, *scroll);
