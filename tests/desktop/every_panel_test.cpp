@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,7 +138,6 @@ class EveryPanelTest : public FirstSessionFixture {
     EXPECT_FALSE(panel->activeInHierarchy()) << "Escape left " << name << " open";
   }
 
-
  private:
   desktop::InputRouter router_;
 };
@@ -160,15 +159,13 @@ const std::map<std::string, Opening>& HowAPlayerOpens() {
       {"DoubleProductionHUD", Taps({"DoubleCoinsProductionButton/Button"})},
       {"TicketsPanel", Taps({"FeatureButtons/TicketsButton"})},
       {"SpentTicketsPanel", Taps({"FeatureButtons/TicketsButton", "TicketsPanel/Window/UseTicketsButton"})},
-      {"FastForwardResultPanel",
-       Taps({"FeatureButtons/TicketsButton", "TicketsPanel/Window/UseTicketsButton",
-             "SpentTicketsPanel/Window/FastForwardRow/BuyButton"})},
+      {"FastForwardResultPanel", Taps({"FeatureButtons/TicketsButton", "TicketsPanel/Window/UseTicketsButton",
+                                       "SpentTicketsPanel/Window/FastForwardRow/BuyButton"})},
       {"PrestigePanel", Taps({"Hud/PrestigeButton"})},
       {"AreYouSurePanel", Taps({"Hud/PrestigeButton", "PrestigePanel/Window/GunsView/DestroyButton"})},
       {"PremiumPrestigePanel", Taps({"Hud/PrestigeButton", "PrestigePanel/Window/GunsView/PremiumButton"})},
-      {"SuccessPremiumPrestigePanel",
-       Taps({"Hud/PrestigeButton", "PrestigePanel/Window/GunsView/PremiumButton",
-             "PremiumPrestigePanel/Window/PayTicketsButton"})},
+      {"SuccessPremiumPrestigePanel", Taps({"Hud/PrestigeButton", "PrestigePanel/Window/GunsView/PremiumButton",
+                                            "PremiumPrestigePanel/Window/PayTicketsButton"})},
       {"DailyRewardPanel", Taps({"FeatureButtons/DailyRewardButton"})},
       {"AchievementsPanel", Taps({"FeatureButtons/AchievementsButton"})},
       {"CollectionPanel", Taps({"FeatureButtons/CollectionButton"})},

@@ -158,7 +158,8 @@ void BuildSuccessPanel(SceneRoots& roots, WatchToGetMinionFromShop& offer) {
   offer.MinionImage = picture->GetComponent<engine::Image>();
   offer.DescriptionText =
       ui::TextNode(window, "DescriptionText", "", ui::kCenter, {0, -110}, {540, 110}, 32)->GetComponent<engine::Text>();
-  engine::Button* ok = ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_green", "OK", ui::kBottom, {0, 80}, {260, 100}, 36));
+  engine::Button* ok =
+      ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_green", "OK", ui::kBottom, {0, 80}, {260, 100}, 36));
   ok->onClick.AddListener(&offer, &WatchToGetMinionFromShop::OnClick_CloseSuccessPanel);
   offer.SuccessPanel = panel;
 }

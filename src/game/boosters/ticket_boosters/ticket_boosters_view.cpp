@@ -99,7 +99,8 @@ GameObject* BuildResultPanel(SceneRoots& roots, Tickets::FastForwardTime& fastFo
   Icon(window, "Icon", "coin", ui::kCenter, {0, 70}, {180, 180});
   fastForward.resultAmountText = TextOf(
       ui::TextNode(window, "ResultAmountText", "", ui::kCenter, {0, -70}, {460, 80}, 56, Color::Rgb(255, 226, 90)));
-  engine::Button* ok = ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_green", "NICE", ui::kBottom, {0, 75}, {260, 96}));
+  engine::Button* ok =
+      ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_green", "NICE", ui::kBottom, {0, 75}, {260, 96}));
   OnClick(ok, &fastForward, &Tickets::FastForwardTime::OnClick_CloseResult);
   fastForward.resultPanel = panel;
   return panel;

@@ -126,7 +126,8 @@ void BuildClaimEffect(SceneRoots& roots, Tickets::ClaimTicketsEffect& effect) {
       ui::TextNode(window, "TicketsCountText", "", ui::kCenter, {0, -95}, {400, 90}, 70, Color::Rgb(255, 226, 90));
   effect.ticketsCountText = TextOf(count);
   effect.ticketsCountAnimator = Animated(count);
-  engine::Button* nice = ui::MarkAsClose(ui::ButtonNode(window, "NiceButton", "button_green", "NICE", ui::kBottom, {0, 80}, {280, 100}));
+  engine::Button* nice =
+      ui::MarkAsClose(ui::ButtonNode(window, "NiceButton", "button_green", "NICE", ui::kBottom, {0, 80}, {280, 100}));
   nice->onClick.AddListener(&effect, &Tickets::ClaimTicketsEffect::OnClick_Nice);
   effect.watchedPanelResult = panel;
 }

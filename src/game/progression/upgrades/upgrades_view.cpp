@@ -292,8 +292,8 @@ void BuildSuperUpgradeReward(SceneRoots& roots) {
   GameObject* text = ui::TextNode(window, "RewardText", "+10", ui::kCenter, {0, -80}, {400, 90}, 72, kGold);
   AddAnimator(text, "UpgradeAppear");
   ui::TextNode(window, "LevelsText", "LEVELS", ui::kCenter, {0, -145}, {400, 50}, 32);
-  engine::Button* get =
-      ui::MarkAsClose(ui::ButtonNode(window, "GetButton", "button_green", "GREAT!", ui::kBottom, {0, 75}, {280, 96}, 36));
+  engine::Button* get = ui::MarkAsClose(
+      ui::ButtonNode(window, "GetButton", "button_green", "GREAT!", ui::kBottom, {0, 75}, {280, 96}, 36));
   get->onClick.AddListener(super, &SuperUpgrade::OnClick_GetReward);
   super->reward = panel;
   super->iconImage = icon->GetComponent<engine::Image>();
@@ -317,7 +317,8 @@ void BuildPanel(SceneRoots& roots, Built& b) {
   for (const auto& upgrade : b.manager->Upgrades)
     if (upgrade->Currency != Upgrades::Currency::Gems) ++coinRows;
   const int rows = std::max(coinRows, static_cast<int>(b.manager->Upgrades.size()) - coinRows);
-  b.rowStep = std::min(kMostRowStep, (kWindowSize.y + kFirstRowTop - kRowsBottom) / static_cast<float>(std::max(rows, 1)));
+  b.rowStep =
+      std::min(kMostRowStep, (kWindowSize.y + kFirstRowTop - kRowsBottom) / static_cast<float>(std::max(rows, 1)));
   int coinSlot = 0;
   int gemSlot = 0;
   for (size_t i = 0; i < b.manager->Upgrades.size(); ++i) {
