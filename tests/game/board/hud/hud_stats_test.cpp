@@ -76,14 +76,7 @@ TEST_F(HudStatsTest, TheIncomeAndTheNextTierFollowTheBoard) {
 TEST_F(HudStatsTest, TheTopOfTheScreenHasNoOverlapOnPhoneAndTablet) {
   for (const bool tablet : {false, true}) {
     SCOPED_TRACE(tablet ? "tablet" : "phone");
-    store.SetInt("TutorialStep", 9);
-    GameOptions options = DefaultOptions();
-    options.tablet = tablet;
-    if (session)
-      Restart(options);
-    else
-      StartGame(options);
-    Frames(2);
+    StartOn(tablet);
     const char* names[] = {"TotalCoinsGO",   "TotalGemsGO",       "IncomeText",         "Discovery",
                            "SettingsButton", "DailyRewardButton", "AchievementsButton", "PickABoxButton"};
     std::vector<engine::Rect> rects;
@@ -99,8 +92,7 @@ TEST_F(HudStatsTest, TheTopOfTheScreenHasNoOverlapOnPhoneAndTablet) {
       EXPECT_LE(a.x + a.width, engine::RectTransform::CanvasWidth()) << names[i];
       for (size_t j = i + 1; j < rects.size(); ++j) {
         const engine::Rect& b = rects[j];
-        const bool meet = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-        EXPECT_FALSE(meet) << names[i] << " and " << names[j];
+        EXPECT_FALSE(Meet(a, b)) << names[i] << " and " << names[j];
       }
     }
   }
