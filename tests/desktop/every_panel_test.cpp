@@ -63,6 +63,20 @@ class EveryPanelTest : public FirstSessionFixture {
     return tapped;
   }
 
+  // A weapon's drag from its cell onto an object, over a few frames.
+  void DragTo(int fromCell, GameObject* target) {
+    ASSERT_TRUE(target && WeaponIn(fromCell));
+    const engine::Vec2 from = engine::CenterOf(WeaponIn(fromCell)->gameObject()), to = engine::CenterOf(target);
+    events().PointerDown(0, from);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+      events().PointerMove(0, engine::Vec2::Lerp(from, to, step / 4.f));
+      Frames(1);
+    }
+    events().PointerUp(0, to);
+    Frames(1);
+  }
+
   void PressEscape() {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -169,6 +183,17 @@ const std::map<std::string, Opening>& HowAPlayerOpens() {
       {"DailyRewardPanel", Taps({"FeatureButtons/DailyRewardButton"})},
       {"AchievementsPanel", Taps({"FeatureButtons/AchievementsButton"})},
       {"CollectionPanel", Taps({"FeatureButtons/CollectionButton"})},
+      {"CollectionDetailsPanel",
+       [](EveryPanelTest& t) {
+         Taps({"FeatureButtons/CollectionButton"})(t);
+         t.Seconds(1);  // the list scrolls to the highest tier
+         Taps({"Item11"})(t);
+       }},
+      {"SellConfirmPanel",
+       [](EveryPanelTest& t) {
+         t.DragTo(0, t.Find("BottomElements/SellSlot"));  // the highest tier asks first
+         t.Seconds(0.6);
+       }},
       // Its only answer is a box; the pick shows COLLECT.
       {"PickABoxPanel",
        [](EveryPanelTest& t) {
@@ -203,7 +228,6 @@ const std::map<std::string, Opening>& OpenedByTheGameOnly() {
       {"LevelUpPanel", ShowIt("LevelUpPanel")},
       {"WelcomeBackPanel", ShowIt("WelcomeBackPanel")},
       {"WelcomeBackDoubledPanel", ShowIt("WelcomeBackDoubledPanel")},
-      {"SellConfirmPanel", ShowIt("SellConfirmPanel")},
       {"ExtendBonusPanel", ShowIt("ExtendBonusPanel")},
       {"GameEventsPanel", ShowIt("GameEventsPanel")},
       {"GoldenBoxPanel", ShowIt("GoldenBoxPanel")},
@@ -214,7 +238,6 @@ const std::map<std::string, Opening>& OpenedByTheGameOnly() {
          t.Seconds(3);  // COLLECT comes after a moment
        }},
       {"CoinsBoxPanel", ShowIt("CoinsBoxPanel")},
-      {"CollectionDetailsPanel", ShowIt("CollectionDetailsPanel")},
       {"GoldenFingerStartPanel", ShowIt("GoldenFingerStartPanel")},
       {"GoldenFingerEndPanel", ShowIt("GoldenFingerEndPanel")},
       {"GDPRPanel", ShowIt("GDPRPanel")},
