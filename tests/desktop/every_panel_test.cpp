@@ -26,6 +26,7 @@ using engine::GameObject;
 class EveryPanelTest : public FirstSessionFixture {
  public:
   using FirstSessionFixture::DragWeapon;
+  using FirstSessionFixture::DragWeaponTo;
   using GameFixture::Seconds;
 
   // A player past the tutorial with a high tier, two equal weapons, plenty to spend and 60 tickets.
@@ -61,20 +62,6 @@ class EveryPanelTest : public FirstSessionFixture {
     const bool tapped = Tap(Find(path));
     Seconds(0.6);  // opening animations
     return tapped;
-  }
-
-  // A weapon's drag from its cell onto an object, over a few frames.
-  void DragTo(int fromCell, GameObject* target) {
-    ASSERT_TRUE(target && WeaponIn(fromCell));
-    const engine::Vec2 from = engine::CenterOf(WeaponIn(fromCell)->gameObject()), to = engine::CenterOf(target);
-    events().PointerDown(0, from);
-    Frames(1);
-    for (int step = 1; step <= 4; ++step) {
-      events().PointerMove(0, engine::Vec2::Lerp(from, to, step / 4.f));
-      Frames(1);
-    }
-    events().PointerUp(0, to);
-    Frames(1);
   }
 
   void PressEscape() {
@@ -191,7 +178,7 @@ const std::map<std::string, Opening>& HowAPlayerOpens() {
        }},
       {"SellConfirmPanel",
        [](EveryPanelTest& t) {
-         t.DragTo(0, t.Find("BottomElements/SellSlot"));  // the highest tier asks first
+         t.DragWeaponTo(0, t.Find("BottomElements/SellSlot"));  // the highest tier asks first
          t.Seconds(0.6);
        }},
       // Its only answer is a box; the pick shows COLLECT.
