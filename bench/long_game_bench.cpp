@@ -2,9 +2,9 @@
 
 #include "engine/date_time.h"
 #include "full_board.h"
+#include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
-#include "game/progression/offline/welcome_back.h"
 
 // The return on a full board: the time away, the double-production share and the amount of the
 // welcome-back panel, with its texts, as a resume computes them.
@@ -13,7 +13,7 @@ static void BM_WelcomeBackOnFullBoard(benchmark::State& state) {
   board.session->RunSeconds(2.1);  // every weapon has produced once
   WelcomeBack& wb = *WelcomeBack::Instance();
   const engine::DateTime now = engine::Clock::Current().Now();
-  engine::Prefs::SetString(WelcomeBack::kDoubleEffectEndKey, (now - engine::TimeSpan::FromHours(1)).ToStoredText());
+  engine::Prefs::SetString(DoubleCoinsProduction::kEndKey, (now - engine::TimeSpan::FromHours(1)).ToStoredText());
   for (auto _ : state) {
     engine::Prefs::SetString(WelcomeBack::kQuitTimeKey, (now - engine::TimeSpan::FromHours(2)).ToStoredText());
     wb.LoadWithDelay();

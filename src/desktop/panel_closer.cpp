@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/rect_transform.h"
+#include "game/ui/must_answer.h"
 
 namespace desktop {
 
@@ -29,6 +30,7 @@ bool BlocksScreen(const engine::GameObject& o) {
 // In reverse drawing order: what is drawn last (on top) is met first.
 Search SearchFromTop(const engine::GameObject& o) {
   if (!o.activeInHierarchy()) return Search::NotFound;
+  if (ui::MustBeAnswered(o.name())) return Search::Blocked;
   for (int i = o.childCount() - 1; i >= 0; --i)
     if (const Search found = SearchFromTop(*o.GetChild(i)); found != Search::NotFound) return found;
   if (engine::Button* close = MarkedButton(o)) {

@@ -11,7 +11,8 @@ namespace desktop {
 engine::Button* FindCloseButton(const engine::GameObject& root);
 
 // Looks through the scene from the top-most drawn object down and presses the first close control
-// found. A full-screen panel without one stops the search, so nothing hidden beneath it closes.
+// found. A full-screen panel without one, or a panel that must be answered, stops the search, so
+// nothing hidden beneath it closes.
 // Returns whether a control was pressed.
 bool CloseTopPanel(engine::Scene& scene);
 

@@ -83,9 +83,11 @@ class FirstSessionFixture : public GameFixture {
     return true;
   }
   // A drag from one cell's weapon to another cell over a few frames.
-  void DragWeapon(int fromCell, int toCell) {
+  void DragWeapon(int fromCell, int toCell) { DragWeaponTo(fromCell, cell(toCell).gameObject()); }
+  // The same onto any object, such as the sell slot.
+  void DragWeaponTo(int fromCell, engine::GameObject* target) {
     const engine::Vec2 from = engine::CenterOf(WeaponIn(fromCell)->gameObject());
-    const engine::Vec2 to = engine::CenterOf(cell(toCell).gameObject());
+    const engine::Vec2 to = engine::CenterOf(target);
     events().PointerDown(0, from);
     Frames(1);
     for (int step = 1; step <= 4; ++step) {

@@ -51,8 +51,7 @@ void BuildMoreGamesEntry(SceneRoots& roots) {
     card->gameObject()->SetActive(false);
     entry->cards.push_back(card->gameObject());
   }
-  ui::ButtonNode(box, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70})
-      ->onClick.AddListener(entry, &MoreGamesPanel::OnClick_Close);
+  ui::CloseButton(box, {-30, -30}, {70, 70})->onClick.AddListener(entry, &MoreGamesPanel::OnClick_Close);
   panel->SetActive(false);
   engine::GameObject* existing = window->Find("MoreGamesButton");
   engine::Button* button = existing ? existing->GetComponent<engine::Button>()

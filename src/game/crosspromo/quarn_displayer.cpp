@@ -15,6 +15,7 @@
 #include "game/crosspromo/quarn_panel_clicks.h"
 #include "game/crosspromo/quarn_tools.h"
 #include "game/crosspromo/quarn_video_player.h"
+#include "game/ui/ui_kit.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -107,7 +108,7 @@ void QuarnDisplayer::MakeTemplates() {
     ct.sizeDelta = {kCloseSize, kCloseSize};
     ct.anchoredPosition = {-kCloseMargin - kOverlayReach / 2, -kCloseMargin - kOverlayReach / 2};
     close->AddComponent<engine::Image>()->sprite = "icon_close";
-    close->AddComponent<engine::Button>()->onClick.AddListener(clicks, &QuarnPanelClicks::OnVoidClick);
+    ui::MarkAsClose(close->AddComponent<engine::Button>())->onClick.AddListener(clicks, &QuarnPanelClicks::OnVoidClick);
     (video ? panelFullscreenVideo : panelFullscreen) = panel;
   }
 }

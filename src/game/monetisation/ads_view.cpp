@@ -42,10 +42,9 @@ void BuildVideoWatchedEffect(SceneRoots& roots) {
       ui::AddImage(ui::Node(window, "Icon", ui::kCenter, {0, 90}, {200, 200}), "coin", Color::White(), false);
   effect->descriptionText =
       ui::TextNode(window, "DescriptionText", "", ui::kCenter, {0, -70}, {540, 120}, 34)->GetComponent<engine::Text>();
-  engine::Button* close =
-      ui::ButtonNode(window, "CloseButton", "button_green", "CLAIM", ui::kBottom, {0, 90}, {300, 100}, 36);
+  engine::Button* close = ui::MarkAsClose(
+      ui::ButtonNode(window, "CloseButton", "button_green", "CLAIM", ui::kBottom, {0, 90}, {300, 100}, 36));
   close->onClick.AddListener(effect, &Features::VideoWatchedEffect::OnClick_Close);
-  close->gameObject()->AddComponent<engine::CloseControl>();
 }
 
 }  // namespace

@@ -73,6 +73,23 @@ engine::Button* ButtonNode(GameObject* parent, std::string name, std::string spr
   return o->AddComponent<engine::Button>();
 }
 
+engine::Button* MarkAsClose(engine::Button* button) {
+  button->gameObject()->AddComponent<engine::CloseControl>();
+  return button;
+}
+
+engine::Button* CloseButton(GameObject* parent, Vec2 position, Vec2 size, std::string name) {
+  return MarkAsClose(ButtonNode(parent, std::move(name), "icon_close", "", kTopRight, position, size));
+}
+
+engine::Button* RoundCloseButton(GameObject* parent, Vec2 position, Vec2 size, std::string name) {
+  engine::Button* button = ButtonNode(parent, std::move(name), "button_round", "", kTopRight, position, size);
+  constexpr float kCrossShare = 0.625f;  // of the round button
+  NoHits(ImageNode(button->gameObject(), "Icon", "icon_close", kCenter, {0, 0},
+                   {size.x * kCrossShare, size.y * kCrossShare}));
+  return MarkAsClose(button);
+}
+
 GameObject* Panel(GameObject* parent, std::string name, Vec2 windowSize, std::string title) {
   GameObject* panel = Fill(parent, std::move(name));
   AddImage(panel, "panel_dark", Color{0, 0, 0, 0.6f});

@@ -32,6 +32,14 @@ GameObject* Icon(GameObject* parent, std::string name, std::string sprite, Vec2 
 // A sprite button with a centred label child named "Text".
 engine::Button* ButtonNode(GameObject* parent, std::string name, std::string sprite, std::string label, Vec2 anchor,
                            Vec2 position, Vec2 size, int fontSize = 30);
+// The button that closes its panel: a cross at `position` from the top-right corner of `parent`,
+// marked so that Escape (or a phone's back key) presses it.
+engine::Button* CloseButton(GameObject* parent, Vec2 position = {-10, -10}, Vec2 size = {76, 76},
+                            std::string name = "CloseButton");
+// The same cross on a round button.
+engine::Button* RoundCloseButton(GameObject* parent, Vec2 position, Vec2 size, std::string name = "CloseButton");
+// Marks the button that answers a panel without an own cross ("OK", "KEEP"), for Escape to press.
+engine::Button* MarkAsClose(engine::Button* button);
 // A full-screen pop-up: a dark backdrop that swallows touches and a framed window named "Window".
 GameObject* Panel(GameObject* parent, std::string name, Vec2 windowSize, std::string title = "");
 

@@ -187,7 +187,8 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   mm.SmallSircleAnim = Animated(small, kPopController);
   GameObject* weapon = ui::ImageNode(panel, "MinionImage", "weapon_1", ui::kCenter, {0, 100}, {300, 300});
   mm.MinionAnim = Animated(weapon, kPopController);
-  GameObject* title = ui::TextNode(panel, "Title", "NEW WEAPON DISCOVERED", ui::kCenter, {0, 470}, {680, 90}, 50);
+  // Under the settings button, which stays drawn at the top right.
+  GameObject* title = ui::TextNode(panel, "Title", "NEW WEAPON DISCOVERED", ui::kCenter, {0, 380}, {600, 90}, 46);
   mm.TitleAnim = Animated(title, kPopController);
   GameObject* name = ui::TextNode(panel, "Name", "", ui::kCenter, {0, -150}, {640, 70}, 46);
   mm.NameAnim = Animated(name, kPopController);
@@ -195,10 +196,8 @@ void BuildDiscoveryPanel(SceneRoots& roots, MinionsManager& mm) {
   mm.TapToContinueAnim = Animated(tap, kPopController);
   tap->SetActive(false);
 
-  engine::Button* close =
-      ui::ButtonNode(panel, "discoveredCloseButton", "icon_close", "", ui::kTopRight, {-70, -290}, {80, 80});
+  engine::Button* close = ui::CloseButton(panel, {-70, -360}, {80, 80}, "discoveredCloseButton");
   close->onClick.AddListener(&mm, &MinionsManager::OnClick_NewMinionDiscovered);
-  close->gameObject()->AddComponent<engine::CloseControl>();
   close->gameObject()->SetActive(false);
   mm.discoveredCloseButton = close->gameObject();
 

@@ -58,13 +58,12 @@ void BuildSettings(SceneRoots& roots) {
   settings->NotificationCheckGO = ui::Node(notificationsButton->gameObject(), "NotificationCheckGO");
 
   engine::Ref<engine::GameObject> panelRef = panel;
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener([panelRef] {
     if (!panelRef) return;
     panelRef->SetActive(false);
     SoundManager::Play(Sounds::ClosePanel);
   });
-  close->gameObject()->AddComponent<engine::CloseControl>();
 
   // Part of the top bar, so it stays hidden with the bar while the tutorial runs.
   engine::GameObject* topBar = roots.hud->Find("TopBar");

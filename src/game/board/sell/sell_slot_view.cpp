@@ -20,7 +20,7 @@ void BuildConfirmPanel(SceneRoots& roots, SellSlot& slot) {
   engine::Button* sell = ui::ButtonNode(window, "SellButton", "button_red", "SELL", ui::kBottom, {-135, 80}, {240, 96});
   sell->onClick.AddListener(&slot, &SellSlot::OnClick_ConfirmSell);
   engine::Button* keep =
-      ui::ButtonNode(window, "KeepButton", "button_green", "KEEP", ui::kBottom, {135, 80}, {240, 96});
+      ui::MarkAsClose(ui::ButtonNode(window, "KeepButton", "button_green", "KEEP", ui::kBottom, {135, 80}, {240, 96}));
   keep->onClick.AddListener(&slot, &SellSlot::OnClick_KeepWeapon);
   panel->SetActive(false);
   slot.ConfirmPanel = panel;

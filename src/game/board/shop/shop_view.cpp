@@ -128,10 +128,8 @@ void BuildItemList(SceneRoots& roots, Shop& shop, GameObject* window) {
 void BuildShopPanel(SceneRoots& roots, Shop& shop) {
   GameObject* panel = ui::Panel(roots.panels, "ShopHUD", kWindowSize, "WEAPON SHOP");
   GameObject* window = panel->Find("Window");
-  engine::Button* back = ui::ButtonNode(window, "BackButton", "button_round", "", ui::kTopRight, {-50, -40}, {80, 80});
-  ui::NoHits(ui::ImageNode(back->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {50, 50}));
+  engine::Button* back = ui::RoundCloseButton(window, {-50, -40}, {80, 80}, "BackButton");
   back->onClick.AddListener(&shop, &Shop::OnClick_Back);
-  back->gameObject()->AddComponent<engine::CloseControl>();
 
   BuildItemList(roots, shop, window);
 
@@ -156,7 +154,8 @@ void BuildSuccessPanel(SceneRoots& roots, WatchToGetMinionFromShop& offer) {
   offer.MinionImage = picture->GetComponent<engine::Image>();
   offer.DescriptionText =
       ui::TextNode(window, "DescriptionText", "", ui::kCenter, {0, -110}, {540, 110}, 32)->GetComponent<engine::Text>();
-  engine::Button* ok = ui::ButtonNode(window, "OkButton", "button_green", "OK", ui::kBottom, {0, 80}, {260, 100}, 36);
+  engine::Button* ok =
+      ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_green", "OK", ui::kBottom, {0, 80}, {260, 100}, 36));
   ok->onClick.AddListener(&offer, &WatchToGetMinionFromShop::OnClick_CloseSuccessPanel);
   offer.SuccessPanel = panel;
 }

@@ -14,6 +14,7 @@ using engine::GameObject;
 namespace {
 
 constexpr Color kGold = Color::Rgb(255, 214, 64);
+constexpr float kWindowRaise = 110;
 
 using ui::NoHits;
 
@@ -45,7 +46,9 @@ void BuildButton(SceneRoots& roots, DoubleCoinsProduction& x2) {
 void BuildPanel(SceneRoots& roots, DoubleCoinsProduction& x2) {
   GameObject* panel = ui::Panel(roots.panels, "DoubleProductionHUD", {600, 620}, "DOUBLE PRODUCTION");
   GameObject* window = panel->Find("Window");
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  // Above the strip that offers to extend a running booster, so its WATCH stays free.
+  window->transform().anchoredPosition = {0, kWindowRaise};
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   close->onClick.AddListener(&x2, &DoubleCoinsProduction::OnClick_CloseHUD);
   NoHits(ui::ImageNode(window, "Rays", "rays", ui::kCenter, {0, 110}, {260, 260}, Color{1, 0.9f, 0.4f, 0.7f}));
   NoHits(ui::ImageNode(window, "Icon", "icon_double", ui::kCenter, {0, 110}, {170, 170}));
@@ -61,7 +64,7 @@ void BuildPanel(SceneRoots& roots, DoubleCoinsProduction& x2) {
   NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {55, 0}, {60, 60}));
   ui::TextNode(watch->gameObject(), "Text", "WATCH", ui::kCenter, {35, 0}, {180, 80}, 36);
   watch->onClick.AddListener(&x2, &DoubleCoinsProduction::OnClick_Watch);
-  x2.VideoNotAvailableBadge = AddVideoNotAvailableBadge(panel, {0, -250});
+  x2.VideoNotAvailableBadge = AddVideoNotAvailableBadge(panel, {0, kWindowRaise - 250});
   x2.DoubleProductionHUD = panel;
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
 }

@@ -71,9 +71,7 @@ void BuildBoxPanel(SceneRoots& roots, GameEvents::GameEvents& events) {
   take->onClick.AddListener(&events, &GameEvents::GameEvents::OnClick_GetForFree);
   events.freePart = free;
 
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
-
-  close->gameObject()->AddComponent<engine::CloseControl>();
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   close->onClick.AddListener(&events, &GameEvents::GameEvents::OnClick_Close);
   events.panel = panel;
 }

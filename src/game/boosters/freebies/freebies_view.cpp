@@ -55,7 +55,7 @@ void BuildFreeCoins(SceneRoots& roots) {
       ui::ButtonNode(window, "ClaimButton", "button_green", "CLAIM", ui::kBottom, {0, 70}, {280, 96}, 38);
   claim->onClick.AddListener(free, &Free::FreeCoinsWithTimer::OnClick_GetReward);
   free->claimButton = claim->gameObject();
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener(free, &Free::FreeCoinsWithTimer::OnClick_ClosePanel);
   free->panel = panel;
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
@@ -85,8 +85,9 @@ void BuildFlyingItem(SceneRoots& roots) {
   auto* reward = holder->AddComponent<Flying::Reward>();
   reward->timer = timer;
 
-  // Over the board and the counters, under the panels.
+  // Over the board, under the counters, the bottom row and the panels, so it never hides a figure.
   GameObject* layer = ui::Node(roots.hud, "FlyingItemLayer", ui::kCenter, {0, 0}, {720, 1280});
+  layer->SetSiblingIndex(0);
   engine::Button* item =
       ui::ButtonNode(layer, "FlyingItemObject", "flying_item", "", ui::kCenter, {0, 0}, kFlyingItemSize);
   auto* move = item->gameObject()->AddComponent<Flying::Move>();

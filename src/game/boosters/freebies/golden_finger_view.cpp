@@ -65,8 +65,8 @@ GameObject* StartPanel(SceneRoots& roots, GoldenFinger& finger) {
   finger.IconStartAnimator =
       Animated(Picture(window, "Icon", "golden_finger", {0, 230}, {110, 110}), "GoldenFingerPart");
   BuildDemo(window);
-  engine::Button* tryIt =
-      ui::ButtonNode(window, "TryForFreeButton", "button_green", "TRY FOR FREE", ui::kBottom, {0, 70}, {340, 96}, 36);
+  engine::Button* tryIt = ui::MarkAsClose(
+      ui::ButtonNode(window, "TryForFreeButton", "button_green", "TRY FOR FREE", ui::kBottom, {0, 70}, {340, 96}, 36));
   tryIt->onClick.AddListener(&finger, &GoldenFinger::OnClick_TryForFree);
   return panel;
 }
@@ -79,7 +79,8 @@ GameObject* EndPanel(SceneRoots& roots, GoldenFinger& finger) {
       Animated(ui::TextNode(window, "Subtitle", "THE GOLDEN FINGER HAS ENDED", ui::kCenter, {0, -20}, {560, 50}, 32),
                "GoldenFingerPart");
   finger.IconEndAnimator = Animated(Picture(window, "Icon", "golden_finger", {0, 100}, {140, 140}), "GoldenFingerPart");
-  engine::Button* ok = ui::ButtonNode(window, "OkButton", "button_green", "OK", ui::kBottom, {0, 60}, {240, 90}, 36);
+  engine::Button* ok =
+      ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_green", "OK", ui::kBottom, {0, 60}, {240, 90}, 36));
   ok->onClick.AddListener(&finger, &GoldenFinger::OnClick_CloseEndPanel);
   return panel;
 }

@@ -70,8 +70,8 @@ void BuildPickABox(SceneRoots& roots) {
   ui::NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56}));
   watch->onClick.AddListener(reward, &PickABoxMinigame::CoinsReward::OnClick_Watch);
   reward->_watchBtnGo = watch->gameObject();
-  engine::Button* close =
-      ui::ButtonNode(window, "CloseButton", "button_green", "COLLECT", ui::kBottom, {140, 70}, {240, 96}, 34);
+  engine::Button* close = ui::MarkAsClose(
+      ui::ButtonNode(window, "CloseButton", "button_green", "COLLECT", ui::kBottom, {140, 70}, {240, 96}, 34));
   close->onClick.AddListener(reward, &PickABoxMinigame::CoinsReward::OnClick_Close);
   reward->_closeBtnGo = close->gameObject();
 

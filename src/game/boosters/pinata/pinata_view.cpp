@@ -124,7 +124,8 @@ void BuildControls(GameObject* screen, Pinata::Pinata& pinata, Pinata::VideoWatc
   invisible->onClick.AddListener(&pinata, &Pinata::Pinata::OnClick_TapToContinue);
   invisible->gameObject()->SetActive(false);
   pinata.tapToContinueInvisibleBtn = invisible->gameObject();
-  engine::Button* close = ui::ButtonNode(screen, "CloseButton", "icon_close", "", ui::kTopRight, {-60, -160}, {80, 80});
+  // Right of the cards and under the settings button.
+  engine::Button* close = ui::CloseButton(screen, {-50, -340}, {80, 80});
   close->onClick.AddListener(&pinata, &Pinata::Pinata::OnClick_TapToContinue);
   close->gameObject()->SetActive(false);
   pinata.closeButton = close->gameObject();

@@ -79,8 +79,8 @@ void BuildGiftEntry(SceneRoots& roots, GiftBox& gift) {
   Picture(successWindow, "GiftImage", {0, 40}, {200, 200}, "box_gift");
   ui::TextNode(successWindow, "Description", "Your gift is on the board. Tap it to open it!", ui::kCenter, {0, -110},
                {480, 80}, 28);
-  engine::Button* ok =
-      ui::ButtonNode(successWindow, "OkButton", "button_green", "OK", ui::kBottom, {0, 70}, {240, 90}, 34);
+  engine::Button* ok = ui::MarkAsClose(
+      ui::ButtonNode(successWindow, "OkButton", "button_green", "OK", ui::kBottom, {0, 70}, {240, 90}, 34));
   ok->onClick.AddListener(&gift, &GiftBox::OnClick_CloseSuccessPanel);
   gift.SuccessGiftPanel = success;
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(success);
@@ -108,8 +108,8 @@ void BuildMysteryPanel(SceneRoots& roots, MysteryBox& mystery) {
   mystery.UpgradedSuccesfulGO =
       ui::TextNode(window, "UpgradedSuccesful", "BEST WEAPON REACHED!", ui::kCenter, {0, -130}, {520, 50}, 32, kGold);
   mystery.UpgradedSuccesfulGO->SetActive(false);
-  engine::Button* close =
-      ui::ButtonNode(window, "CloseButton", "button_green", "COLLECT", ui::kBottom, {0, 70}, {280, 96}, 34);
+  engine::Button* close = ui::MarkAsClose(
+      ui::ButtonNode(window, "CloseButton", "button_green", "COLLECT", ui::kBottom, {0, 70}, {280, 96}, 34));
   close->onClick.AddListener(&mystery, &MysteryBox::OnClick_Close);
   mystery.CloseButtonGO = close->gameObject();
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
@@ -128,8 +128,8 @@ void BuildCoinsPanel(SceneRoots& roots, CoinsBox& coins) {
   ui::NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56}));
   watch->onClick.AddListener(&coins, &CoinsBox::OnClick_Watch);
   coins.WatchButtonGO = watch->gameObject();
-  engine::Button* close =
-      ui::ButtonNode(window, "CloseButton", "button_green", "OK", ui::kBottom, {140, 75}, {240, 96}, 36);
+  engine::Button* close = ui::MarkAsClose(
+      ui::ButtonNode(window, "CloseButton", "button_green", "OK", ui::kBottom, {140, 75}, {240, 96}, 36));
   close->onClick.AddListener(&coins, &CoinsBox::OnClick_Close);
   coins.CloseButton = close->gameObject();
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);

@@ -97,8 +97,8 @@ GameObject* BuildResultPanel(SceneRoots& roots, Tickets::FastForwardTime& fastFo
   Icon(window, "Icon", "coin", ui::kCenter, {0, 70}, {180, 180});
   fastForward.resultAmountText = TextOf(
       ui::TextNode(window, "ResultAmountText", "", ui::kCenter, {0, -70}, {460, 80}, 56, Color::Rgb(255, 226, 90)));
-  engine::Button* ok = ui::ButtonNode(window, "OkButton", "button_green", "NICE", ui::kBottom, {0, 75}, {260, 96});
-  ok->gameObject()->AddComponent<engine::CloseControl>();
+  engine::Button* ok =
+      ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_green", "NICE", ui::kBottom, {0, 75}, {260, 96}));
   OnClick(ok, &fastForward, &Tickets::FastForwardTime::OnClick_CloseResult);
   fastForward.resultPanel = panel;
   return panel;
@@ -118,8 +118,7 @@ void BuildExtendOffer(SceneRoots& roots, Tickets::ExtendBonusForVideo& offer) {
   Icon(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {40, 0}, {56, 56});
   ui::TextNode(watch->gameObject(), "Caption", "+10 MIN", ui::kCenter, {30, 0}, {200, 56}, 30);
   OnClick(watch, &offer, &Tickets::ExtendBonusForVideo::OnClick_WatchVideo);
-  engine::Button* close = ui::ButtonNode(panel, "CloseButton", "icon_close", "", ui::kTopRight, {-8, -8}, {64, 64});
-  close->gameObject()->AddComponent<engine::CloseControl>();
+  engine::Button* close = ui::CloseButton(panel, {-8, -8}, {64, 64});
   OnClick(close, &offer, &Tickets::ExtendBonusForVideo::OnClick_Close);
   panel->SetActive(false);
   offer.panel = panel;
@@ -153,8 +152,7 @@ void BuildTicketBoosters(SceneRoots& roots) {
 
   GameObject* panel = ui::Panel(roots.panels, "SpentTicketsPanel", {640, 960}, "USE TICKETS");
   GameObject* window = panel->Find("Window");
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
-  close->gameObject()->AddComponent<engine::CloseControl>();
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   engine::Ref<GameObject> self(panel);
   close->onClick.AddListener([self] {
     if (self) self->SetActive(false);

@@ -45,8 +45,7 @@ GameObject* Badge(GameObject* parent, const char* name, const char* text) {
 }
 
 GameObject* CloseButton(GameObject* window, GameObject* panel) {
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
-  close->gameObject()->AddComponent<engine::CloseControl>();
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   engine::Ref<GameObject> target(panel);
   close->onClick.AddListener([target] {
     if (target) target->SetActive(false);
@@ -122,8 +121,8 @@ void BuildClaimEffect(SceneRoots& roots, Tickets::ClaimTicketsEffect& effect) {
       ui::TextNode(window, "TicketsCountText", "", ui::kCenter, {0, -95}, {400, 90}, 70, Color::Rgb(255, 226, 90));
   effect.ticketsCountText = TextOf(count);
   effect.ticketsCountAnimator = Animated(count);
-  engine::Button* nice = ui::ButtonNode(window, "NiceButton", "button_green", "NICE", ui::kBottom, {0, 80}, {280, 100});
-  nice->gameObject()->AddComponent<engine::CloseControl>();
+  engine::Button* nice =
+      ui::MarkAsClose(ui::ButtonNode(window, "NiceButton", "button_green", "NICE", ui::kBottom, {0, 80}, {280, 100}));
   nice->onClick.AddListener(&effect, &Tickets::ClaimTicketsEffect::OnClick_Nice);
   effect.watchedPanelResult = panel;
 }

@@ -35,8 +35,7 @@ void BuildGoldenPanel(SceneRoots& roots, GameEvents::WeaponBox::Golden::GoldenBo
   golden.watchedVideosCounterText = TextOf(ui::TextNode(watch->gameObject(), "WatchedVideosCounterText", "0/2",
                                                         {1, 0.5f}, {-60, 0}, {100, 60}, 32, Color::Rgb(255, 226, 90)));
   watch->onClick.AddListener(&golden, &GoldenBoxManager::OnClick_WatchVideo);
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
-  close->gameObject()->AddComponent<engine::CloseControl>();
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   close->onClick.AddListener(&golden, &GoldenBoxManager::OnClick_ClosePanel);
   golden.videoNotAvailableBadge = AddVideoNotAvailableBadge(panel, {0, -330});
   golden.panel = panel;

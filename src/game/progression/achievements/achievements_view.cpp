@@ -152,7 +152,7 @@ void BuildPanel(SceneRoots& roots, Achievements& achievements) {
   content->transform().sizeDelta.y = grid->PreferredHeight();
 
   engine::Ref<GameObject> panelRef = panel;
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener([panelRef] {
     if (panelRef) panelRef->SetActive(false);
   });

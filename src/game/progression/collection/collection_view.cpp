@@ -38,6 +38,8 @@ engine::Image* Picture(GameObject* parent, const std::string& name, const std::s
   return image;
 }
 
+constexpr const char* kRarityHelp = "1/7 = rarity. The diamond raises it for experience: up to x1.7 coins";
+
 engine::Text* Label(GameObject* parent, const std::string& name, ui::Vec2 anchor, ui::Vec2 position, ui::Vec2 size,
                     int fontSize, Color color = Color::White()) {
   return ui::TextNode(parent, name, "", anchor, position, size, fontSize, color)->GetComponent<engine::Text>();
@@ -137,7 +139,7 @@ void BuildDetails(SceneRoots& roots, MinionsCollection::DetailsView& details) {
   engine::Button* upgrade =
       ui::ButtonNode(window, "UpgradeButton", "button_green", "RARITY UP", ui::kBottom, {0, 70}, {300, 96}, 32);
   upgrade->onClick.AddListener(&details, &MinionsCollection::DetailsView::OnClick_Upgrade);
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener(&details, &MinionsCollection::DetailsView::OnClick_Close);
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
 }
@@ -171,6 +173,8 @@ void BuildCollection(SceneRoots& roots) {
   collection->collectedText = Label(window, "CollectedText", ui::kTopRight, {-110, -125}, {180, 44}, 30, kGold);
   row->unlockedText = collection->collectedText;
   BuildCategoryButtons(window, *row);
+  // Between the category buttons and the tiles: what a tile's "1/7" and its diamond button mean.
+  Label(window, "RarityHelp", ui::kTop, {0, -241}, {640, 30}, 20, kTeal)->text = kRarityHelp;
   std::array<GameObject*, MinionsCollection::kCategoryCount> contents{};
   for (int32_t c = 0; c < MinionsCollection::kCategoryCount; ++c)
     contents[static_cast<size_t>(c)] = BuildCategory(window, c, *collection, *scroll);
@@ -178,7 +182,7 @@ void BuildCollection(SceneRoots& roots) {
     const int32_t category = MinionsCollection::CategoryOf(tier);
     return category < 0 ? nullptr : BuildTile(contents[static_cast<size_t>(category)], tier);
   };
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener(row, &MinionsCollection::MinionsCollection::OnClick_Close);
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
   BuildDetails(roots, *details);

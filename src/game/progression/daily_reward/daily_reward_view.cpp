@@ -112,7 +112,7 @@ void BuildDailyReward(SceneRoots& roots) {
   BuildTiles(window, *daily);
   BuildAvailable(window, *daily);
   BuildWaiting(window, *daily, *timer);
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener(opener, &DailyReward::OpenDailyReward::OnClick_ClosePanel);
   if (auto* uiManager = UIManager::Instance()) uiManager->allPanels.push_back(panel);
 

@@ -23,6 +23,7 @@ constexpr ui::Vec2 kGemsStart{420, 600};
 constexpr Color kGold = Color::Rgb(255, 214, 64);
 
 using ui::NoHits;
+constexpr Color kLevelFill = Color::Rgb(46, 110, 200);
 
 void RegisterClips() {
   engine::Animator::RegisterClip("LevelUpNumber", "Start", [](GameObject& o) {
@@ -40,7 +41,8 @@ void BuildBar(SceneRoots& roots, Levels::LevelsManager& levels) {
   GameObject* back = ui::ImageNode(group, "Bar", "bar_bg", ui::kCenter, {30, 0}, {260, 52}, Color{0, 0, 0, 0.6f});
   NoHits(back);
   GameObject* fill = ui::Fill(back, "Fill");
-  auto* fillImage = ui::AddImage(fill, "bar_fill", Color::White(), false);
+  // Blue, so the white "LEVEL UP!" and "LEVEL 1" read on a full bar as on an empty one.
+  auto* fillImage = ui::AddImage(fill, "bar_fill", kLevelFill, false);
   fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
   fillImage->fillAmount = 0;
   levels.progressbar = fillImage;

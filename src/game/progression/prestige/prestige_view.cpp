@@ -91,7 +91,7 @@ void BuildGunsView(GameObject* window, GoldPrestige& gold) {
 void BuildPremiumPanels(SceneRoots& roots, GoldPrestige& gold) {
   GameObject* panel = ui::Panel(roots.panels, "PremiumPrestigePanel", {600, 600}, "KEEP YOUR WEAPONS");
   GameObject* window = panel->Find("Window");
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   close->onClick.AddListener(&gold, &GoldPrestige::OnClick_ClosePremiumPrestigePanel);
   ui::TextNode(window, "Text", "Get the gun parts now and keep\nevery weapon on the board.", ui::kCenter, {0, 150},
                {540, 80}, 26);
@@ -114,7 +114,7 @@ void BuildPremiumPanels(SceneRoots& roots, GoldPrestige& gold) {
   NoHits(ui::ImageNode(successWindow, "PartsIcon", "gunparts", ui::kCenter, {0, 70}, {110, 110}));
   gold.successPremiumPrestigeGunsPartsText =
       TextOf(ui::TextNode(successWindow, "GunParts", "", ui::kCenter, {0, -55}, {500, 90}, 32, kGold));
-  ui::ButtonNode(successWindow, "OkButton", "button_green", "OK", ui::kBottom, {0, 70}, {240, 90}, 36)
+  ui::MarkAsClose(ui::ButtonNode(successWindow, "OkButton", "button_green", "OK", ui::kBottom, {0, 70}, {240, 90}, 36))
       ->onClick.AddListener(&gold, &GoldPrestige::OnClick_SuccessPremiumPrestige);
   gold.successPremiumPrestigePanel = success;
   if (auto* uiManager = UIManager::Instance()) {
@@ -175,7 +175,7 @@ engine::Ref<engine::Image> Tab(GameObject* window, PrestigeSwitcherUI& switcher,
 void BuildAreYouSure(SceneRoots& roots, GoldPrestige& gold) {
   GameObject* panel = ui::Panel(roots.panels, "AreYouSurePanel", {600, 520}, "ARE YOU SURE?");
   GameObject* window = panel->Find("Window");
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   close->onClick.AddListener(&gold, &GoldPrestige::OnClick_CloseAreYouSurePanel);
   ui::TextNode(window, "Text", "Every weapon on the board will be destroyed.", ui::kCenter, {0, 110}, {540, 50}, 24);
   NoHits(ui::ImageNode(window, "PartsIcon", "gunparts", ui::kCenter, {-90, 30}, {80, 80}));
@@ -194,7 +194,7 @@ void BuildAreYouSure(SceneRoots& roots, GoldPrestige& gold) {
 void BuildPanel(SceneRoots& roots, GoldPrestige& gold, StarsPrestige& stars, PrestigeSwitcherUI& switcher) {
   GameObject* panel = ui::Panel(roots.panels, "PrestigePanel", {640, 1000}, "PRESTIGE");
   GameObject* window = panel->Find("Window");
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   close->onClick.AddListener(&gold, &GoldPrestige::OnClick_ClosePanel);
   switcher.gunsImg = Tab(window, switcher, "GunsTab", "GUNS", -195, 0);
   switcher.starsImg = Tab(window, switcher, "TanksTab", "TANKS", 0, 1);
@@ -250,7 +250,7 @@ void BuildUpgradePrestige(SceneRoots& roots, GameObject* host) {
   prestige->sceneButton = button->gameObject();
   GameObject* panel = ui::Panel(roots.panels, "UpgradePrestigePanel", {600, 560}, "NEW START");
   GameObject* window = panel->Find("Window");
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-10, -10}, {76, 76});
+  engine::Button* close = ui::CloseButton(window, {-10, -10}, {76, 76});
   close->onClick.AddListener(prestige, &Upgrades::UpgradePrestige::OnClick_ClosePanel);
   NoHits(ui::ImageNode(window, "Rays", "rays", ui::kCenter, {0, 90}, {240, 240}, Color{1, 0.9f, 0.4f, 0.7f}));
   NoHits(ui::ImageNode(window, "Coin", "coin", ui::kCenter, {0, 90}, {140, 140}));

@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/stored_value.h"
@@ -18,7 +19,15 @@ namespace Prestige {
 
 namespace {
 
-std::string FactorText(double factor) { return "x" + Utilities::NiceCurrencyFormat(factor, 2); }
+// The factor as production rises by it: 13.2 reads "x13.2", not the rounded "x13". From a thousand
+// up, the amounts' own short form.
+std::string FactorText(double factor) {
+  if (factor >= 1000) return "x" + Utilities::NiceCurrencyFormat(factor, 2);
+  std::string digits = engine::FormatFixed(factor, 2, false);
+  while (digits.back() == '0') digits.pop_back();
+  if (digits.back() == '.') digits.pop_back();
+  return "x" + digits;
+}
 
 }  // namespace
 

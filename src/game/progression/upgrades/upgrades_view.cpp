@@ -1,5 +1,6 @@
 #include "game/progression/upgrades/upgrades_view.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -31,15 +32,20 @@ using engine::GameObject;
 
 namespace {
 
-constexpr ui::Vec2 kWindowSize{690, 1190};
-constexpr ui::Vec2 kRowSize{650, 122};
-constexpr float kRowStep = 128;
-constexpr float kFirstRowY = -245;
+// Between the banner (80 high) and the counters (from 1160 up), so neither hides a part of it.
+constexpr ui::Vec2 kWindowSize{690, 1070};
+constexpr float kWindowY = -20;
+constexpr float kRowWidth = 650;
+constexpr float kRowGap = 6;
+constexpr float kMostRowStep = 128;
+constexpr float kFirstRowTop = -170;  // under the tabs
+constexpr float kRowsBottom = 100;    // above the x1 / MAX switch
 constexpr ui::Vec2 kCoinCounter{175, 1220};
 constexpr ui::Vec2 kScreenCentre{360, 640};
 constexpr Color kGold = Color::Rgb(255, 214, 64);
 
 struct Built {
+  float rowStep;  // the longer list of the two tabs fits the window
   UpgradesManager* manager;
   ClickOnHoldHelper* helper;
   GameObject* window;
@@ -148,9 +154,10 @@ ClickOnHold* AddHold(GameObject* button, UpgradeUIItem* row, ClickOnHoldHelper* 
 UpgradeUIItem* BuildRow(Built& b, GameObject* view, size_t position, int slot) {
   Upgrades::UpgradeBase* upgrade = UpgradesManager::At(position);
   const bool gems = upgrade->Currency == Upgrades::Currency::Gems;
+  const float top = kFirstRowTop - b.rowStep * static_cast<float>(slot);
   GameObject* rowGO =
       ui::ImageNode(view, "Row_" + std::to_string(position), "panel_dark", ui::kTop,
-                    {0, kFirstRowY - kRowStep * static_cast<float>(slot)}, kRowSize, Color{1, 1, 1, 0.9f});
+                    {0, top - (b.rowStep - kRowGap) / 2}, {kRowWidth, b.rowStep - kRowGap}, Color{1, 1, 1, 0.9f});
   NoHits(rowGO);
   auto* row = rowGO->AddComponent<UpgradeUIItem>();
   row->currency = upgrade->Currency;
@@ -249,8 +256,7 @@ void BuildNotEnoughCoinsOffer(SceneRoots& roots, Built& b) {
   NoHits(ui::ImageNode(watch->gameObject(), "Icon", "icon_video", {0, 0.5f}, {50, 0}, {56, 56}));
   ui::TextNode(watch->gameObject(), "Text", "GET", ui::kCenter, {30, 0}, {150, 70}, 34);
   watch->onClick.AddListener(offer, &UpgradeForVideoIfNotEnoughCoins::OnClick_WatchVideo);
-  engine::Button* close = ui::ButtonNode(panel, "CloseButton", "button_round", "", ui::kTopRight, {-10, -10}, {64, 64});
-  NoHits(ui::ImageNode(close->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {40, 40}));
+  engine::Button* close = ui::RoundCloseButton(panel, {-10, -10}, {64, 64});
   close->onClick.AddListener(offer, &UpgradeForVideoIfNotEnoughCoins::OnCloseUpgradesPanel);
   panel->SetActive(false);
   offer->panel = panel;
@@ -276,8 +282,8 @@ void BuildSuperUpgradeReward(SceneRoots& roots) {
   GameObject* text = ui::TextNode(window, "RewardText", "+10", ui::kCenter, {0, -80}, {400, 90}, 72, kGold);
   AddAnimator(text, "UpgradeAppear");
   ui::TextNode(window, "LevelsText", "LEVELS", ui::kCenter, {0, -145}, {400, 50}, 32);
-  engine::Button* get =
-      ui::ButtonNode(window, "GetButton", "button_green", "GREAT!", ui::kBottom, {0, 75}, {280, 96}, 36);
+  engine::Button* get = ui::MarkAsClose(
+      ui::ButtonNode(window, "GetButton", "button_green", "GREAT!", ui::kBottom, {0, 75}, {280, 96}, 36));
   get->onClick.AddListener(super, &SuperUpgrade::OnClick_GetReward);
   super->reward = panel;
   super->iconImage = icon->GetComponent<engine::Image>();
@@ -288,16 +294,21 @@ void BuildSuperUpgradeReward(SceneRoots& roots) {
 void BuildPanel(SceneRoots& roots, Built& b) {
   GameObject* panel = ui::Panel(roots.panels, "UpgradesPanel", kWindowSize, "UPGRADES");
   b.window = panel->Find("Window");
+  b.window->transform().anchoredPosition = {0, kWindowY};
   b.manager->upgradesPanel = panel;
-  engine::Button* back =
-      ui::ButtonNode(b.window, "BackButton", "button_round", "", ui::kTopRight, {-50, -40}, {80, 80});
-  NoHits(ui::ImageNode(back->gameObject(), "Icon", "icon_close", ui::kCenter, {0, 0}, {50, 50}));
+  engine::Button* back = ui::RoundCloseButton(b.window, {-50, -40}, {80, 80}, "BackButton");
   back->onClick.AddListener(b.manager, &UpgradesManager::OnClick_CloseUpgradesPanel);
   b.helper = b.window->AddComponent<ClickOnHoldHelper>();
 
   b.coinsView = ui::Fill(b.window, "CoinsUpgradesView");
   b.gemsView = ui::Fill(b.window, "GemsUpgradesView");
   b.gemsView->SetActive(false);
+  int coinRows = 0;
+  for (const auto& upgrade : b.manager->Upgrades)
+    if (upgrade->Currency != Upgrades::Currency::Gems) ++coinRows;
+  const int rows = std::max(coinRows, static_cast<int>(b.manager->Upgrades.size()) - coinRows);
+  b.rowStep =
+      std::min(kMostRowStep, (kWindowSize.y + kFirstRowTop - kRowsBottom) / static_cast<float>(std::max(rows, 1)));
   int coinSlot = 0;
   int gemSlot = 0;
   for (size_t i = 0; i < b.manager->Upgrades.size(); ++i) {
@@ -429,7 +440,7 @@ void BuildSimpleLevelButtons(SceneRoots& roots, Built& b) {
 void BuildUpgrades(SceneRoots& roots) {
   RegisterClips();
   GameObject* managerGO = roots.scene.CreateObject("UpgradesManager", roots.managers);
-  Built b{managerGO->AddComponent<UpgradesManager>(), nullptr, nullptr, nullptr, nullptr};
+  Built b{kMostRowStep, managerGO->AddComponent<UpgradesManager>(), nullptr, nullptr, nullptr, nullptr};
   AddAllUpgrades(roots, managerGO);
   b.manager->plusOneTemplate = PlusOneTemplate(roots);
   WireMarkers(roots);

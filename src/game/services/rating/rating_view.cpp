@@ -59,7 +59,7 @@ void BuildRating(SceneRoots& roots) {
       ->onClick.AddListener(rate, &RateMe::OnClick_Rate);
   ui::ButtonNode(window, "NeverButton", "button_gray", "NEVER", ui::kBottom, {0, 80}, {240, 80}, 30)
       ->onClick.AddListener(rate, &RateMe::OnClick_Never);
-  engine::Button* close = ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70});
+  engine::Button* close = ui::CloseButton(window, {-30, -30}, {70, 70});
   close->onClick.AddListener(rate, &RateMe::OnClick_Close);
   rate->Panel = panel;
   rate->CloseButton = close->gameObject();

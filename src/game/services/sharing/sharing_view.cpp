@@ -41,8 +41,7 @@ void BuildSharePanel(SceneRoots& roots, Share& share) {
                               ->GetComponent<engine::Text>();
   ui::ButtonNode(window, "ShareButton", "button_green", "SHARE", ui::kBottom, {0, 110}, {320, 100}, 40)
       ->onClick.AddListener(&share, &Share::OnClick_Share);
-  ui::ButtonNode(window, "CloseButton", "icon_close", "", ui::kTopRight, {-30, -30}, {70, 70})
-      ->onClick.AddListener(&share, &Share::OnClick_Close);
+  ui::CloseButton(window, {-30, -30}, {70, 70})->onClick.AddListener(&share, &Share::OnClick_Close);
   share.sharePanel = panel;
   share.shareAnimator = panel->GetComponent<engine::Animator>();
   if (auto* ui = UIManager::Instance()) ui->allPanels.push_back(panel);
@@ -57,7 +56,8 @@ void BuildRewardPanel(SceneRoots& roots, ShareReward& reward) {
   reward.rewardText =
       ui::TextNode(window, "RewardText", "", ui::kCenter, {0, -60}, {480, 70}, 44, Color::Rgb(255, 165, 0))
           ->GetComponent<engine::Text>();
-  ui::ButtonNode(window, "GetRewardButton", "button_green", "CLAIM", ui::kBottom, {0, 80}, {300, 100}, 38)
+  ui::MarkAsClose(
+      ui::ButtonNode(window, "GetRewardButton", "button_green", "CLAIM", ui::kBottom, {0, 80}, {300, 100}, 38))
       ->onClick.AddListener(&reward, &ShareReward::OnClick_GetReward);
   reward.rewardPanel = panel;
   UIManager* ui = UIManager::Instance();

@@ -1,5 +1,9 @@
 #include "game/board/hud/hud_stats.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/scene.h"
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
@@ -10,7 +14,39 @@ namespace {
 class HudStatsTest : public FirstSessionFixture {
  protected:
   engine::Text& TextOf(const char* name) { return *scene().FindDeep(name)->GetComponent<engine::Text>(); }
+  void StartOn(bool tablet) {
+    store.SetInt("TutorialStep", 9);
+    GameOptions options = DefaultOptions();
+    options.tablet = tablet;
+    if (session)
+      Restart(options);
+    else
+      StartGame(options);
+    Frames(2);
+  }
+  // "Panel/Child" paths from an object found by name.
+  engine::Rect RectOf(const std::string& path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* o = scene().FindDeep(path.substr(0, slash));
+    if (o && slash != std::string::npos) o = o->Find(path.substr(slash + 1));
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->transform().WorldRect() : engine::Rect{};
+  }
 };
+
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Relative luminance and contrast ratio of two colours, as for readable text.
+double Luminance(const engine::Color& c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double Contrast(const engine::Color& a, const engine::Color& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 TEST_F(HudStatsTest, TheIncomeAndTheNextTierFollowTheBoard) {
   store.SetInt("TutorialStep", 9);
@@ -40,14 +76,7 @@ TEST_F(HudStatsTest, TheIncomeAndTheNextTierFollowTheBoard) {
 TEST_F(HudStatsTest, TheTopOfTheScreenHasNoOverlapOnPhoneAndTablet) {
   for (const bool tablet : {false, true}) {
     SCOPED_TRACE(tablet ? "tablet" : "phone");
-    store.SetInt("TutorialStep", 9);
-    GameOptions options = DefaultOptions();
-    options.tablet = tablet;
-    if (session)
-      Restart(options);
-    else
-      StartGame(options);
-    Frames(2);
+    StartOn(tablet);
     const char* names[] = {"TotalCoinsGO",   "TotalGemsGO",       "IncomeText",         "Discovery",
                            "SettingsButton", "DailyRewardButton", "AchievementsButton", "PickABoxButton"};
     std::vector<engine::Rect> rects;
@@ -63,10 +92,44 @@ TEST_F(HudStatsTest, TheTopOfTheScreenHasNoOverlapOnPhoneAndTablet) {
       EXPECT_LE(a.x + a.width, engine::RectTransform::CanvasWidth()) << names[i];
       for (size_t j = i + 1; j < rects.size(); ++j) {
         const engine::Rect& b = rects[j];
-        const bool meet = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-        EXPECT_FALSE(meet) << names[i] << " and " << names[j];
+        EXPECT_FALSE(Meet(a, b)) << names[i] << " and " << names[j];
       }
     }
+  }
+}
+
+// The panels, offers and floating things keep off the counters, the banner, the settings button
+// and one another's controls, on the phone and on the tablet.
+TEST_F(HudStatsTest, PanelsAndOffersLeaveTheCountersTheBannerAndEachOtherFree) {
+  for (const bool tablet : {false, true}) {
+    SCOPED_TRACE(tablet ? "tablet" : "phone");
+    StartOn(tablet);
+    Seconds(7);  // the banner is up
+    const std::pair<const char*, const char*> apart[] = {
+        {"ExtendBonusPanel", "DoubleProductionHUD/Window/WatchButton"},
+        {"UpgradesPanel/Window", "TotalCoinsGO"},
+        {"UpgradesPanel/Window", "TotalGemsGO"},
+        {"UpgradesPanel/Window/X1Button", "BannerAd"},
+        {"UpgradesPanel/Window/MaxButton", "BannerAd"},
+        {"NewMinionDiscGO/Title", "SettingsButton"},
+        {"NewMinionDiscGO/discoveredCloseButton", "SettingsButton"},
+        {"NewMinionDiscGO/discoveredCloseButton", "NewMinionDiscGO/Title"},
+        {"PinataParent/CloseButton", "SettingsButton"},
+        {"PinataParent/CloseButton", "PinataParent/Card2"},
+    };
+    for (const auto& [a, b] : apart) EXPECT_FALSE(Meet(RectOf(a), RectOf(b))) << a << " and " << b;
+
+    // The free-coins balloon flies under the counters and the bottom row, never over a figure.
+    const engine::GameObject* balloon = scene().FindDeep("FlyingItemLayer");
+    ASSERT_NE(balloon, nullptr);
+    for (const char* name : {"TopBar", "BottomElements"})
+      EXPECT_LT(balloon->GetSiblingIndex(), scene().FindDeep(name)->GetSiblingIndex()) << name;
+
+    // The level bar's words read on its fill as on its dark back.
+    engine::GameObject* bar = scene().FindDeep("LevelsOnMainScreen");
+    const engine::Color ink = bar->Find("Bar/LevelText")->GetComponent<engine::Text>()->color;
+    const engine::Color fill = bar->Find("Bar/Fill")->GetComponent<engine::Image>()->color;
+    EXPECT_GE(Contrast(ink, fill), 3.0) << "the level bar's text on its fill";
   }
 }
 

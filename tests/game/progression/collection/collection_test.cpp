@@ -69,6 +69,10 @@ TEST_F(CollectionTest, TheLastRarityShowsSevenOfSevenAndNoButton) {
   MinionsCollection::Item& tile = Open(2);
   EXPECT_EQ(tile.RarityProgressText->text, "1/7");
   EXPECT_EQ(tile.UpgradeButton->sprite, "button_green");
+  engine::GameObject* help = scene().FindDeep("RarityHelp");
+  ASSERT_TRUE(help && help->activeInHierarchy()) << "the panel says what the tiles' figures and button do";
+  EXPECT_EQ(help->GetComponent<engine::Text>()->text,
+            "1/7 = rarity. The diamond raises it for experience: up to x1.7 coins");
   GiveWExp(6);
   Upgrade(tile, 7);
   EXPECT_EQ(tile.GetRarityLevel(), 6);

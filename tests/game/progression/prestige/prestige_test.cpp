@@ -307,10 +307,12 @@ TEST_F(TankTest, ThePanelShowsEachTanksPriceFactorAndState) {
   EXPECT_FALSE(Panel()->Find("GunsView")->activeSelf());
   EXPECT_EQ(RowText(1, "State"), "BUILT");
   EXPECT_EQ(RowText(2, "Price"), Utilities::NiceCurrencyFormat(1500, 2));
-  EXPECT_EQ(RowText(2, "Factor"), "x" + Utilities::NiceCurrencyFormat(253, 2));
+  EXPECT_EQ(RowText(1, "Factor"), "x13.2") << "as production rises";
+  EXPECT_EQ(RowText(2, "Factor"), "x253");
+  EXPECT_EQ(RowText(3, "Factor"), "x6.39 K");
   EXPECT_EQ(RowText(2, "State"), "READY");
   EXPECT_EQ(RowText(3, "State"), "LOCKED");
-  EXPECT_EQ(stars().currentBoostText->text, "x" + Utilities::NiceCurrencyFormat(13.2, 2));
+  EXPECT_EQ(stars().currentBoostText->text, "x13.2");
 }
 
 TEST_F(TankTest, BuildingATankSpendsItsPriceAndMultipliesProductionInTheNextRun) {
