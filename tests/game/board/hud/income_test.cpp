@@ -9,8 +9,8 @@
 
 #include "engine/time.h"
 #include "game/board/grid/weapon_production.h"
-#include "game/board/save/save.h"
 #include "game/board/hud/hud_stats.h"
+#include "game/board/save/save.h"
 #include "game/board/state/game_math.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/event_boxes/round_booster_handler.h"
@@ -33,6 +33,8 @@ class IncomeTest : public ProgressionFixture {
   void TearDown() override {
     ProgressionFixture::TearDown();
     engine::Time::SetTimeScale(1);
+    // The production table lives as long as the process.
+    GameMath::SetValueIntoMinionsProduceList(kTier, GameMath::GetBaseCoinsAmount(kTier));
   }
 
  public:
@@ -57,21 +59,24 @@ const std::vector<Factor>& Factors() {
   static const std::vector<Factor> factors = {
       {"GunParts", false, [](IncomeTest& t) { t.StoreInt(Save::kTotalGold, 150); }, {}},
       {"Tanks", false, [](IncomeTest& t) { t.StoreInt(Save::kTotalStars, 2); }, {}},
-      {"Rarity", false, {},
+      {"Rarity",
+       false,
+       {},
        [](IncomeTest&) {
          // As the collection raises a tier.
          GameMath::SetValueIntoMinionsProduceList(
              kTier, GameMath::GetBaseCoinsAmount(kTier) * MinionsCollection::GetProduceCoinsFactor(3));
        }},
       {"DoubleProduction", false, {}, [](IncomeTest&) { DoubleCoinsProduction::Instance()->DoubleProductionStart(); }},
-      {"X3Booster", false, {},
+      {"X3Booster",
+       false,
+       {},
        [](IncomeTest& t) {
          t.tickets().AddTickets(1);
          Tickets::BoostedProduction::Instance()->OnClick_Activate();
        }},
       {"DiscoBomb", false, {}, [](IncomeTest&) { GameEvents::DiscoBomb::DiscoBombManager::Instance()->StartEffect(); }},
-      {"SpeedBoost", false, {},
-       [](IncomeTest& t) { t.speedBoost().StartSpeedBoost(); }},
+      {"SpeedBoost", false, {}, [](IncomeTest& t) { t.speedBoost().StartSpeedBoost(); }},
       {"CoinsRound", false, {}, [](IncomeTest&) { RoundBooster::RoundBoosterHandler::Instance()->StartCoins(); }},
       {"Profit", true, [](IncomeTest& t) { t.StoreInt(Upgrades::For_Coins::Profit::kKey, 4); }, {}},
       {"IncomeFactor", true, [](IncomeTest& t) { t.StoreInt(Upgrades::UpgradePrestige::kCounterKey, 2); }, {}},
