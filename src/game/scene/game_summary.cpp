@@ -16,9 +16,9 @@ GameSummary Summarize(GameSession& session) {
   if (auto* gm = GameManager::Instance()) {
     s.coins = gm->TotalCoins;
     s.gems = gm->TotalGems;
-    s.coinsPerSec = gm->CoinsSec;
   }
-  if (const auto* minions = MinionsManager::Instance()) {
+  if (auto* minions = MinionsManager::Instance()) {
+    s.coinsPerSec = minions->earnings.CoinsPerSecond(engine::Time::realtimeSinceStartup());
     s.weapons = static_cast<int>(minions->MinionEntries().size());
     s.highestTier = minions->LastUnlockedMinion;
   }

@@ -2,22 +2,16 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/ui/ui.h"
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/board/grid/weapon_production.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
-#include "game/board/state/game_math.h"
-#include "game/boosters/double_production/double_coins_production.h"
-#include "game/boosters/event_boxes/round_booster_handler.h"
-#include "game/boosters/ticket_boosters/boosted_production.h"
-#include "game/boosters/timed_boosts/disco_bomb_manager.h"
 #include "game/config/rescins_manager.h"
-#include "game/config/simple_version.h"
 #include "game/progression/levels/levels_manager.h"
-#include "game/progression/prestige/stars_prestige.h"
-#include "game/progression/prestige/upgrade_prestige.h"
 
 namespace {
 
@@ -135,18 +129,14 @@ void Minion::DisplayMinionImgWithDelay() {
 void Minion::ProduceCoins() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  const double p = GameMath::GetCoinsAmountMinionProduce(Index);
-  const Prestige::StarsPrestige* tanks = Prestige::StarsPrestige::Instance();
-  double a = (tanks ? tanks->GetXFactor() : 1) * (p + p / 100 * gm->TotalGold);
-  a *= DoubleCoinsProduction::ProductionFactor();
-  a *= GameEvents::DiscoBomb::DiscoBombManager::ProductionFactor();
-  if (const auto* income = Upgrades::UpgradePrestige::Instance(); income && Configuration::SimpleVersion::IsEnabled())
-    a *= income->GetIncomeFactor();
-  a *= Tickets::BoostedProduction::ProductionFactor() * RoundBooster::RoundBoosterHandler::ProductionFactor();
+  const double a = WeaponProduction::PerTick(Index);
   produceCoins = a;
   gm->AddCoins(a);
   if (auto* levels = Levels::LevelsManager::Instance()) levels->AddPoints(a);
-  if (MinionsManager* mm = MinionsManager::Instance()) mm->onProduction.Raise();
+  if (MinionsManager* mm = MinionsManager::Instance()) {
+    mm->earnings.Record(engine::Time::realtimeSinceStartup(), a);
+    mm->onProduction.Raise();
+  }
   if (Cell* c = GetCell()) c->DisplayCoinsProduce(a);
   Bounce();
 }

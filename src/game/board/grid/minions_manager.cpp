@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "engine/tween.h"
 #include "engine/ui/ui.h"
 #include "game/board/grid/cell.h"
@@ -38,6 +39,7 @@ void MinionsManager::OnAttached() {
 }
 
 void MinionsManager::Start() {
+  earnings.Begin(engine::Time::realtimeSinceStartup());
   InvokeRepeating("ProduceCoins", kProductionPeriod, kProductionPeriod, [this] { ProduceCoins(); });
   InvokeRepeating("PlaceKeptSavedMinions", kProductionPeriod, kProductionPeriod, [this] { PlaceKeptSavedMinions(); });
 }

@@ -13,6 +13,7 @@
 #include "engine/wiring_check.h"
 #include "game/board/grid/board_entry.h"
 #include "game/board/grid/cell.h"
+#include "game/board/grid/earnings_meter.h"
 
 class Minion;
 
@@ -48,6 +49,8 @@ class MinionsManager : public engine::Behaviour {
   // For the features that keep count of play: a merge, a tier reached for the first time, and one
   // weapon's pay.
   engine::Event onMerge, onDiscovery, onProduction;
+  // What the weapons paid over the last minute.
+  EarningsMeter earnings;
 
   bool newMinionDiscoveredActivated = false;
   bool canTapToContinue = false;

@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "game/board/grid/minions_manager.h"
-#include "game/board/state/game_manager.h"
+#include "game/board/grid/weapon_production.h"
 #include "game/board/state/utilities.h"
 
 namespace {
@@ -17,14 +17,12 @@ std::string HudStats::IncomeLine(double coinsPerSecond) {
 }
 
 void HudStats::Refresh() {
-  if (const GameManager* gm = GameManager::Instance()) {
-    const double income = gm->CoinsSec * (1 + gm->TotalGold / 100.0);
-    if (shownIncome_ != income) {
-      shownIncome_ = income;
-      incomeLine_ = IncomeLine(income);
-    }
-    SetText(IncomeText.get(), incomeLine_);
+  const double income = WeaponProduction::BoardIncomePerSecond();
+  if (shownIncome_ != income) {
+    shownIncome_ = income;
+    incomeLine_ = IncomeLine(income);
   }
+  SetText(IncomeText.get(), incomeLine_);
   const MinionsManager* mm = MinionsManager::Instance();
   if (!mm || mm->TierCount() == 0) return;
   const int32_t discovered = mm->LastUnlockedMinion + 1;

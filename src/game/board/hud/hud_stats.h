@@ -18,7 +18,7 @@ class HudStats : public engine::Behaviour {
   void Start() override { Refresh(); }
   void Update() override { Refresh(); }
 
-  // "+1.25 K/s": the steady production of the board with the gun-part bonus.
+  // "+1.25 K/s": what the board earns per second, every factor included.
   static std::string IncomeLine(double coinsPerSecond);
 
  private:
