@@ -5,6 +5,7 @@
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/ticket_boosters/magnet_merge.h"
 #include "game/boosters/timed_boosts/disco_bomb_manager.h"
+#include "game/progression/offline/welcome_back.h"
 
 // The return on a full board: the time away, the double-production share and the amount of the
 // welcome-back panel, with its texts, as a resume computes them.

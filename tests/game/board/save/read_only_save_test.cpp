@@ -123,7 +123,7 @@ TEST(ReadOnlySaveTest, AStoreOfANewerFormatIsPlayedReadOnlyAndSaysSo) {
 
   engine::LogCapture log;
   {
-    GameSession session(ConfigFor(dir.path()));
+    GameSession session(ConfigFor(dir.path(), false));  // the bot would merge what was restored
     session.Frame();
     EXPECT_EQ(engine::FormatGeneral15(GameManager::Instance()->TotalCoins), saved.coins);
     session.RunSeconds(3.5);
