@@ -9,6 +9,7 @@
 #include "game/board/state/game_speed.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
+#include "game/boosters/ticket_boosters/buy_buttons.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/boosters/tickets/tickets.h"
 
@@ -27,7 +28,11 @@ void FasterWeaponDrop::Start() {
 
 void FasterWeaponDrop::OnClick_Activate() {
   auto* tickets = GetComponent<Tickets>();
-  if (!tickets || tickets->GetTicketsCount() < ticketsCost_) return;
+  if (!tickets) return;
+  if (tickets->GetTicketsCount() < ticketsCost_) {
+    BoosterKit::SayNotEnoughTickets(*this);
+    return;
+  }
   if (!tickets->DecreaseTicketsCount(ticketsCost_)) return;
   if (isActivated)
     timer += duration;
