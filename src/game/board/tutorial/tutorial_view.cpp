@@ -129,10 +129,10 @@ GameObject* Finger(GameObject* parent, const char* name) {
   return finger;
 }
 
-// The idle hint points at a pair to merge, or at the shop.
+// The idle hint points at a pair to merge, or at the shop; below every panel.
 void BuildFingerHelper(SceneRoots& roots) {
   auto* helper = roots.scene.CreateObject("FingerHelper", roots.managers)->AddComponent<FingerHelper>();
-  GameObject* finger = ui::ImageNode(roots.overlay, "FingerHelperFinger", "finger", ui::kCenter, {60, 40}, {110, 110});
+  GameObject* finger = ui::ImageNode(roots.hud, "FingerHelperFinger", "finger", ui::kCenter, {60, 40}, {110, 110});
   finger->GetComponent<engine::Image>()->raycastTarget = false;
   finger->SetActive(false);
   helper->FingerGO = finger;

@@ -1,17 +1,16 @@
 // When a pinata may start, and that the one it shows can always be tapped.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "game/board/hud/ui_manager.h"
 #include "game/boosters/pinata/pinata.h"
 #include "game/boosters/pinata/timer.h"
 #include "game/boosters/storm/falling_gem.h"
 #include "game/boosters/storm/gems_rain.h"
 #include "game/progression/levels/levels_manager.h"
 #include "support/board_fixture.h"
+#include "support/pop_ups.h"
 
 namespace {
 
@@ -54,20 +53,6 @@ class PinataStartTest : public BoardFixture {
     EXPECT_FALSE(Shown()) << "the overlay ends with the event";
     while (pinata().IsActivated()) Frames(1);
   }
-  // The pop-ups a player can meet: the listed panels and every framed window of the two top layers.
-  std::vector<engine::GameObject*> PopUps() {
-    std::vector<engine::GameObject*> out;
-    const auto& listed = UIManager::Instance()->allPanels;
-    for (const char* layer : {"Canvas/Panels", "Canvas/Overlay"}) {
-      engine::GameObject* root = scene().Find(layer);
-      for (int i = 0; i < root->childCount(); ++i) {
-        engine::GameObject* o = root->GetChild(i);
-        const bool onList = std::any_of(listed.begin(), listed.end(), [o](const auto& p) { return p.get() == o; });
-        if (o != Screen() && !o->activeSelf() && (onList || o->Find("Window"))) out.push_back(o);
-      }
-    }
-    return out;
-  }
 };
 
 TEST_F(PinataStartTest, EveryPinataIsDrawnFullSizeWhereThePlayerTaps) {
@@ -104,7 +89,7 @@ TEST_F(PinataStartTest, APinataDueDuringADragWaitsForTheDropAndTheMergeHappens) 
 TEST_F(PinataStartTest, APinataDueUnderAnyOpenPanelWaitsUntilItCloses) {
   Begin();
   WithoutStorm();
-  const std::vector<engine::GameObject*> popUps = PopUps();
+  const std::vector<engine::GameObject*> popUps = HiddenPopUps(scene(), Screen());
   ASSERT_GT(popUps.size(), 30u);
   popUps.front()->SetActive(true);
   RunUntilDue();
