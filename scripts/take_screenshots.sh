@@ -3,7 +3,7 @@
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
 # the upgrades, the coins-for-a-video offer, the simplified version, a level-up, the question when it
 # is closed early and the opened cell it pays for, the sell slot's question, the settings, the
-# tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
+# tutorial and its closing panel, the rewards a returning player meets, the collection, the tablet layout, the tickets
 # panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
 # cannot be written, a damaged save played from its backup, a full disk, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
 # prestige and the result,
@@ -162,6 +162,8 @@ play tutorial
 tap 360 460  # the welcome's NEXT
 sleep 2.2
 shot tutorial.png
+sleep 24  # the merge comes by itself 10 s later, its discovery closes and the panel plays its merges
+shot tutorial_merge.png
 end_game
 
 play upgrades
