@@ -14,8 +14,8 @@ bool CoversScreen(const engine::GameObject& o) {
   const auto* image = o.GetComponent<engine::Image>();
   if (!o.activeSelf() || !image || !image->enabled() || !image->raycastTarget) return false;
   const engine::Rect r = o.transform().DrawRect();
-  return r.width * r.height >= kFullScreenShare * engine::RectTransform::CanvasWidth() *
-                                   engine::RectTransform::kCanvasHeight;
+  return r.width * r.height >=
+         kFullScreenShare * engine::RectTransform::CanvasWidth() * engine::RectTransform::kCanvasHeight;
 }
 
 void SetIfShown(const engine::Ref<engine::Text>& text, const std::string& value) {

@@ -123,8 +123,7 @@ TEST_F(TicketBoostersTest, BuyButtonsFollowTheCountAtEveryChange) {
   auto expectLooks = [this](int held) {
     SCOPED_TRACE(std::to_string(held) + " tickets");
     ASSERT_EQ(tickets().GetTicketsCount(), held);
-    for (const Price& p : kPrices)
-      EXPECT_EQ(Look(p.row), held >= p.tickets ? "button_green" : "button_gray") << p.row;
+    for (const Price& p : kPrices) EXPECT_EQ(Look(p.row), held >= p.tickets ? "button_green" : "button_gray") << p.row;
   };
   OpenBoostersPanel();
   expectLooks(0);
