@@ -32,11 +32,13 @@ std::string FileBytes(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-GameSession::Config ConfigFor(const fs::path& folder) {
+// The bot plays a board into the folder; a later look at that folder plays without it, so that what
+// it restored is still as it was saved.
+GameSession::Config ConfigFor(const fs::path& folder, bool autoplay = true) {
   GameSession::Config config;
   config.options.headless = true;
   config.options.ads = platform::AdMode::Instant;
-  config.options.autoplay = true;
+  config.options.autoplay = autoplay;
   config.dataDir = folder;
   config.seed = 3;
   return config;
@@ -76,7 +78,7 @@ TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysS
 
   const int result = RunWithoutWriteAccess([&] {
     engine::LogCapture log;
-    GameSession session(ConfigFor(dir.path()));
+    GameSession session(ConfigFor(dir.path(), false));
     session.Frame();
     if (engine::FormatGeneral15(GameManager::Instance()->TotalCoins) != saved.coins) return 1;
     session.RunSeconds(3.5);
