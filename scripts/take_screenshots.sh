@@ -3,8 +3,8 @@
 # docs/screenshots/: the board with a drag under way, the discovery panel, the shop, a rewarded video,
 # the upgrades, the coins-for-a-video offer, the simplified version, a level-up, the question when it
 # is closed early and the opened cell it pays for, the sell slot's question, the settings, the
-# tutorial, the rewards a returning player meets, the collection, the tablet layout, the tickets
-# panels, the magnet with its offer, the event boxes and their panels, the round booster, a save that
+# tutorial and its closing panel, the rewards a returning player meets, the collection, the tablet layout, the tickets
+# panels, a purchase the tickets do not cover, the magnet with its offer, the event boxes and their panels, the round booster, a save that
 # cannot be written, a save from a newer version, a damaged save played from its backup, a full disk, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
 # prestige and the result,
 # and against the local promotion server the "More games" cards, the promotion
@@ -68,6 +68,7 @@ read -r ticketsx ticketsy <<< "$(centre FeatureButtons/TicketsButton)"
 read -r claimx claimy <<< "$(centre TicketsPanel/Window/ClaimTicketButton)"
 read -r usex usey <<< "$(centre TicketsPanel/Window/UseTicketsButton)"
 read -r nicex nicey <<< "$(centre WatchedPanelResult/Window/NiceButton)"
+read -r ffx ffy <<< "$(centre SpentTicketsPanel/Window/FastForwardRow/BuyButton)"
 read -r c7x c7y <<< "$(centre Cell_7)"
 read -r c8x c8y <<< "$(centre Cell_8)"
 
@@ -162,6 +163,8 @@ play tutorial
 tap 360 460  # the welcome's NEXT
 sleep 2.2
 shot tutorial.png
+sleep 24  # the merge comes by itself 10 s later, its discovery closes and the panel plays its merges
+shot tutorial_merge.png
 end_game
 
 play upgrades
@@ -313,6 +316,17 @@ shot ticket_boosters.png
 xdotool key Escape
 sleep 12
 shot magnet_offer.png
+end_game
+
+# One ticket is not enough for a fast forward, and the panel says so.
+play not_enough_tickets "INSERT INTO prefs VALUES('TicketsCount','int',1)"
+tap "$ticketsx" "$ticketsy"
+sleep 0.8
+tap "$usex" "$usey"
+sleep 1
+tap "$ffx" "$ffy"
+sleep 0.5
+shot not_enough_tickets.png
 end_game
 fi
 

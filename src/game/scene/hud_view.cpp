@@ -55,6 +55,7 @@ void BuildHud(SceneRoots& roots) {
   // Once per process: a later scene finds it already there.
   if (!GameSpeed::Existing()) roots.scene.CreateObject("GameSpeed")->AddComponent<GameSpeed>();
   auto* uiManager = roots.scene.CreateObject("UIManager", roots.managers)->AddComponent<UIManager>();
+  uiManager->panelLayers = {roots.panels, roots.overlay};
 
   engine::GameObject* top = ui::Node(roots.hud, "TopBar", ui::kTop, {0, -60}, {0, 120});
   top->transform().SetAnchors({0, 1}, {1, 1});

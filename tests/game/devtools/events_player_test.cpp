@@ -32,14 +32,21 @@ TEST_F(EventsPlayerTest, BreaksThePinataCatchesStormCoinsTapsTheFlyingItemAndCla
   GameOptions options = DefaultOptions();
   options.autoplay = true;
   StartBoard(options);
-  const double gems = gm().TotalGems;
+  // What the bot earns, frame by frame: the long-game bot spends X-coins on upgrades and prestige
+  // meanwhile, so the balance alone would say little.
+  double earned = 0;
+  double last = gm().TotalGems;
   // Long enough for the first pinata even when the long-game bot's prestige restarts the interval.
-  Seconds(420);
+  for (int frame = 0; frame < 420 * 40; ++frame) {
+    Frames(1);
+    earned += std::max(0.0, gm().TotalGems - last);
+    last = gm().TotalGems;
+  }
   EXPECT_EQ(store.GetInt("UserGotFreeCoinsAtLeastOnce", 0), 1);
   EXPECT_GE(Reported("Video_FlyingItem"), 1);
   EXPECT_EQ(Reported("PinataOpen1"), 1);
   EXPECT_GE(store.GetInt("PassedStormsCount", 0), 1) << "the reward taken, doubled or not";
-  EXPECT_GT(gm().TotalGems - gems, 10) << "the pinata's X-coins and some storm coins";
+  EXPECT_GT(earned, 10) << "the pinata's X-coins and some storm coins";
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(VideoTapperTest, TapsAnOfferedVideoAndCollectsTheReward) {
   OfferVideo();
   Seconds(25);
   EXPECT_EQ(collected, 1);
-  Seconds(20);
+  // The other players' panels (upgrades, level-up) may cover the button for a few seconds meanwhile.
+  Seconds(25);
   EXPECT_EQ(collected, 2) << "again once its pause is over";
 }
 

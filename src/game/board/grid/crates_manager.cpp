@@ -106,9 +106,10 @@ engine::Routine CratesManager::FillEmptyCellsOnStartCoroutine() {
     const Cell* visited = map->Cells[i].get();
     if (!visited || !visited->IsEmpty) continue;
     Cell* free = map->GetRndFreeCellTransform();
-    MinionsManager* mm = MinionsManager::Instance();
-    if (!free || !mm) continue;
-    mm->SpawnMinionExecute(free, free->gameObject(), UpgradesManager::LevelAt(UpgradeSlot::BetterBoxes), 0.25f, false);
+    if (!free || !CratePrefab) continue;
+    // Crates, so that the returning player opens what the board made meanwhile.
+    LandCrate(*free, UpgradesManager::LevelAt(UpgradeSlot::BetterBoxes), 0);
+    SoundManager::Play(Sounds::DropBox);
     co_await engine::Wait(0.3);
   }
 }

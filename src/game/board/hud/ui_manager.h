@@ -17,9 +17,14 @@ class UIManager : public engine::SingletonBehaviour<UIManager> {
   engine::Ref<engine::GameObject> MinionsCollectionButton;
   engine::Color DoubledColor = engine::Color::Rgb(255, 214, 64);
   std::vector<engine::Ref<engine::GameObject>> allPanels;
+  // The layers whose full-screen children are panels too, listed or not.
+  std::vector<engine::Ref<engine::GameObject>> panelLayers;
 
   void DisplayTotalCoins(double totalCoins);
   void DisplayTotalGems(double totalGems);
-  // True when no pop-up panel is shown.
+  // True when no pop-up panel is shown: none of the list, and nothing that dims the whole screen.
   bool AllPanelsClosed() const;
+
+ private:
+  bool ScreenCovered() const;
 };

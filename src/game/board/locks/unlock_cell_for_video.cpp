@@ -11,6 +11,7 @@
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/map_settings.h"
 #include "game/board/save/stored_value.h"
+#include "game/board/tutorial/tutorial_manager.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "game/services/analytics_manager.h"
@@ -77,6 +78,11 @@ void UnlockCellForVideo::CheckCells() {
 }
 
 void UnlockCellForVideo::OnClick_Watch(int number) {
+  // A tap meant for the tutorial's own buttons, which lie over the covers, starts no video.
+  if (!TutorialManager::Finished()) {
+    engine::Log::Info("Locked cells: no video before the tutorial is over");
+    return;
+  }
   fieldNumber = number;
   if (auto* ads = AdsManager::Instance()) ads->ShowRewardedVideo(VideoType::UnlockCell);
 }

@@ -25,10 +25,7 @@ void FingerHelper::Update() {
     return;
   }
   fingerTimer += engine::Time::deltaTime();
-  if (fingerTimer > kIdleSeconds && FingerGO) {
-    FingerGO->SetActive(true);
-    PointAtWhatToDo();
-  }
+  if (fingerTimer > kIdleSeconds && FingerGO) FingerGO->SetActive(PointAtWhatToDo());
 }
 
 namespace {
@@ -56,18 +53,27 @@ std::optional<std::pair<Minion*, Minion*>> MergeablePair() {
 
 }  // namespace
 
-void FingerHelper::PointAtWhatToDo() {
+bool FingerHelper::PointAtWhatToDo() {
   engine::GameObject* finger = FingerGO.get();
-  if (!finger) return;
-  if (const auto pair = MergeablePair()) {
+  const auto pair = MergeablePair();
+  onPair_ = pair.has_value();
+  if (!finger) return false;
+  if (pair) {
     const float cycle = kGlideSeconds + kGlidePause;
     const float t = std::min(std::fmod(fingerTimer - kIdleSeconds, cycle) / kGlideSeconds, 1.f);
     const engine::Vec2 from = engine::CenterOf(pair->first->gameObject());
     const engine::Vec2 to = engine::CenterOf(pair->second->gameObject());
     finger->transform().SetPosition(engine::Vec2::Lerp(from, to, t) + kTipOffset);
-  } else if (engine::GameObject* shop = shopButton.get(); shop && shop->activeInHierarchy()) {
-    finger->transform().SetPosition(engine::CenterOf(shop) + kTipOffset);
+    return true;
   }
+  engine::GameObject* shop = shopButton.get();
+  if (!shop || !shop->activeInHierarchy() || OtherHintShown()) return false;
+  finger->transform().SetPosition(engine::CenterOf(shop) + kTipOffset);
+  return true;
+}
+
+bool FingerHelper::OtherHintShown() const {
+  return std::any_of(otherHints.begin(), otherHints.end(), [](const auto& h) { return h && h->activeInHierarchy(); });
 }
 
 void FingerHelper::ResetFingerTimer() {

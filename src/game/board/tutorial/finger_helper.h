@@ -1,5 +1,7 @@
 #pragma once
 // After the tutorial, a finger hint appears when the player has not touched the screen for a while.
+#include <vector>
+
 #include "engine/math.h"
 #include "engine/singleton_behaviour.h"
 #include "engine/ui/ui.h"
@@ -17,13 +19,21 @@ class FingerHelper : public engine::SingletonBehaviour<FingerHelper> {
   engine::Ref<engine::GameObject> FingerGO;
   // Where the hint points when no pair can be merged.
   engine::Ref<engine::GameObject> shopButton;
+  // The hints of other features; one of them shown takes the place of the shop hint.
+  std::vector<engine::Ref<engine::GameObject>> otherHints;
   float fingerTimer = 0;
 
   void Update() override;
 
   void ResetFingerTimer();
+  // The hint is shown on a pair to merge, the one hint that no other replaces.
+  bool PointsAtPair() const { return FingerGO && FingerGO->activeSelf() && onPair_; }
 
  private:
   bool HintAllowed() const;
-  void PointAtWhatToDo();
+  // Places the finger; false when there is nothing for it to point at.
+  bool PointAtWhatToDo();
+  bool OtherHintShown() const;
+
+  bool onPair_ = false;
 };

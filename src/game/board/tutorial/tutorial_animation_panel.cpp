@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/tween.h"
+#include "game/board/hud/ui_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 
@@ -39,6 +40,11 @@ void TutorialAnimationPanel::DisplayPanelExecute() { StartCoroutine(DisplayPanel
 engine::Routine TutorialAnimationPanel::DisplayPanelCoroutine() {
   ResetPictures();
   co_await engine::Wait(1);
+  // Never stacked with another panel, such as a reward that arrived meanwhile.
+  co_await engine::WaitUntil([] {
+    const UIManager* ui = UIManager::Instance();
+    return !ui || ui->AllPanelsClosed();
+  });
   Show(AnimationPanel);
   if (PanelAnimator) PanelAnimator->SetTrigger("Open");
   SoundManager::Play(Sounds::OpenPanel);

@@ -70,6 +70,18 @@ GameObject* Picture(GameObject* window, const char* name, const char* sprite, ui
   return o;
 }
 
+// The weapon the merges end with, on rays as a discovery is, so the panel ends on it.
+GameObject* Result(GameObject* window, const char* name, const char* sprite, ui::Vec2 position) {
+  GameObject* result = ui::Node(window, name, ui::kCenter, position, {240, 240});
+  GameObject* rays = ui::ImageNode(result, "Rays", "rays", ui::kCenter, {0, 0}, {240, 240}, Color{1, 0.9f, 0.4f, 0.8f});
+  rays->GetComponent<engine::Image>()->raycastTarget = false;
+  GameObject* weapon = ui::ImageNode(result, "Weapon", sprite, ui::kCenter, {0, 0}, {190, 190});
+  weapon->GetComponent<engine::Image>()->raycastTarget = false;
+  weapon->GetComponent<engine::Image>()->preserveAspect = true;
+  result->SetActive(false);
+  return result;
+}
+
 GameObject* Flash(GameObject* window, const char* name, ui::Vec2 position) {
   GameObject* o = ui::ImageNode(window, name, "flash", ui::kCenter, position, {220, 220});
   ui::NoHits(o);
@@ -87,15 +99,16 @@ void BuildAnimationPanel(SceneRoots& roots, TutorialManager& tutorial) {
   panel->PanelAnimator = animator;
 
   // The board's cells where the pictures land, there from the moment the panel opens.
+  // Faint, so that the weapons on them and the merged ones between them stand out.
   for (const ui::Vec2 at : {kUpperLeft, kUpperRight, kLowerLeft, kLowerRight})
-    ui::NoHits(ui::ImageNode(window, "Slot", "cell", ui::kCenter, at, {180, 180}));
+    ui::NoHits(ui::ImageNode(window, "Slot", "cell", ui::kCenter, at, {180, 180}, Color{1, 1, 1, 0.45f}));
   panel->Minion1 = Picture(window, "Minion1", "weapon_0", kUpperLeft);
   panel->Minion2 = Picture(window, "Minion2", "weapon_0", kUpperRight);
   panel->Fusion1 = Flash(window, "Fusion1", kUpperMiddle);
   panel->Minion3 = Picture(window, "Minion3", "weapon_1", kUpperMiddle);
   panel->Minion4 = Picture(window, "Minion4", "weapon_1", kLowerRight);
   panel->Fusion2 = Flash(window, "Fusion2", kLowerMiddle);
-  panel->Minion5 = Picture(window, "Minion5", "weapon_2", kLowerMiddle);
+  panel->Minion5 = Result(window, "Minion5", "weapon_2", kLowerMiddle);
 
   GameObject* text = ui::TextNode(window, "TextGO", "Merge again and again\nto discover new weapons!", ui::kBottom,
                                   {0, 200}, {580, 100}, 32);
@@ -128,10 +141,10 @@ GameObject* Finger(GameObject* parent, const char* name) {
   return finger;
 }
 
-// The idle hint points at a pair to merge, or at the shop.
+// The idle hint points at a pair to merge, or at the shop; below every panel.
 void BuildFingerHelper(SceneRoots& roots) {
   auto* helper = roots.scene.CreateObject("FingerHelper", roots.managers)->AddComponent<FingerHelper>();
-  GameObject* finger = ui::ImageNode(roots.overlay, "FingerHelperFinger", "finger", ui::kCenter, {60, 40}, {110, 110});
+  GameObject* finger = ui::ImageNode(roots.hud, "FingerHelperFinger", "finger", ui::kCenter, {60, 40}, {110, 110});
   ui::NoHits(finger);
   finger->SetActive(false);
   helper->FingerGO = finger;

@@ -9,6 +9,7 @@
 #include "game/board/grid/cell.h"
 #include "game/board/grid/map.h"
 #include "game/board/grid/map_settings.h"
+#include "game/board/grid/minion.h"
 #include "game/board/hud/ui_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
@@ -17,6 +18,8 @@
 #include "game/boosters/pinata/pinata_head_box.h"
 #include "game/boosters/pinata/timer.h"
 #include "game/boosters/pinata/video_watched_effect.h"
+#include "game/boosters/storm/falling_gem.h"
+#include "game/boosters/storm/gems_rain.h"
 #include "game/boosters/storm/storm_interval.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/ads_manager.h"
@@ -61,9 +64,10 @@ void Pinata::Start() {
 }
 
 void Pinata::Update() {
-  if (allowToStartEffect) {
-    const UIManager* ui = UIManager::Instance();
-    if (!ui || ui->AllPanelsClosed()) {
+  if ((allowToStartEffect || showWhenClear_) && ScreenClear()) {
+    if (showWhenClear_) {
+      StartEffect();
+    } else {
       allowToStartEffect = false;
       if (Configuration::SimpleVersion::IsEnabled())
         DropPinataHead();
@@ -76,12 +80,54 @@ void Pinata::Update() {
   if (timerText) timerText->text = "Piñata x2: " + Utilities::FloatToTime(timer, "00.00");
 }
 
-void Pinata::StartEffect() {
-  SoundManager::Play(Sounds::AchievementUnlocked);
+bool Pinata::ScreenClear() {
+  const UIManager* ui = UIManager::Instance();
+  if (ui && !ui->AllPanelsClosed()) return false;
+  // A drop on the dark screen would lose the drag's merge.
+  if (Minion::itemBeingDragged) return false;
+  // The storm's coins would take the taps meant for the pinata until the last one has fallen.
+  const engine::Scene& scene = engine::ActiveScene();
+  const auto* storm = scene.FindObjectOfType<GemsRain::GemsRain>();
+  return (!storm || !storm->rainActivated) && !scene.FindObjectOfType<GemsRain::FallingGem>();
+}
+
+bool Pinata::ShowPinata() {
   SetShown(pinataParent, true);
   SetShown(darkBackground, true);
+  SetShown(tapToContinueInvisibleBtn, false);
+  SetShown(closeButton, false);
+  if (engine::GameObject* body = pinataParentRectTransform.get()) {
+    engine::DOKill(body);
+    body->transform().localScale = {1, 1};
+  }
+  if (pinataImage) {
+    // The last event's break shrank it to nothing.
+    engine::GameObject* image = pinataImage->gameObject();
+    engine::DOKill(image);
+    image->transform().localScale = {1, 1};
+    image->SetActive(true);
+    pinataImage->raycastTarget = true;
+  }
+  const engine::GameObject* target = pinataImage ? pinataImage->gameObject() : nullptr;
+  if (target && engine::Engine::HasCurrent() &&
+      engine::Engine::Current().eventSystem().Raycast(engine::CenterOf(target)) == target)
+    return true;
+  if (!showWhenClear_) engine::Log::Warning("Pinata: the pinata cannot be tapped; the event waits for a clear screen");
+  HidePinata();
+  return false;
+}
+
+void Pinata::HidePinata() {
+  SetShown(darkBackground, false);
+  SetShown(pinataParent, false);
+  canTap = false;
+}
+
+void Pinata::StartEffect() {
+  showWhenClear_ = !ScreenClear() || !ShowPinata();
+  if (showWhenClear_) return;
+  SoundManager::Play(Sounds::AchievementUnlocked);
   if (imageAnimator) {
-    imageAnimator->gameObject()->SetActive(true);
     imageAnimator->SetEnabled(true);
     imageAnimator->SetTrigger("Start");
   }
@@ -91,11 +137,8 @@ void Pinata::StartEffect() {
     text->gameObject()->SetActive(true);
     text->SetTrigger("Start");
   }
-  if (pinataImage) pinataImage->raycastTarget = true;
   tapCounter = 0;
   if (pinataImage && !pinataSprites.empty()) pinataImage->sprite = pinataSprites[0];
-  SetShown(tapToContinueInvisibleBtn, false);
-  SetShown(closeButton, false);
   canTap = true;
   rewardTaken_ = false;
   // The countdown waits for this event's end, however the event was started.

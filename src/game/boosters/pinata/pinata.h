@@ -80,6 +80,11 @@ class Pinata : public engine::Behaviour {
   void OnPinataHeadLost();
 
  private:
+  // Nothing would cover the event or take its taps: no panel, no storm, no weapon held.
+  static bool ScreenClear();
+  // Shows the pinata at full size; false (nothing shown) when it is not the topmost target.
+  bool ShowPinata();
+  void HidePinata();
   engine::Routine RevealCards();
   engine::Routine GiveUpOnHeadVideo();
   void Break();
@@ -89,6 +94,8 @@ class Pinata : public engine::Behaviour {
   bool TakeReward();
 
   bool rewardTaken_ = true;
+  // An event that found the screen taken starts as soon as it is clear.
+  bool showWhenClear_ = false;
   bool headVideoPending_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
+#include "game/boosters/ticket_boosters/buy_buttons.h"
 #include "game/boosters/tickets/ticket_activated.h"
 #include "game/boosters/tickets/tickets.h"
 
@@ -24,7 +25,12 @@ void BoostedProduction::Start() {
 
 void BoostedProduction::OnClick_Activate() {
   auto* tickets = GetComponent<Tickets>();
-  if (!tickets || !tickets->DecreaseTicketsCount(kTicketsCost)) return;
+  if (!tickets) return;
+  if (tickets->GetTicketsCount() < kTicketsCost) {
+    BoosterKit::SayNotEnoughTickets(*this);
+    return;
+  }
+  if (!tickets->DecreaseTicketsCount(kTicketsCost)) return;
   // A purchase while it runs adds its time.
   Run(isActivated ? timer + duration : duration);
   SoundManager::Play(Sounds::GotGift);

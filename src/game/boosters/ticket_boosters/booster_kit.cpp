@@ -6,6 +6,7 @@
 #include "game/board/grid/cell.h"
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
+#include "game/boosters/ticket_boosters/buy_buttons.h"
 #include "game/services/analytics_manager.h"
 
 namespace Tickets::BoosterKit {
@@ -20,6 +21,10 @@ double BoardProduction() {
     for (const auto& ref : mm->Minions)
       if (const Minion* m = ref.get(); m && m->GetCell()) sum += m->GetProduceCoinsValue();
   return sum;
+}
+
+void SayNotEnoughTickets(const engine::Component& booster) {
+  if (auto* buttons = booster.GetComponent<BuyButtons>()) buttons->SayNotEnoughTickets();
 }
 
 void Report(AnalyticsEvent e) {

@@ -2,6 +2,7 @@
 // What the ticket boosters share: the price label, the board's production, the countdown step.
 #include <string>
 
+#include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/ui.h"
 #include "game/services/analytics_event.h"
@@ -16,6 +17,8 @@ void WritePrice(const engine::Ref<engine::Text>& costText, int price);
 // The sum of every weapon's last production on the board.
 double BoardProduction();
 void Report(AnalyticsEvent e);
+// A booster whose price the tickets do not cover tells the player, through the panel's buttons.
+void SayNotEnoughTickets(const engine::Component& booster);
 // Countdown step of the timed boosters: the speed effects raise the time scale, so they count half
 // of the scaled frame time then, keeping their length in real seconds.
 float CountdownStep();

@@ -5,6 +5,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/ticket_boosters/booster_kit.h"
+#include "game/boosters/ticket_boosters/buy_buttons.h"
 #include "game/boosters/tickets/tickets.h"
 #include "game/boosters/weapon_boxes/weapon_box_manager.h"
 
@@ -18,16 +19,16 @@ void TicketPurchase::SetTicketsCost(int32_t cost) {
 void TicketPurchase::Start() { BoosterKit::WritePrice(costText, ticketsCost_); }
 
 void TicketPurchase::OnSpentTicketsPanelOpen() {
-  const auto* tickets = GetComponent<Tickets>();
-  const bool affordable = tickets && tickets->GetTicketsCount() >= ticketsCost_;
-  if (!buyButton) return;
-  buyButton->sprite = affordable ? buyColorfulSpr : buyGraySpr;
-  buyButton->raycastTarget = affordable;
+  if (auto* buttons = GetComponent<BuyButtons>()) buttons->Refresh();
 }
 
 bool TicketPurchase::Pay() {
   auto* tickets = GetComponent<Tickets>();
-  if (!tickets || tickets->GetTicketsCount() < ticketsCost_) return false;
+  if (!tickets) return false;
+  if (tickets->GetTicketsCount() < ticketsCost_) {
+    BoosterKit::SayNotEnoughTickets(*this);
+    return false;
+  }
   if (!tickets->DecreaseTicketsCount(ticketsCost_)) return false;
   SoundManager::Play(Sounds::GotGift);
   return true;

@@ -14,12 +14,9 @@ class WeaponBoxManager;
 
 namespace Tickets {
 
-// A booster bought from the panel with a buy button that greys out when the tickets fall short.
+// A booster bought from the panel at a price in tickets.
 class TicketPurchase : public engine::Behaviour {
  public:
-  engine::Ref<engine::Image> buyButton;
-  std::string buyColorfulSpr = "button_green";
-  std::string buyGraySpr = "button_gray";
   engine::Ref<engine::Text> costText;
 
   int32_t TicketsCost() const { return ticketsCost_; }
@@ -30,7 +27,7 @@ class TicketPurchase : public engine::Behaviour {
 
  protected:
   explicit TicketPurchase(int32_t cost) : ticketsCost_(cost) {}
-  // Spends the price; false (nothing spent) when the tickets do not cover it.
+  // Spends the price; false (nothing spent, and the player told) when the tickets do not cover it.
   bool Pay();
 
  private:

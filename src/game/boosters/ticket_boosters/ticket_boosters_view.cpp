@@ -7,6 +7,7 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/ticket_boosters/boosted_production.h"
+#include "game/boosters/ticket_boosters/buy_buttons.h"
 #include "game/boosters/ticket_boosters/extend_bonus_for_video.h"
 #include "game/boosters/ticket_boosters/faster_weapon_drop.h"
 #include "game/boosters/ticket_boosters/instant_boosters.h"
@@ -161,6 +162,8 @@ void BuildTicketBoosters(SceneRoots& roots) {
   tickets->ticketsCountText3 =
       TextOf(ui::TextNode(window, "TicketsCountText3", "0", ui::kTop, {30, -118}, {120, 60}, 40));
 
+  auto* buttons = host->AddComponent<Tickets::BuyButtons>();
+  buttons->panel = panel;
   Row m = BoosterRow(window, 0, "MagnetRow", "icon_magnet", "MAGNET", "merges pairs for 5 min");
   OnClick(m.buy, magnet, &Tickets::MagnetMerge::OnClick_Activate);
   magnet->costText = m.cost;
@@ -172,16 +175,23 @@ void BuildTicketBoosters(SceneRoots& roots) {
   Row ff = BoosterRow(window, 2, "FastForwardRow", "icon_fastforward", "FAST FORWARD", "12 hours of coins now");
   OnClick(ff.buy, fastForward, &Tickets::FastForwardTime::OnClick_Activate);
   fastForward->costText = ff.cost;
-  fastForward->buyButton = ff.buy->GetComponent<engine::Image>();
+  buttons->Add(ff.buy->GetComponent<engine::Image>(), [fastForward] { return fastForward->TicketsCost(); });
   Row w = BoosterRow(window, 3, "WeaponBoxRow", "box_weapons", "WEAPON BOX", "+18 weapons drop now");
   OnClick(w.buy, dropBox, &Tickets::DropWeaponBox::OnClick_Activate);
   dropBox->costText = w.cost;
-  dropBox->buyButton = w.buy->GetComponent<engine::Image>();
+  buttons->Add(w.buy->GetComponent<engine::Image>(), [dropBox] { return dropBox->TicketsCost(); });
   dropBox->spentTicketsPanel = panel;
   Row x = BoosterRow(window, 4, "BoostedProductionRow", "icon_x3", "X3 COINS", "for 5 min");
   OnClick(x.buy, boosted, &Tickets::BoostedProduction::OnClick_Activate);
   x.cost->text = std::to_string(Tickets::BoostedProduction::kTicketsCost);
   active->useTicketButton = x.buy->gameObject();
+  buttons->Add(m.buy->GetComponent<engine::Image>(), [magnet] { return magnet->TicketsCost(); });
+  buttons->Add(f.buy->GetComponent<engine::Image>(), [faster] { return faster->TicketsCost(); });
+  buttons->Add(x.buy->GetComponent<engine::Image>(), [] { return Tickets::BoostedProduction::kTicketsCost; });
+  GameObject* notEnough = ui::TextNode(window, "NotEnoughTickets", Tickets::BuyButtons::kNotEnoughText, ui::kBottom,
+                                       {0, 90}, {600, 60}, 36, Color::Rgb(255, 90, 70));
+  notEnough->SetActive(false);
+  buttons->notEnoughMessage = notEnough;
 
   // The tickets panel's way into this one.
   if (GameObject* ticketsWindow = roots.panels->Find("TicketsPanel/Window")) {

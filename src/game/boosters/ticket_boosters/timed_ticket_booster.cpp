@@ -25,7 +25,11 @@ void TimedTicketBooster::Start() {
 
 void TimedTicketBooster::OnClick_Activate() {
   auto* tickets = GetComponent<Tickets>();
-  if (!tickets || tickets->GetTicketsCount() < ticketsCost_) return;
+  if (!tickets) return;
+  if (tickets->GetTicketsCount() < ticketsCost_) {
+    BoosterKit::SayNotEnoughTickets(*this);
+    return;
+  }
   if (!tickets->DecreaseTicketsCount(ticketsCost_)) return;
   AddTimeOrStart(duration, duration);
   SoundManager::Play(Sounds::GotGift);

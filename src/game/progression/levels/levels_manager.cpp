@@ -8,8 +8,10 @@
 #include "engine/tween.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/reward_effect.h"
+#include "game/board/hud/ui_manager.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
+#include "game/board/tutorial/finger_helper.h"
 #include "game/monetisation/ads_manager.h"
 #include "game/monetisation/interstitials_manager.h"
 #include "game/monetisation/video_buttons_state.h"
@@ -125,7 +127,19 @@ void LevelsManager::ReachThreshold() {
 }
 
 void LevelsManager::ShowFingerHelper() {
-  if (fingerHelper) fingerHelper->SetActive(levelsEnabled && allowLevelUp && !LevelUpPanelShown());
+  fingerDue_ = true;
+  ApplyFinger();
+}
+
+void LevelsManager::Update() {
+  if (fingerDue_) ApplyFinger();
+}
+
+void LevelsManager::ApplyFinger() {
+  const FingerHelper* idle = FingerHelper::Instance();
+  const UIManager* ui = UIManager::Instance();
+  const bool screenFree = (!idle || !idle->PointsAtPair()) && (!ui || ui->AllPanelsClosed());
+  if (fingerHelper) fingerHelper->SetActive(levelsEnabled && allowLevelUp && !LevelUpPanelShown() && screenFree);
 }
 
 void LevelsManager::MakeProgressbarFull() { SetBarFill(1); }
@@ -144,6 +158,7 @@ void LevelsManager::LevelUp() {
   if (xCoinsRewardText) xCoinsRewardText->text = "+" + std::to_string(rewardXCoins);
   if (fingerHelper) fingerHelper->SetActive(false);
   fingerHelperTimerStarted = false;
+  fingerDue_ = false;
   if (badgeAnimObj) badgeAnimObj->SetActive(false);
   if (badge) badge->SetActive(true);
   PlaySound(Sounds::NewMinionDiscovered);
@@ -225,6 +240,7 @@ void LevelsManager::IncreaseCurrentLevelBy(int32_t count) { MoveToLevel(GrantedL
 
 void LevelsManager::MoveToLevel(int32_t level) {
   allowLevelUp = false;
+  fingerDue_ = false;
   CloseLevelUpPanel();
   currentPoints = 0;
   currentLevel = level;

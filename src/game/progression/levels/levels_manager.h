@@ -62,6 +62,7 @@ class LevelsManager : public engine::Behaviour {
   void OnAttached() override;
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void InitExpPoints(double factor);
   void Init() { InitExpPoints(kDefaultFactor); }
@@ -91,11 +92,15 @@ class LevelsManager : public engine::Behaviour {
 
  private:
   void ReachThreshold();
+  // The bar's hint, while it is due and the idle hint does not point at a pair.
+  void ApplyFinger();
   void ShowLevelOnBar();
   void SetBarFill(float fill);
   void MoveToLevel(int32_t level);
   void KeepLevelInTable();
   void MirrorIntoLevelSystem() const;
+
+  bool fingerDue_ = false;
   void PayRewards(double coins, int32_t xCoins);
   void CloseLevelUpPanel();
 

@@ -4,6 +4,7 @@
 #include "engine/tween.h"
 #include "game/board/hud/reward_effect_view.h"
 #include "game/board/hud/ui_manager.h"
+#include "game/board/tutorial/finger_helper.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/ads_view.h"
 #include "game/progression/levels/level_system.h"
@@ -58,10 +59,12 @@ void BuildBar(SceneRoots& roots, Levels::LevelsManager& levels) {
   levels.badge = badge;
   levels.badgeAnimObj = glowing;
 
-  GameObject* finger = ui::ImageNode(group, "FingerHelper", "finger", ui::kBottom, {60, -50}, {100, 100});
+  // Its tip on the right of the bar, clear of the drop bar below.
+  GameObject* finger = ui::ImageNode(group, "FingerHelper", "finger", ui::kCenter, {125, -20}, {100, 100});
   NoHits(finger);
   finger->SetActive(false);
   levels.fingerHelper = finger;
+  if (auto* idle = FingerHelper::Instance()) idle->otherHints.emplace_back(finger);
   levels.levelsOnMainScreen = group;
 }
 

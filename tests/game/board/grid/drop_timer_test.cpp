@@ -78,12 +78,16 @@ TEST_F(DropTimerTest, FillingEmptyCellsStartsASecondLater) {
   for (int i = 0; i < Map::kCellCount; ++i)
     if (i != 7) Place(20 + i, i);
   CratesManager::Instance()->FillEmptyCells();
+  auto crateIn7 = [this]() -> Crate* {
+    engine::GameObject* item = cell(7).Item();
+    return item ? item->GetComponent<Crate>() : nullptr;
+  };
   Seconds(0.9);
-  EXPECT_EQ(WeaponCount(), 15);
+  EXPECT_EQ(crateIn7(), nullptr);
   Seconds(0.6);
-  EXPECT_EQ(WeaponCount(), 16);
-  ASSERT_NE(WeaponIn(7), nullptr);
-  EXPECT_EQ(WeaponIn(7)->Index, 0) << "the crate tier";
+  ASSERT_NE(crateIn7(), nullptr) << "the empty cell took a crate";
+  EXPECT_EQ(crateIn7()->MinionIndex, 0) << "the crate tier";
+  EXPECT_EQ(WeaponCount(), 15);
 }
 
 }  // namespace

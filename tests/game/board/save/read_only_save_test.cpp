@@ -32,7 +32,8 @@ std::string FileBytes(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The bot plays the game that is saved; the read-only run is left alone, so its board is the saved one.
+// The bot plays a board into the folder; a later look at that folder plays without it, so that what
+// it restored is still as it was saved.
 GameSession::Config ConfigFor(const fs::path& folder, bool autoplay = true) {
   GameSession::Config config;
   config.options.headless = true;

@@ -27,6 +27,8 @@ class TicketBoostersTest : public BoosterFixture {
     return BoostersPanel()->Find("Window/" + row + "/BuyButton");
   }
   bool Buy(const std::string& row) { return Tap(BuyButton(row)); }
+  std::string Look(const std::string& row) { return BuyButton(row)->GetComponent<engine::Image>()->sprite; }
+  engine::GameObject* NotEnoughMessage() { return BoostersPanel()->Find("Window/NotEnoughTickets"); }
   engine::AudioSource& Music() { return *Find("Music")->GetComponent<engine::AudioSource>(); }
   Tickets::BoostedProduction& boosted() { return *Tickets::BoostedProduction::Instance(); }
   Tickets::TicketActivated& activeDisplay() { return One<Tickets::TicketActivated>(); }
@@ -59,8 +61,10 @@ TEST_P(InstantBoosterPrice, ExactBalanceBuysAndLeavesZeroOneLessGreysTheButton) 
   OpenBoostersPanel();
   auto* image = BuyButton(c.row)->GetComponent<engine::Image>();
   EXPECT_EQ(image->sprite, "button_gray");
-  EXPECT_FALSE(Buy(c.row));
+  EXPECT_TRUE(Buy(c.row)) << "a grey button still takes the tap, to say why nothing happens";
+  EXPECT_TRUE(Shown(NotEnoughMessage()));
   EXPECT_EQ(tickets().GetTicketsCount(), c.price - 1);
+  EXPECT_EQ(Reported(c.event), 0);
 
   tickets().AddTickets(1);
   Tap(BoostersPanel()->Find("Window/CloseButton"));
@@ -106,6 +110,60 @@ INSTANTIATE_TEST_SUITE_P(Boards, FastForwardPay,
                          ::testing::Values(FastForwardCase{"EmptyBoardGrantsNothingAndStillCosts", {}},
                                            FastForwardCase{"ThreeWeapons", {{4, 0}, {6, 1}, {9, 2}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Price {
+  const char* row;
+  int tickets;
+};
+const Price kPrices[] = {
+    {"MagnetRow", 1}, {"FasterRow", 1}, {"FastForwardRow", 5}, {"WeaponBoxRow", 2}, {"BoostedProductionRow", 1}};
+
+TEST_F(TicketBoostersTest, BuyButtonsFollowTheCountAtEveryChange) {
+  StartWith(0, {{2, 0}});
+  auto expectLooks = [this](int held) {
+    SCOPED_TRACE(std::to_string(held) + " tickets");
+    ASSERT_EQ(tickets().GetTicketsCount(), held);
+    for (const Price& p : kPrices) EXPECT_EQ(Look(p.row), held >= p.tickets ? "button_green" : "button_gray") << p.row;
+  };
+  OpenBoostersPanel();
+  expectLooks(0);
+  Tap(BoostersPanel()->Find("Window/CloseButton"));
+  // The free claim arrives while the player is already in the boosters panel.
+  ASSERT_TRUE(Tap(tickets().ticketsButton.get()));
+  ASSERT_TRUE(Tap(Find("TicketsPanel")->Find("Window/ClaimTicketButton")));
+  ASSERT_TRUE(Tap(claimEffect().watchedPanelResult->Find("Window/NiceButton")));
+  Seconds(0.6);  // the reward panel goes; the tickets count in over the next second
+  ASSERT_TRUE(Tap(Find("TicketsPanel")->Find("Window/UseTicketsButton")));
+  expectLooks(0);
+  Seconds(2);
+  expectLooks(5);
+  ASSERT_TRUE(Buy("MagnetRow"));
+  Frames(1);
+  expectLooks(4);
+  tickets().AddTickets(1);
+  Frames(1);
+  expectLooks(5);
+}
+
+TEST_F(TicketBoostersTest, ATapWithoutEnoughTicketsSaysSoForEveryBooster) {
+  StartWith(0, {{2, 0}});
+  OpenBoostersPanel();
+  EXPECT_FALSE(Shown(NotEnoughMessage()));
+  const double coins = gm().TotalCoins;
+  for (const Price& p : kPrices) {
+    ASSERT_TRUE(Buy(p.row)) << p.row;
+    EXPECT_TRUE(Shown(NotEnoughMessage())) << p.row;
+    EXPECT_EQ(NotEnoughMessage()->GetComponent<engine::Text>()->text, "NOT ENOUGH TICKETS!");
+    Seconds(2.1);
+    EXPECT_FALSE(Shown(NotEnoughMessage())) << "the message goes after two seconds";
+  }
+  EXPECT_EQ(tickets().GetTicketsCount(), 0);
+  EXPECT_FALSE(magnet().IsActivated());
+  EXPECT_FALSE(faster().isActivated);
+  EXPECT_FALSE(boosted().isActivated);
+  EXPECT_LT(gm().TotalCoins - coins, 1000) << "no fast forward was paid";
+  EXPECT_TRUE(Shown(BoostersPanel())) << "no weapon box was started";
+}
 
 TEST_F(TicketBoostersTest, MagnetBoughtTwiceRunsSixHundredSecondsWithoutRestartingItsWait) {
   StartWith(2, {{2, 0}, {2, 5}});

@@ -81,15 +81,17 @@ TEST_P(WelcomeBackAwayTest, TheTimeAwayDecidesTheFillAndThePanel) {
   WaitForPanel();
   EXPECT_EQ(wb().PanelShown(), GetParam().panel);
   Seconds(8);
-  // The crates' fill visits the cells in order and puts each weapon on a random free one, so it may leave
-  // some cells free.
+  // The fill visits the cells in order and drops a crate on a random free one for each empty one met, so
+  // it may leave some cells free.
   EXPECT_EQ(map().GetFreeCellsCount() < 14, GetParam().fills);
-  EXPECT_EQ(static_cast<int>(Weapons().size()) - 2, 14 - map().GetFreeCellsCount());
+  EXPECT_EQ(CratesOnBoard(), 14 - map().GetFreeCellsCount()) << "the cells are filled with crates";
+  EXPECT_EQ(Weapons().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Away, WelcomeBackAwayTest,
                          ::testing::Values(AwayCase{50, false, false}, AwayCase{100, true, false},
-                                           AwayCase{180, true, false}, AwayCase{181, true, true}),
+                                           AwayCase{180, true, false}, AwayCase{181, true, true},
+                                           AwayCase{5 * 3600, true, true}),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param.seconds)) + "s"; });
 
 TEST_F(WelcomeBackTest, AnHourAwayPaysTwentyPercentOfTheBoardsHourOnceOnCollect) {
