@@ -12,6 +12,7 @@
 
 #include "engine/log.h"
 #include "support/temp_dir.h"
+#include "support/without_write_access.h"
 
 namespace engine {
 namespace {
@@ -206,18 +207,6 @@ TEST_F(SqlitePrefsStoreTest, UsesWriteAheadLoggingWhileOpenAndARollbackJournalOn
   EXPECT_EQ(JournalModeInHeader(), JournalMode::Rollback) << "readable where no -shm file can be made";
   EXPECT_FALSE(fs::exists(file_.string() + "-wal"));
   EXPECT_EQ(Open()->GetInt("TotalGold", 0), 3);
-}
-
-// The body runs in a child process that cannot write the folder: as root, the child becomes nobody.
-int RunWithoutWriteAccess(const std::function<int()>& body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-    _exit(body());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
 }
 
 TEST_F(SqlitePrefsStoreTest, AStoreInAFolderThatCannotBeWrittenIsReadAsItIs) {

@@ -22,6 +22,7 @@
 #include "game/board/state/game_manager.h"
 #include "support/game_fixture.h"
 #include "support/stored_game.h"
+#include "support/without_write_access.h"
 
 namespace {
 
@@ -44,31 +45,22 @@ GameSession::Config ConfigFor(const fs::path& folder, bool autoplay = true) {
   return config;
 }
 
-// The body runs in a child process that cannot write the folder: as root, the child becomes nobody.
-int RunWithoutWriteAccess(const std::function<int()>& body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
-    _exit(body());
+// A game past the tutorial, played by the bot until it saved, in `folder`.
+void PlayPastTheFirstSave(const fs::path& folder) {
+  {
+    auto store = engine::SqlitePrefsStore::Open(folder / engine::SqlitePrefsStore::FileName);
+    store->SetInt("TutorialStep", 9);
+    ASSERT_TRUE(store->Commit());
   }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  GameSession played(ConfigFor(folder));
+  played.RunSeconds(25);
+  played.Close();
 }
 
 TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysSo) {
   TempDir dir;
   const fs::path file = dir.path() / engine::SqlitePrefsStore::FileName;
-  {
-    auto store = engine::SqlitePrefsStore::Open(file);
-    store->SetInt("TutorialStep", 9);
-    ASSERT_TRUE(store->Commit());
-  }
-  {
-    GameSession played(ConfigFor(dir.path()));
-    played.RunSeconds(25);
-    played.Close();
-  }
+  PlayPastTheFirstSave(dir.path());
   const StoredGame saved = ReadStoredGame(file);
   ASSERT_FALSE(saved.coins.empty());
   ASSERT_FALSE(saved.board.empty());
@@ -102,16 +94,7 @@ TEST(ReadOnlySaveTest, APlayedFolderThatCannotBeWrittenStartsWithItsGameAndSaysS
 TEST(ReadOnlySaveTest, AStoreOfANewerFormatIsPlayedReadOnlyAndSaysSo) {
   TempDir dir;
   const fs::path file = dir.path() / engine::SqlitePrefsStore::FileName;
-  {
-    auto store = engine::SqlitePrefsStore::Open(file);
-    store->SetInt("TutorialStep", 9);
-    ASSERT_TRUE(store->Commit());
-  }
-  {
-    GameSession played(ConfigFor(dir.path()));
-    played.RunSeconds(25);
-    played.Close();
-  }
+  PlayPastTheFirstSave(dir.path());
   {
     auto store = engine::SqlitePrefsStore::Open(file);
     EXPECT_EQ(store->GetInt(Save::kSaveFormat, -1), Save::kCurrentFormat) << "a save writes its format";
