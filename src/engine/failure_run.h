@@ -13,8 +13,8 @@ namespace engine {
 class FailureRun {
  public:
   // The lines carry the category of the code that keeps the run, not the engine's.
-  explicit FailureRun(LogLevel level = LogLevel::Info, Log::Where where = Log::Where::current())
-      : level_(level), category_(LogCategoryOf(where.file_name())) {}
+  explicit FailureRun(LogLevel level = LogLevel::Info, Log::Where where = __builtin_FILE())
+      : level_(level), category_(LogCategoryOf(where)) {}
 
   void Failed(const std::string& line);
   void Succeeded() { End(); }

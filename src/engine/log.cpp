@@ -128,7 +128,7 @@ void Log::Warning(std::string_view message, Where where) { Write(LogLevel::Warni
 void Log::Error(std::string_view message, Where where) { Write(LogLevel::Error, message, where); }
 
 void Log::Write(LogLevel level, std::string_view message, Where where) {
-  Write(level, LogCategory{LogCategoryOf(where.file_name())}, message);
+  Write(level, LogCategory{LogCategoryOf(where)}, message);
 }
 
 void Log::Debug(LogCategory category, std::string_view message) { Write(LogLevel::Debug, category, message); }

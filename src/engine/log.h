@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +27,9 @@ struct LogCategory {
 
 class Log {
  public:
-  using Where = std::source_location;
+  // The file a line is written from. __builtin_FILE() as a default argument names the caller's file
+  // in both compilers the tree builds with; std::source_location needs a builtin clang 14 lacks.
+  using Where = const char*;
 
   static constexpr std::string_view FileName = "idle-armory.log";  // in the data folder
   // A longer message is cut to fit, ending in "…".
@@ -36,11 +37,11 @@ class Log {
   // What every category shows until told otherwise.
   static constexpr LogLevel kDefaultLevel = LogLevel::Info;
 
-  static void Debug(std::string_view message, Where where = Where::current());
-  static void Info(std::string_view message, Where where = Where::current());
-  static void Warning(std::string_view message, Where where = Where::current());
-  static void Error(std::string_view message, Where where = Where::current());
-  static void Write(LogLevel level, std::string_view message, Where where = Where::current());
+  static void Debug(std::string_view message, Where where = __builtin_FILE());
+  static void Info(std::string_view message, Where where = __builtin_FILE());
+  static void Warning(std::string_view message, Where where = __builtin_FILE());
+  static void Error(std::string_view message, Where where = __builtin_FILE());
+  static void Write(LogLevel level, std::string_view message, Where where = __builtin_FILE());
 
   static void Debug(LogCategory category, std::string_view message);
   static void Info(LogCategory category, std::string_view message);
