@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the game as its prefs.sqlite3: the store is opened, the save loaded into
-// the real scene, played for a few seconds and saved. Afterwards the store must open again.
+// the real scene, played for a few seconds and saved. Afterwards the store must open again. A file the
+// store cannot read at all is never written over: it must still hold the input's bytes.
 // Seeds: fuzz/corpus/prefs_load/.
 #include <unistd.h>
 
@@ -7,8 +8,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/store/prefs.h"
@@ -33,6 +36,12 @@ std::filesystem::path FreshStoreFile(const uint8_t* data, size_t size) {
   return file;
 }
 
+bool HoldsExactly(const std::filesystem::path& file, const uint8_t* data, size_t size) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes == std::string_view(reinterpret_cast<const char*>(data), size);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -44,8 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path file = FreshStoreFile(data, size);
   {
     std::unique_ptr<engine::SqlitePrefsStore> store = engine::SqlitePrefsStore::Open(file);
-    // A writable folder always gives a store: the input's own, or a fresh one beside it moved aside.
-    if (!store) __builtin_trap();
+    // A writable folder gives a store (the input's own, a repaired one, or a fresh one beside the input
+    // moved aside), or leaves a file it cannot read as it was.
+    if (!store) {
+      if (!HoldsExactly(file, data, size)) __builtin_trap();
+      return 0;
+    }
     GameSession::Config config;
     config.options.headless = true;
     config.options.ads = platform::AdMode::Instant;
