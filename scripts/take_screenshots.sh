@@ -282,12 +282,14 @@ shot golden_finger.png
 end_game
 
 # The timed events of a player with the storms upgrade at its last level: storms every minute. The
-# flying item sets off after 43 s; the storm and the pinata come together at one minute.
-RUN_SECONDS=75 play events "INSERT INTO prefs VALUES('UpgradeMoreStormsLevel','int',20)"
+# flying item sets off after 43 s; the storm and the pinata fall due together at one minute, and the
+# pinata waits until the storm's coins are gone.
+RUN_SECONDS=90 play events "INSERT INTO prefs VALUES('UpgradeMoreStormsLevel','int',20)"
 sleep 43
 shot flying_item.png
 sleep 15
 shot storm.png
+sleep 14
 for _ in $(seq 7); do tap "$pinx" "$piny"; sleep 0.3; done
 sleep 2.8
 shot pinata.png
@@ -469,6 +471,6 @@ fi
 prepare='' launcher=''
 play newer_save "INSERT OR REPLACE INTO prefs VALUES('SaveFormat','int',2)"
 shot newer_save.png
-done_with_game
+end_game
 
 echo "Screenshots written to $OUT"
