@@ -19,16 +19,10 @@ std::optional<double> ParseNumber(const Reading& r) {
   return ReadDecimal(r.text);
 }
 
-namespace {
-
-bool SimpleVersionStored() { return SimpleVersion::Stored(); }
-
-}  // namespace
-
 // A document's true chooses the simplified game for good, unless the first step already found it
 // chosen; a test's true chooses it whatever is stored.
 void SetSimpleVersion(H& h, const Reading& r) {
-  if (!r.fromTest && SimpleVersionStored()) return;
+  if (!r.fromTest && SimpleVersion::Stored()) return;
   if (!ReadBoolean(r.text)) return;
   engine::Prefs::SetInt(SimpleVersion::kStoredKey, 1);
   h.SwitchToSimpleScene(false);

@@ -1,6 +1,5 @@
 #include "game/boosters/ticket_boosters/timed_ticket_booster.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/store/prefs.h"

@@ -20,6 +20,7 @@
 #include "game/scene/game_session.h"
 #include "support/failing_vfs.h"
 #include "support/full_disk.h"
+#include "support/save_session.h"
 #include "support/stored_game.h"
 #include "support/temp_dir.h"
 
@@ -29,12 +30,7 @@ namespace fs = std::filesystem;
 
 // The bot plays the first game; later sessions only let the weapons produce, so the board stays as saved.
 GameSession::Config ConfigFor(const fs::path& folder, bool autoplay = false) {
-  GameSession::Config config;
-  config.options.headless = true;
-  config.options.ads = platform::AdMode::Instant;
-  config.options.autoplay = autoplay;
-  config.dataDir = folder;
-  config.seed = 3;
+  GameSession::Config config = SaveSessionIn(folder, autoplay);
   config.start = engine::DateTime::FromCivil(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc);
   return config;
 }

@@ -21,6 +21,7 @@
 #include "game/board/save/save_notice.h"
 #include "game/board/state/game_manager.h"
 #include "support/game_fixture.h"
+#include "support/save_session.h"
 #include "support/stored_game.h"
 #include "support/without_write_access.h"
 
@@ -35,15 +36,7 @@ std::string FileBytes(const fs::path& file) {
 
 // The bot plays a board into the folder; a later look at that folder plays without it, so that what
 // it restored is still as it was saved.
-GameSession::Config ConfigFor(const fs::path& folder, bool autoplay = true) {
-  GameSession::Config config;
-  config.options.headless = true;
-  config.options.ads = platform::AdMode::Instant;
-  config.options.autoplay = autoplay;
-  config.dataDir = folder;
-  config.seed = 3;
-  return config;
-}
+GameSession::Config ConfigFor(const fs::path& folder, bool autoplay = true) { return SaveSessionIn(folder, autoplay); }
 
 // A game past the tutorial, played by the bot until it saved, in `folder`.
 void PlayPastTheFirstSave(const fs::path& folder) {
