@@ -14,6 +14,7 @@
 #include "desktop/art/booster_painter.h"
 #include "desktop/art/button_painter.h"
 #include "desktop/art/canvas.h"
+#include "desktop/art/chart_painter.h"
 #include "desktop/art/collection_painter.h"
 #include "desktop/art/crate_painter.h"
 #include "desktop/art/currency_painter.h"
@@ -100,6 +101,8 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
     p["bar_fill"] = panel(PanelLook::BarFill);
     p["white"] = panel(PanelLook::White);
     p["circle"] = panel(PanelLook::Circle);
+    p["chart_ground"] = PaintChartGround;
+    p["chart_bar"] = PaintChartBar;
     auto booster = [](BoosterIcon i) {
       return [i](cairo_t* cr, double w, double h) { PaintBoosterIcon(cr, i, w, h); };
     };

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/tween.h"
+#include "game/board/state/statistics.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/config/simple_version.h"
 #include "game/monetisation/interstitials_manager.h"
@@ -45,6 +46,7 @@ void AdsManager::GiveReward() {
   // Read once: a receiver may ask for the next video while it is being paid.
   const VideoType vt = currVideoType;
   const Receiver receiver = ReceiverFor(vt);
+  if (auto* statistics = Statistics::Instance()) statistics->OnVideoWatched();
   if (receiver.present())
     receiver.onWatched();
   else

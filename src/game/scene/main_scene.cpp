@@ -30,6 +30,7 @@
 #include "game/progression/levels/levels_view.h"
 #include "game/progression/offline/welcome_back_view.h"
 #include "game/progression/prestige/prestige_view.h"
+#include "game/progression/statistics/statistics_view.h"
 #include "game/progression/upgrades/upgrades_view.h"
 #include "game/scene/hud_view.h"
 #include "game/services/analytics_view.h"
@@ -93,6 +94,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildRating(roots);
   BuildSharing(roots);
   BuildServiceEntries(roots);
+  BuildStatistics(roots);
   BuildAutoplay(roots);
   BuildCrossPromo(roots);
   // Last: the configuration reaches components of every feature.

@@ -12,6 +12,7 @@
 #include "game/board/sell/sell_slot.h"
 #include "game/board/shop/minion_item.h"
 #include "game/board/shop/watch_to_get_minion_from_shop.h"
+#include "game/board/state/statistics.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
@@ -64,7 +65,7 @@ constexpr StoredKey Family(std::string_view prefix, std::string_view suffix, K k
 
 namespace Up = Upgrades;
 
-// Format 1 (Save::kCurrentFormat). A new key, or a key whose kind or meaning changes, comes with the
+// Format 2 (Save::kCurrentFormat). A new key, or a key whose kind or meaning changes, comes with the
 // next format and its upgrade step.
 constexpr auto kKeys = std::to_array<StoredKey>({
     // The board and the totals.
@@ -91,6 +92,23 @@ constexpr auto kKeys = std::to_array<StoredKey>({
         "tier of a paid free weapon still waiting for a cell"),
     Family(MinionItem::kBoughtKeyPrefix, "", K::Int, "MinionItem", "0", "purchases of the shop item of tier <n>"),
     Key(SellSlot::kSoldCountKey, K::Int, "SellSlot", "0", "weapons sold"),
+    // The lifetime statistics, from format 2.
+    Key(Statistics::kTimePlayedKey, K::Int, "Statistics", "0", "seconds played, whole"),
+    Key(Statistics::kSessionsKey, K::Int, "Statistics", "0", "starts of the game"),
+    Key(Statistics::kMergesKey, K::Int, "Statistics", "0", "merges"),
+    Key(Statistics::kWeaponsBoughtKey, K::Int, "Statistics", "0", "weapons bought in the shop"),
+    Key(Statistics::kCoinsEarnedKey, K::Text, "Statistics", "0", "coins earned, in the fixed number format"),
+    Key(Statistics::kCoinsThisRunKey, K::Text, "Statistics", "0",
+        "coins earned since the last prestige that started the board again"),
+    Key(Statistics::kPrestigesKey, K::Int, "Statistics", "0", "prestiges that started the board again"),
+    Key(Statistics::kVideosWatchedKey, K::Int, "Statistics", "0", "rewarded videos that paid"),
+    Key(Statistics::kXCoinsEarnedKey, K::Int, "Statistics", "0", "X-coins earned"),
+    Key(Statistics::kXCoinsSpentKey, K::Int, "Statistics", "0", "X-coins spent"),
+    Key(Statistics::kTicketsEarnedKey, K::Int, "Statistics", "0", "tickets earned"),
+    Key(Statistics::kTicketsSpentKey, K::Int, "Statistics", "0", "tickets spent"),
+    Key(Statistics::kPinatasBrokenKey, K::Int, "Statistics", "0", "pinatas broken"),
+    Key(Statistics::kIncomeKey, K::Text, "Statistics", "no history",
+        "coins earned in each 10 minutes of play, at most 144, oldest first, the last under way"),
     Family(UnlockCellForVideo::kVideosKeyPrefix, UnlockCellForVideo::kVideosKeySuffix, K::Int, "UnlockCellForVideo",
            "0", "videos watched for locked cell <n>"),
     // Progression.

@@ -25,6 +25,7 @@
 #include "game/board/shop/shop.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/minion_catalogue.h"
+#include "game/board/state/statistics.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/levels/levels_manager.h"
 
@@ -173,6 +174,8 @@ void Save::LoadWithUpgrades() {
         save.CheckIfLoadFromFileAvailable();
         return true;
       },
+      // The lifetime statistics: a store from before them starts them at nothing.
+      [](Save&) { return false; },
   };
   bool loaded = false;
   for (int32_t from = format; from < kCurrentFormat; ++from)
@@ -226,7 +229,8 @@ void Save::LoadFromKeeper() {
     return;
   }
   gm->TotalCoins = noCoins ? 0 : ReadStoredNumberText(kTotalCoins, gm->TotalCoins);
-  gm->AddGems(ReadStoredCount(kTotalGems));
+  // Restored, not earned: straight into the total, as the coins.
+  gm->TotalGems = ReadStoredCount(kTotalGems);
   RestoreGold(*gm);
   gm->TotalStars = ReadStoredCount(kTotalStars);
   SetLastUnlockedMinion(ReadStoredIntInRange(kLastUnlockedMinion, 0, kHighestTier, LastUnlockedMinion()));
@@ -379,6 +383,7 @@ void Save::SaveToKeeper() {
   const Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
   engine::Prefs::SetString(kCurrLevelPoints, engine::FormatGeneral15(levels ? levels->GetCurrentPoints() : 0));
   engine::Prefs::SetInt(kCurrLevel, levels ? levels->GetCurrentLevel() : 0);
+  if (const Statistics* statistics = Statistics::Instance()) statistics->Store();
 }
 
 void Save::WriteBoard() const {

@@ -119,6 +119,13 @@ double ReadStoredNumberText(std::string_view key, double fallback) {
   return fallback;
 }
 
+double ReadStoredAmount(std::string_view key) {
+  const double value = ReadStoredNumberText(key, 0);
+  if (std::isfinite(value) && value >= 0) return value;
+  LogStoredValueReplaced(key, std::isfinite(value) ? "is negative" : "is not a finite amount", "0");
+  return 0;
+}
+
 int32_t SaturatingAdd(int32_t count, int32_t by) {
   const int64_t sum = static_cast<int64_t>(count) + by;
   if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();

@@ -31,6 +31,8 @@ bool ReadStoredFlag(std::string_view key);
 float ReadStoredSeconds(std::string_view key, float longest);
 // A number kept as text in the fixed number format; `fallback` when absent or unreadable.
 double ReadStoredNumberText(std::string_view key, double fallback);
+// An amount kept as text in the fixed number format: absent, unreadable, not finite or negative reads as 0.
+double ReadStoredAmount(std::string_view key);
 
 // A count grown by `by`, held at its type's top instead of wrapping.
 int32_t SaturatingAdd(int32_t count, int32_t by);

@@ -12,6 +12,7 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/minion_catalogue.h"
+#include "game/board/state/statistics.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/progression/achievements/achievements.h"
@@ -77,6 +78,7 @@ void MinionItem::OnClick_Buy() {
   SoundManager::Play(Sounds::OnMinionBuy);
   HowManyBought = SaturatingAdd(HowManyBought, 1);
   StoreBoughtCount();
+  if (auto* statistics = Statistics::Instance()) statistics->OnWeaponBought();
   if (auto* achievements = Achievements::Instance()) achievements->Increase(AchievementsEnum::TinySpender);
   UpdatePriceFromShop();
   if (Animator) Animator->SetTrigger("Start");

@@ -14,7 +14,8 @@ class GameManager : public engine::SingletonBehaviour<GameManager> {
 
   void Start() override;
 
-  // A negative amount spends; callers check affordability first.
+  // A negative amount spends; callers check affordability first. What is added counts as earned in
+  // the statistics, what is taken away as spent.
   void AddCoins(double coins);
   void AddGems(double gems);
   // The argument is a per-tick amount (a tick is 2 s), so the rate grows by half of it.

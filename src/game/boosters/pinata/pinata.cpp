@@ -14,6 +14,7 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_speed.h"
+#include "game/board/state/statistics.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/pinata/pinata_head_box.h"
 #include "game/boosters/pinata/timer.h"
@@ -163,6 +164,7 @@ void Pinata::OnTap_Pinata() {
 
 void Pinata::Break() {
   canTap = false;
+  if (auto* statistics = Statistics::Instance()) statistics->OnPinataBroken();
   if (pinataImage) pinataImage->raycastTarget = false;
   if (imageAnimator) {
     imageAnimator->SetEnabled(true);

@@ -8,6 +8,7 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/stored_value.h"
 #include "game/board/sound/sound_manager.h"
+#include "game/board/state/statistics.h"
 #include "game/board/state/utilities.h"
 #include "game/boosters/tickets/claim_tickets_effect.h"
 #include "game/boosters/tickets/tickets_timer.h"
@@ -41,6 +42,7 @@ void Tickets::AddTickets(int count) {
   if (count <= 0) return;
   const int64_t sum = static_cast<int64_t>(ticketsCount) + count;
   ticketsCount = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+  if (auto* statistics = Statistics::Instance()) statistics->OnTicketsEarned(count);
   DisplayCount(ticketsCount);
   DisplayTicketsButtonIfAvailable();
   RefreshBadge();
@@ -49,11 +51,13 @@ void Tickets::AddTickets(int count) {
 
 bool Tickets::DecreaseTicketsCount(int value) {
   const bool covered = value >= 0 && ticketsCount >= value;
-  if (covered)
+  if (covered) {
     ticketsCount -= value;
-  else
+    if (auto* statistics = Statistics::Instance()) statistics->OnTicketsSpent(value);
+  } else {
     engine::Log::Info("Tickets: " + std::to_string(value) + " asked, " + std::to_string(ticketsCount) +
                       " held; nothing spent");
+  }
   StoreCount();
   DisplayCount(ticketsCount);
   RefreshBadge();

@@ -5,6 +5,7 @@
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/stored_value.h"
+#include "game/board/state/statistics.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
@@ -122,6 +123,7 @@ void GoldPrestige::OnClick_Prestige() {
   boostVideoPending = false;
   StoreHighestReached();
   ZeroCoins();
+  if (auto* statistics = Statistics::Instance()) statistics->OnNewRun();
   if (magnetMerge) magnetMerge->SetMagnetToPauseAfterPrestige();
   ScheduleWeaponRemoval(*this);
   if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;

@@ -7,6 +7,7 @@
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/state/game_manager.h"
+#include "game/board/state/statistics.h"
 #include "game/boosters/weapon_boxes/weapon_box_manager.h"
 
 namespace Prestige {
@@ -59,6 +60,7 @@ void GuardCoins(engine::Behaviour& owner, engine::Ref<engine::Text> totalCoinsTe
         gm->TotalCoins = 0;
         gm->CoinsSec = 0;
       }
+      if (auto* statistics = Statistics::Instance()) statistics->RestartRunCoins();
       if (totalCoinsText) totalCoinsText->text = "0";
     });
   }

@@ -8,6 +8,7 @@
 #include "game/board/grid/clicker.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/stored_value.h"
+#include "game/board/state/statistics.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/progression/prestige/prestige_effect.h"
@@ -87,6 +88,7 @@ void StarsPrestige::OnClick_CompletelyRestartGame() {
   gm->TotalGold -= next->GunsPartCost;
   StoreHighestReached();
   ZeroCoins();
+  if (auto* statistics = Statistics::Instance()) statistics->OnNewRun();
   gm->TotalStars = SaturatingAdd(gm->TotalStars, 1);
   ScheduleWeaponRemoval(*this);
   if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;

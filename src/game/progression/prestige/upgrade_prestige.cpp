@@ -9,6 +9,7 @@
 #include "game/board/grid/minions_manager.h"
 #include "game/board/locks/remove_box_and_make_cell_empty_on_click.h"
 #include "game/board/save/stored_value.h"
+#include "game/board/state/statistics.h"
 #include "game/board/sound/sound_manager.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
 #include "game/boosters/event_boxes/game_event_object.h"
@@ -96,6 +97,7 @@ void UpgradePrestige::OnVideoWatched() {
   engine::Prefs::SetInt(kCounterKey, prestigesCounter);
   Prestige::StoreHighestReached();
   Prestige::ZeroCoins();
+  if (auto* statistics = Statistics::Instance()) statistics->OnNewRun();
   if (magnetMerge) magnetMerge->SetMagnetToPauseAfterPrestige();
   Prestige::ScheduleWeaponRemoval(*this);
   if (MinionsManager* mm = MinionsManager::Instance()) mm->LastUnlockedMinion = 0;

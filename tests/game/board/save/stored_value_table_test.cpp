@@ -178,6 +178,8 @@ std::vector<Row> Rows_() {
       {"TicketsToAdd", -3, 0, Negative("TicketsToAdd", -3)},
       {"ShopItemBought_2", -4, std::nullopt, Line("ShopItemBought_2", -4, "is outside 0 to 5000; read as 1")},
       {"UpgradeFasterBoxesLevel", kText, 0, NotWhole("UpgradeFasterBoxesLevel", kText, "0")},
+      {"StatsMerges", -3, 0, Negative("StatsMerges", -3)},
+      {"StatsPrestiges", kText, 0, NotWhole("StatsPrestiges", kText, "0")},
       // Marks and switches.
       {"FirstVornakStart", 5, 0, Line("FirstVornakStart", 5, "is neither 0 nor 1; read as 0")},
       {"GoldPrestigeWasActivated", 2, 0, Line("GoldPrestigeWasActivated", 2, "is neither 0 nor 1; read as 0")},
@@ -203,6 +205,14 @@ std::vector<Row> Rows_() {
       {"CurrLevelPoints", kText, std::string("0"), Line("CurrLevelPoints", kText, "is not a number; read as 0")},
       {"WExp", 5, std::nullopt, Line("WExp", 5, "is not a number; read as 10")},
       {"WExp", std::string("-5"), std::string("0"), Line("WExp", std::string("-5"), "is negative; read as 0")},
+      {"StatsCoinsEarned", kText, std::string("0"), Line("StatsCoinsEarned", kText, "is not a number; read as 0")},
+      {"StatsCoinsEarned", std::string("-5"), std::string("0"),
+       Line("StatsCoinsEarned", std::string("-5"), "is negative; read as 0")},
+      {"StatsCoinsThisRun", std::string("NaN"), std::string("0"),
+       Line("StatsCoinsThisRun", std::string("NaN"), "is not a finite amount; read as 0")},
+      {"StatsIncomeHistory", std::string("5 x"), std::nullopt,
+       Line("StatsIncomeHistory", std::string("5 x"), "is not a list of amounts; read as no income history")},
+      {"StatsIncomeHistory", 5, std::nullopt, Line("StatsIncomeHistory", 5, "is not a text; read as no income history")},
       // Moments.
       {"QuitTime", std::string("0"), std::nullopt,
        Line("QuitTime", std::string("0"), "lies before the game started; read as no time away")},

@@ -1,0 +1,39 @@
+#pragma once
+// The statistics panel: the lifetime figures and a chart of the income of the last 24 hours of
+// play, one bar an hour. Filled as it opens and every second while it is open.
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ui/ui.h"
+
+class StatisticsPanel : public engine::Behaviour {
+ public:
+  static constexpr float kRefreshSeconds = 1;
+  static constexpr int kBars = 24;
+  static constexpr int kSlotsPerBar = 6;  // ten-minute slots: an hour of play
+
+  struct Figure {
+    engine::Ref<engine::Text> value;
+    std::string (*text)();
+  };
+  std::vector<Figure> figures;
+  std::vector<engine::Ref<engine::GameObject>> bars;
+  float tallestBar = 160;
+  engine::Ref<engine::Text> bestHourText;
+  engine::Ref<engine::GameObject> noIncome;
+
+  void OnEnable() override { Refresh(); }
+  void Update() override;
+  // As its button and its key open it.
+  void OnClick_Open();
+  void OnClick_Close();
+  void Refresh();
+
+ private:
+  void ShowFigures();
+  void ShowChart();
+
+  float sinceRefresh_ = 0;
+};
