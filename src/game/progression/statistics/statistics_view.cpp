@@ -74,8 +74,7 @@ void BuildChart(GameObject* window, StatisticsPanel& shown) {
                        ->gameObject();
   Label(window, "HoursAgo", "24 h ago", ui::kTop, {-220, kAxisY}, {160, 28}, 20, kLabelGrey,
         engine::Text::Alignment::MiddleLeft);
-  Label(window, "Now", "now", ui::kTop, {220, kAxisY}, {160, 28}, 20, kLabelGrey,
-        engine::Text::Alignment::MiddleRight);
+  Label(window, "Now", "now", ui::kTop, {220, kAxisY}, {160, 28}, 20, kLabelGrey, engine::Text::Alignment::MiddleRight);
 }
 
 // One self-contained row under the settings' other entries.

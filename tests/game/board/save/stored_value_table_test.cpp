@@ -212,7 +212,8 @@ std::vector<Row> Rows_() {
        Line("StatsCoinsThisRun", std::string("NaN"), "is not a finite amount; read as 0")},
       {"StatsIncomeHistory", std::string("5 x"), std::nullopt,
        Line("StatsIncomeHistory", std::string("5 x"), "is not a list of amounts; read as no income history")},
-      {"StatsIncomeHistory", 5, std::nullopt, Line("StatsIncomeHistory", 5, "is not a text; read as no income history")},
+      {"StatsIncomeHistory", 5, std::nullopt,
+       Line("StatsIncomeHistory", 5, "is not a text; read as no income history")},
       // Moments.
       {"QuitTime", std::string("0"), std::nullopt,
        Line("QuitTime", std::string("0"), "lies before the game started; read as no time away")},

@@ -1,6 +1,8 @@
 // The statistics panel, opened as a player opens it, shows what was played: the merges, the
 // purchases, the sales and the prestige made by pointer events, kept over a quit and a new start;
 // and the income history stays within its day of slots across a restart.
+#include "game/board/state/statistics.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,7 +12,6 @@
 #include "engine/number_text.h"
 #include "game/board/shop/shop.h"
 #include "game/board/state/income_history.h"
-#include "game/board/state/statistics.h"
 #include "game/progression/prestige/gold_prestige.h"
 #include "game/progression/prestige/prestige_effect.h"
 #include "support/first_session_fixture.h"
@@ -87,8 +88,12 @@ TEST_F(StatisticsTest, ShowsTheMergesPurchasesSalesAndPrestigeMadeAndKeepsThemOv
   for (Crate* crate : scene().FindObjectsOfType<Crate>()) ASSERT_TRUE(Tap(crate->gameObject()));
   Seconds(1);
   OpenStatistics();
-  ExpectFigures({{"Merges", "3"}, {"WeaponsBought", "2"}, {"WeaponsSold", "1"}, {"Prestiges", "0"},
-                 {"Sessions", "1"}, {"HighestTier", "12"}});
+  ExpectFigures({{"Merges", "3"},
+                 {"WeaponsBought", "2"},
+                 {"WeaponsSold", "1"},
+                 {"Prestiges", "0"},
+                 {"Sessions", "1"},
+                 {"HighestTier", "12"}});
   const std::string earnedBefore = Figure("CoinsEarned");
   EXPECT_EQ(Figure("CoinsThisRun"), earnedBefore) << "no prestige yet: the run is the whole game";
   CloseStatistics();
@@ -102,8 +107,14 @@ TEST_F(StatisticsTest, ShowsTheMergesPurchasesSalesAndPrestigeMadeAndKeepsThemOv
   Restart();
   StopDropsAndWait();
   OpenStatistics();
-  ExpectFigures({{"Merges", "3"}, {"WeaponsBought", "2"}, {"WeaponsSold", "1"}, {"Prestiges", "1"},
-                 {"Sessions", "2"}, {"HighestTier", "12"}, {"CoinsThisRun", "0"}, {"CoinsEarned", earned}});
+  ExpectFigures({{"Merges", "3"},
+                 {"WeaponsBought", "2"},
+                 {"WeaponsSold", "1"},
+                 {"Prestiges", "1"},
+                 {"Sessions", "2"},
+                 {"HighestTier", "12"},
+                 {"CoinsThisRun", "0"},
+                 {"CoinsEarned", earned}});
   EXPECT_EQ(store.GetInt(Statistics::kMergesKey, -1), 3);
 }
 
