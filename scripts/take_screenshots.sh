@@ -6,7 +6,7 @@
 # tutorial and its closing panel, the rewards a returning player meets, the collection, the tablet layout, the tickets
 # panels, a purchase the tickets do not cover, the magnet with its offer, the event boxes and their panels, the round booster, a save that
 # cannot be written, a save from a newer version, a damaged save played from its backup, a full disk, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
-# prestige and the result,
+# prestige and the result, the statistics after a day of the bot's play,
 # and against the local promotion server the "More games" cards, the promotion
 # video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
 # build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
@@ -467,9 +467,22 @@ fi
 prepare=
 fi
 
+if want statistics; then
+# The statistics after a day of the bot's play on the save (headless, before the window): the
+# figures and the income chart, opened by their key.
+autoplay() { "$GAME" --headless --autoplay --seconds 86400 --seed 3 --region US --data-dir "$1" > /dev/null 2>&1; }
+prepare=autoplay
+play statistics
+xdotool key t
+sleep 1
+shot statistics.png
+end_game
+prepare=
+fi
+
 # A save from a newer version of the game is played as it is and never written.
 prepare='' launcher=''
-play newer_save "INSERT OR REPLACE INTO prefs VALUES('SaveFormat','int',2)"
+play newer_save "INSERT OR REPLACE INTO prefs VALUES('SaveFormat','int',99)"
 shot newer_save.png
 end_game
 

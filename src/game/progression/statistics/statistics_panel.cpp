@@ -1,6 +1,7 @@
 #include "game/progression/statistics/statistics_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -36,18 +37,25 @@ void StatisticsPanel::ShowFigures() {
     if (f.value) f.value->text = f.text();
 }
 
+float StatisticsPanel::BarHeight(double hour, double lowest, double best) const {
+  const double span = std::log10(best) - std::log10(lowest);
+  const double share = span > 0 ? (std::log10(hour) - std::log10(lowest)) / span : 1;
+  return kLowestBar + static_cast<float>(share) * (tallestBar - kLowestBar);
+}
+
 void StatisticsPanel::ShowChart() {
   const Statistics* statistics = Statistics::Instance();
   const std::vector<double> hours =
       statistics ? statistics->income().Totals(kSlotsPerBar, kBars) : std::vector<double>(kBars, 0.0);
   const double best = *std::max_element(hours.begin(), hours.end());
+  double lowest = best;
+  for (const double hour : hours)
+    if (hour > 0) lowest = std::min(lowest, hour);
   for (size_t i = 0; i < bars.size() && i < hours.size(); ++i) {
     engine::GameObject* bar = bars[i].get();
     if (!bar) continue;
-    // A bar with any income stays visible, however small beside the best hour.
-    const float height = best > 0 ? std::max(4.f, static_cast<float>(hours[i] / best) * tallestBar) : 0;
-    bar->transform().sizeDelta.y = height;
     bar->SetActive(hours[i] > 0);
+    if (hours[i] > 0) bar->transform().sizeDelta.y = BarHeight(hours[i], lowest, best);
   }
   if (bestHourText) bestHourText->text = best > 0 ? "Best hour " + Utilities::NiceCurrencyFormat(best, 2) : "";
   if (noIncome) noIncome->SetActive(!(best > 0));

@@ -1,6 +1,8 @@
 #pragma once
 // The statistics panel: the lifetime figures and a chart of the income of the last 24 hours of
-// play, one bar an hour. Filled as it opens and every second while it is open.
+// play, one bar an hour. Income grows by orders of magnitude within a day, so the bars stand on a
+// logarithmic scale from the poorest hour to the best. Filled as it opens and every second while
+// it is open.
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ class StatisticsPanel : public engine::Behaviour {
   static constexpr float kRefreshSeconds = 1;
   static constexpr int kBars = 24;
   static constexpr int kSlotsPerBar = 6;  // ten-minute slots: an hour of play
+  // The poorest hour's bar, still seen.
+  static constexpr float kLowestBar = 6;
 
   struct Figure {
     engine::Ref<engine::Text> value;
@@ -34,6 +38,7 @@ class StatisticsPanel : public engine::Behaviour {
  private:
   void ShowFigures();
   void ShowChart();
+  float BarHeight(double hour, double lowest, double best) const;
 
   float sinceRefresh_ = 0;
 };

@@ -46,16 +46,16 @@ void BuildFigures(GameObject* window, StatisticsPanel& shown) {
     const float y = kFiguresTop - kFigureStep * static_cast<float>(i % rows);
     GameObject* cell =
         ui::NoHits(ui::ImageNode(grid, all[i].name, "panel_dark", ui::kTop, {x, y}, kFigureSize, Color{1, 1, 1, 0.9f}));
-    Label(cell, "Label", all[i].label, {0, 0.5f}, {138, 12}, {260, 26}, 20, kLabelGrey,
+    Label(cell, "Label", all[i].label, {0, 0.5f}, {150, 12}, {264, 26}, 20, kLabelGrey,
           engine::Text::Alignment::MiddleLeft);
-    engine::Text* value = Label(cell, "Value", "", {0, 0.5f}, {138, -12}, {260, 32}, 28, Color::White(),
+    engine::Text* value = Label(cell, "Value", "", {0, 0.5f}, {150, -12}, {264, 32}, 28, Color::White(),
                                 engine::Text::Alignment::MiddleLeft);
     shown.figures.push_back({value, all[i].text});
   }
 }
 
 void BuildChart(GameObject* window, StatisticsPanel& shown) {
-  Label(window, "ChartTitle", "Income over the last 24 hours of play", ui::kTop, {0, kChartTitleY}, {600, 36}, 26,
+  Label(window, "ChartTitle", "Income per hour, last 24 hours of play", ui::kTop, {0, kChartTitleY}, {600, 36}, 26,
         kGold, engine::Text::Alignment::MiddleCenter);
   GameObject* chart = ui::NoHits(ui::ImageNode(window, "Chart", "chart_ground", ui::kTop, {0, kChartY}, kChartSize));
   const float step = (kChartSize.x - 2 * kChartInset) / StatisticsPanel::kBars;
@@ -74,6 +74,8 @@ void BuildChart(GameObject* window, StatisticsPanel& shown) {
                        ->gameObject();
   Label(window, "HoursAgo", "24 h ago", ui::kTop, {-220, kAxisY}, {160, 28}, 20, kLabelGrey,
         engine::Text::Alignment::MiddleLeft);
+  Label(window, "Scale", "log scale", ui::kTop, {0, kAxisY}, {160, 28}, 20, kLabelGrey,
+        engine::Text::Alignment::MiddleCenter);
   Label(window, "Now", "now", ui::kTop, {220, kAxisY}, {160, 28}, 20, kLabelGrey, engine::Text::Alignment::MiddleRight);
 }
 
