@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/number_text.h"
 #include "engine/store/prefs.h"
+#include "engine/time.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/save/stored_value.h"
 
