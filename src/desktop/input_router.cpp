@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "desktop/key_shortcuts.h"
 #include "desktop/panel_closer.h"
 
 namespace desktop {
@@ -76,7 +77,9 @@ bool InputRouter::Handle(const SDL_Event& e, const ScreenMapping& m, engine::Eve
       return true;
     }
     case SDL_KEYDOWN:
-      if (e.key.repeat || (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK)) return false;
+      if (e.key.repeat) return false;
+      if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK)
+        return PressKeyShortcut(e.key.keysym.sym, scene, events);
       CloseTopPanel(scene);
       return true;
     default:

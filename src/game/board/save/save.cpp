@@ -173,6 +173,8 @@ void Save::LoadWithUpgrades() {
         save.CheckIfLoadFromFileAvailable();
         return true;
       },
+      // The settings' volumes, notation and full screen: new keys, absent until chosen.
+      [](Save&) { return false; },
   };
   bool loaded = false;
   for (int32_t from = format; from < kCurrentFormat; ++from)

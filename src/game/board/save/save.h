@@ -30,8 +30,9 @@ class Save : public engine::SingletonBehaviour<Save> {
   // The layout of the store as a whole number; absent in stores from before it was kept.
   static constexpr const char* kSaveFormat = "SaveFormat";
   // 0: no number yet; the store may still have an older save file to import.
-  // 1: the layout of this game.
-  static constexpr int32_t kCurrentFormat = 1;
+  // 1: the layout of the first version that kept the number.
+  // 2: with the settings' volumes, notation and full screen.
+  static constexpr int32_t kCurrentFormat = 2;
   // Entries read when "AllMinionsCount" cannot be trusted: far more than a board holds.
   static constexpr int32_t kMostStoredEntries = 256;
   static constexpr float kSaveInterval = 20;

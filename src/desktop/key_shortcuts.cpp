@@ -1,0 +1,67 @@
+#include "desktop/key_shortcuts.h"
+
+#include <string_view>
+
+#include "engine/game_object.h"
+#include "engine/ui/ui.h"
+#include "game/board/save/settings.h"
+#include "game/ui/must_answer.h"
+
+namespace desktop {
+
+namespace {
+
+struct PanelKey {
+  SDL_Keycode key;
+  std::string_view button;
+};
+
+constexpr PanelKey kPanelKeys[] = {
+    {SDLK_u, "UpgradesButton"},
+    {SDLK_s, "ShopButton"},
+    {SDLK_c, "CollectionButton"},
+};
+
+bool AnswerAwaited(const engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return false;
+  if (ui::MustBeAnswered(o.name())) return true;
+  for (int i = 0; i < o.childCount(); ++i)
+    if (AnswerAwaited(*o.GetChild(i))) return true;
+  return false;
+}
+
+bool AnswerAwaited(const engine::Scene& scene) {
+  for (const auto& root : scene.roots())
+    if (AnswerAwaited(*root)) return true;
+  return false;
+}
+
+// What a finger on the button's centre would meet is the button itself.
+bool Uncovered(const engine::GameObject& button, const engine::EventSystem& events) {
+  const engine::GameObject* hit = events.Raycast(engine::CenterOf(&button));
+  return hit && (hit == &button || hit->IsChildOf(&button));
+}
+
+void PressButton(std::string_view name, const engine::Scene& scene, const engine::EventSystem& events) {
+  if (AnswerAwaited(scene)) return;
+  engine::GameObject* o = scene.FindDeep(name);
+  if (!o || !o->activeInHierarchy() || !Uncovered(*o, events)) return;
+  if (auto* button = o->GetComponent<engine::Button>(); button && button->IsInteractable()) button->Press();
+}
+
+}  // namespace
+
+bool PressKeyShortcut(SDL_Keycode key, engine::Scene& scene, const engine::EventSystem& events) {
+  if (key == SDLK_F11) {
+    if (Settings* settings = Settings::Instance()) settings->OnClick_FullScreen();
+    return true;
+  }
+  for (const PanelKey& panelKey : kPanelKeys) {
+    if (panelKey.key != key) continue;
+    PressButton(panelKey.button, scene, events);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace desktop
