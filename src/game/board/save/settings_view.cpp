@@ -71,8 +71,7 @@ engine::Slider* VolumeSlider(engine::GameObject* window, const char* name, float
 void BuildVolumeRows(engine::GameObject* window, Settings* settings) {
   engine::Ref<Settings> ref = settings;
   engine::Button* music = SwitchRow(
-      window, "MusicButton", "Music", kMusicRow, [ref] { return ref && ref->musicOn; }, kSwitchPartWidth,
-      kSwitchPartX);
+      window, "MusicButton", "Music", kMusicRow, [ref] { return ref && ref->musicOn; }, kSwitchPartWidth, kSwitchPartX);
   music->onClick.AddListener(settings, &Settings::OnClick_Music);
   settings->MusicImage = music->gameObject()->Find("Switch")->GetComponent<engine::Image>();
   settings->MusicSlider = VolumeSlider(window, "MusicVolumeSlider", kMusicRow, Settings::kMusicVolume);
@@ -81,8 +80,7 @@ void BuildVolumeRows(engine::GameObject* window, Settings* settings) {
   };
 
   engine::Button* sound = SwitchRow(
-      window, "SoundButton", "Sound", kSoundRow, [ref] { return ref && ref->soundOn; }, kSwitchPartWidth,
-      kSwitchPartX);
+      window, "SoundButton", "Sound", kSoundRow, [ref] { return ref && ref->soundOn; }, kSwitchPartWidth, kSwitchPartX);
   sound->onClick.AddListener(settings, &Settings::OnClick_Sound);
   settings->SoundImage = sound->gameObject()->Find("Switch")->GetComponent<engine::Image>();
   settings->SoundSlider = VolumeSlider(window, "SoundVolumeSlider", kSoundRow, Settings::kSoundVolume);
@@ -110,8 +108,8 @@ void BuildNotationRow(engine::GameObject* window, Settings* settings) {
   engine::Ref<Settings> ref = settings;
   float x = 245;
   for (const Option& option : kOptions) {
-    engine::Button* button = ui::ButtonNode(row, option.name, NotationChoice::kOtherSprite, option.sample, {0, 0.5f},
-                                            {x, 0}, {122, 64}, 24);
+    engine::Button* button =
+        ui::ButtonNode(row, option.name, NotationChoice::kOtherSprite, option.sample, {0, 0.5f}, {x, 0}, {122, 64}, 24);
     button->onClick.AddListener([ref, notation = option.notation] {
       if (ref) ref->OnClick_Notation(notation);
     });
@@ -142,8 +140,9 @@ void BuildSettings(SceneRoots& roots) {
   notificationsButton->onClick.AddListener(settings, &Settings::OnClick_Notification);
   // Shown while reminders are on; the switch beside it says so in the same words as the others.
   settings->NotificationCheckGO = ui::Node(notificationsButton->gameObject(), "NotificationCheckGO");
-  SwitchRow(window, "FullScreenButton", "Full screen", kFullScreenRow, [] { return engine::Screen::fullScreen; })
-      ->onClick.AddListener(settings, &Settings::OnClick_FullScreen);
+  SwitchRow(window, "FullScreenButton", "Full screen", kFullScreenRow, [] {
+    return engine::Screen::fullScreen;
+  })->onClick.AddListener(settings, &Settings::OnClick_FullScreen);
   BuildNotationRow(window, settings);
   // The service entries take the rows below (SettingsLayout::kServiceRowTop). The buttons of the
   // player's progress (statistics, export and import of the save) are laid out side by side here.
