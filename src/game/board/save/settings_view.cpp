@@ -1,6 +1,7 @@
 #include "game/board/save/settings_view.h"
 
 #include <functional>
+#include <string>
 
 #include "engine/application.h"
 #include "engine/audio.h"
@@ -50,7 +51,7 @@ engine::Button* SwitchRow(engine::GameObject* window, const char* name, const ch
 constexpr float kSwitchPartWidth = 320, kVolumePartWidth = kRowWidth - kSwitchPartWidth - 10;
 constexpr float kSwitchPartX = (kSwitchPartWidth - kRowWidth) / 2, kVolumePartX = (kRowWidth - kVolumePartWidth) / 2;
 
-engine::Slider* VolumeSlider(engine::GameObject* window, const char* name, float y, float value) {
+engine::Slider* VolumeSlider(engine::GameObject* window, const std::string& name, float y, float value) {
   engine::GameObject* area =
       ui::ImageNode(window, name, "panel_dark", ui::kTop, {kVolumePartX, y}, {kVolumePartWidth, kRowHeight});
   const float trackWidth = kVolumePartWidth - 60;
@@ -68,29 +69,43 @@ engine::Slider* VolumeSlider(engine::GameObject* window, const char* name, float
   return slider;
 }
 
-void BuildVolumeRows(engine::GameObject* window, Settings* settings) {
-  engine::Ref<Settings> ref = settings;
-  engine::Button* music = SwitchRow(
-      window, "MusicButton", "Music", kMusicRow, [ref] { return ref && ref->musicOn; }, kSwitchPartWidth, kSwitchPartX);
-  music->onClick.AddListener(settings, &Settings::OnClick_Music);
-  settings->MusicImage = music->gameObject()->Find("Switch")->GetComponent<engine::Image>();
-  settings->MusicSlider = VolumeSlider(window, "MusicVolumeSlider", kMusicRow, Settings::kMusicVolume);
-  settings->MusicSlider->onValueChanged = [ref](float v) {
-    if (ref) ref->SetMusicVolume(v);
-  };
+// One of the two sound rows: its switch, and its volume beside it.
+struct VolumeRow {
+  const char* name;
+  const char* label;
+  float y;
+  bool Settings::*on;
+  void (Settings::*toggle)();
+  void (Settings::*setVolume)(float);
+  float volume;
+  engine::Ref<engine::Image> Settings::*image;
+  engine::Ref<engine::Slider> Settings::*slider;
+};
 
-  engine::Button* sound = SwitchRow(
-      window, "SoundButton", "Sound", kSoundRow, [ref] { return ref && ref->soundOn; }, kSwitchPartWidth, kSwitchPartX);
-  sound->onClick.AddListener(settings, &Settings::OnClick_Sound);
-  settings->SoundImage = sound->gameObject()->Find("Switch")->GetComponent<engine::Image>();
-  settings->SoundSlider = VolumeSlider(window, "SoundVolumeSlider", kSoundRow, Settings::kSoundVolume);
-  settings->SoundSlider->onValueChanged = [ref](float v) {
-    if (ref) ref->SetSoundVolume(v);
+void BuildVolumeRow(engine::GameObject* window, Settings* settings, const VolumeRow& row) {
+  engine::Ref<Settings> ref = settings;
+  engine::Button* button = SwitchRow(
+      window, row.name, row.label, row.y, [ref, on = row.on] { return ref && (*ref).*on; }, kSwitchPartWidth,
+      kSwitchPartX);
+  button->onClick.AddListener(settings, row.toggle);
+  settings->*row.image = button->gameObject()->Find("Switch")->GetComponent<engine::Image>();
+  engine::Slider* slider = VolumeSlider(window, std::string(row.label) + "VolumeSlider", row.y, row.volume);
+  slider->onValueChanged = [ref, set = row.setVolume](float v) {
+    if (ref) ((*ref).*set)(v);
   };
-  for (engine::Slider* slider : {settings->MusicSlider.get(), settings->SoundSlider.get()})
-    slider->onReleased = [ref](float) {
-      if (ref) ref->StoreVolumes();
-    };
+  slider->onReleased = [ref](float) {
+    if (ref) ref->StoreVolumes();
+  };
+  settings->*row.slider = slider;
+}
+
+void BuildVolumeRows(engine::GameObject* window, Settings* settings) {
+  BuildVolumeRow(window, settings,
+                 {"MusicButton", "Music", kMusicRow, &Settings::musicOn, &Settings::OnClick_Music,
+                  &Settings::SetMusicVolume, Settings::kMusicVolume, &Settings::MusicImage, &Settings::MusicSlider});
+  BuildVolumeRow(window, settings,
+                 {"SoundButton", "Sound", kSoundRow, &Settings::soundOn, &Settings::OnClick_Sound,
+                  &Settings::SetSoundVolume, Settings::kSoundVolume, &Settings::SoundImage, &Settings::SoundSlider});
 }
 
 // Three buttons, each showing how a large amount would read.
