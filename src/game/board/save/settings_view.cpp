@@ -121,15 +121,15 @@ void BuildNotationRow(engine::GameObject* window, Settings* settings) {
                                  {"ScientificButton", "1.07e7", Notation::Scientific},
                                  {"EngineeringButton", "10.7e6", Notation::Engineering}};
   engine::Ref<Settings> ref = settings;
-  float x = 245;
+  float x = 266;
   for (const Option& option : kOptions) {
     engine::Button* button =
-        ui::ButtonNode(row, option.name, NotationChoice::kOtherSprite, option.sample, {0, 0.5f}, {x, 0}, {122, 64}, 24);
+        ui::ButtonNode(row, option.name, NotationChoice::kOtherSprite, option.sample, {0, 0.5f}, {x, 0}, {112, 60}, 22);
     button->onClick.AddListener([ref, notation = option.notation] {
       if (ref) ref->OnClick_Notation(notation);
     });
     choice->buttons[static_cast<size_t>(option.notation)] = button->gameObject()->GetComponent<engine::Image>();
-    x += 128;
+    x += 118;
   }
 }
 
