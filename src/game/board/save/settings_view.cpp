@@ -159,9 +159,10 @@ void BuildSettings(SceneRoots& roots) {
     return engine::Screen::fullScreen;
   })->onClick.AddListener(settings, &Settings::OnClick_FullScreen);
   BuildNotationRow(window, settings);
-  // The service entries take the rows below (SettingsLayout::kServiceRowTop). The buttons of the
-  // player's progress (statistics, export and import of the save) are laid out side by side here.
-  engine::GameObject* progress = ui::Node(window, "ProgressButtons", ui::kTop, {0, kProgressRow}, {kRowWidth, 80});
+  // The service entries take the rows below (SettingsLayout::kServiceRowTop), the progress buttons
+  // the last one.
+  engine::GameObject* progress =
+      ui::Node(window, SettingsLayout::kProgressButtons, ui::kTop, {0, kProgressRow}, {kRowWidth, 80});
   auto* grid = progress->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = {180, 76};
   grid->spacing = {10, 0};

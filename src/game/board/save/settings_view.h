@@ -7,6 +7,9 @@ inline constexpr float kWindowWidth = 620, kWindowHeight = 1070;
 inline constexpr float kRowWidth = 560;
 // The service entries: two to a row, the first row's centre and the step between rows.
 inline constexpr float kServiceRowTop = -680, kServiceRowStep = 90;
+// The row for the buttons of the player's progress (statistics, export and import of the save), at
+// the bottom of the window: its children are laid out side by side, three of 180 x 76.
+inline constexpr const char* kProgressButtons = "ProgressButtons";
 }  // namespace SettingsLayout
 
 // The settings switches, sliders and choices, their panel and the button that opens it. Needs the
