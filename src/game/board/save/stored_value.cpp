@@ -96,7 +96,8 @@ float ReadStoredFraction(std::string_view key, float fallback) {
   if (value && *value >= 0 && *value <= 1) return *value;
   char shortest[32];
   const auto written = std::to_chars(shortest, shortest + sizeof shortest, fallback);
-  LogStoredValueReplaced(key, value ? "is outside 0 to 1" : "is not a number",
+  const bool number = value && !std::isnan(*value);
+  LogStoredValueReplaced(key, number ? "is outside 0 to 1" : "is not a number",
                          std::string_view(shortest, static_cast<size_t>(written.ptr - shortest)));
   return fallback;
 }
