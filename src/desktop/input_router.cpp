@@ -79,7 +79,7 @@ bool InputRouter::Handle(const SDL_Event& e, const ScreenMapping& m, engine::Eve
     case SDL_KEYDOWN:
       if (e.key.repeat) return false;
       if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK)
-        return PressKeyShortcut(e.key.keysym.sym, scene, events);
+        return PressKeyShortcut(e.key.keysym, scene, events);
       CloseTopPanel(scene);
       return true;
     default:

@@ -51,7 +51,9 @@ void PressButton(std::string_view name, const engine::Scene& scene, const engine
 
 }  // namespace
 
-bool PressKeyShortcut(SDL_Keycode key, engine::Scene& scene, const engine::EventSystem& events) {
+bool PressKeyShortcut(const SDL_Keysym& keysym, engine::Scene& scene, const engine::EventSystem& events) {
+  if ((keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return false;
+  const SDL_Keycode key = keysym.sym;
   if (key == SDLK_F11) {
     if (Settings* settings = Settings::Instance()) settings->OnClick_FullScreen();
     return true;

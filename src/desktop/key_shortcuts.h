@@ -11,7 +11,7 @@ namespace desktop {
 
 // Presses the key's button when a player could tap it now: shown, interactable and not covered. A
 // panel that must be answered keeps every panel key from opening anything over it. Returns whether
-// the key is one of the game's.
-bool PressKeyShortcut(SDL_Keycode key, engine::Scene& scene, const engine::EventSystem& events);
+// the key is one of the game's; with Ctrl, Alt or the system key held it belongs to the desktop.
+bool PressKeyShortcut(const SDL_Keysym& key, engine::Scene& scene, const engine::EventSystem& events);
 
 }  // namespace desktop

@@ -29,10 +29,11 @@ class KeyShortcutsTest : public FirstSessionFixture {
     FirstSessionFixture::TearDown();
     engine::Screen::fullScreen = false;
   }
-  void Press(SDL_Keycode key) {
+  void Press(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     router.Handle(e, desktop::ScreenMapping{}, events(), scene());
     Seconds(1);  // opening and closing animations
   }
@@ -54,7 +55,8 @@ TEST_F(KeyShortcutsTest, EachKeyOpensThePanelOfItsButton) {
   StartMidGame();
   for (const PanelKey& k : kPanelKeys) {
     SCOPED_TRACE(k.panel);
-    ASSERT_FALSE(Shown(k.panel));
+    Press(k.key, KMOD_LCTRL);
+    EXPECT_FALSE(Shown(k.panel)) << "with Ctrl held the key is the desktop's";
     Press(k.key);
     EXPECT_TRUE(Shown(k.panel));
     Press(SDLK_ESCAPE);
