@@ -7,6 +7,7 @@
 #include <string>
 
 #include "desktop/screenshot.h"
+#include "engine/log.h"
 
 namespace desktop {
 
@@ -141,6 +142,15 @@ bool GameWindow::Capture(const engine::Scene& scene, double now, const std::file
   scene_->Show();  // nothing to copy when the picture is kept in the output
   return WriteCanvasPng(renderer_, box, file);
 }
+
+void GameWindow::SetFullScreen(bool on) {
+  if (on == fullScreen()) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    engine::Log::Warning(std::string("Could not change to full screen: ") + SDL_GetError());
+  Expose();
+}
+
+bool GameWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 bool GameWindow::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 

@@ -39,6 +39,10 @@ class GameWindow {
   // Draws the scene and writes it as PNG without showing it.
   bool Capture(const engine::Scene& scene, double now, const std::filesystem::path& file);
   bool minimized() const;
+  // The whole screen at the desktop's own resolution, or the window as it was; the canvas is
+  // letterboxed in either.
+  void SetFullScreen(bool on);
+  bool fullScreen() const;
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "desktop/key_shortcuts.h"
 #include "desktop/panel_closer.h"
-#include "desktop/panel_keys.h"
 
 namespace desktop {
 
@@ -76,17 +76,12 @@ bool InputRouter::Handle(const SDL_Event& e, const ScreenMapping& m, engine::Eve
       events.PointerUp(id, m.TouchToCanvas(e.tfinger.x, e.tfinger.y));
       return true;
     }
-    case SDL_KEYDOWN: {
-      const SDL_Keycode key = e.key.keysym.sym;
+    case SDL_KEYDOWN:
       if (e.key.repeat) return false;
-      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        CloseTopPanel(scene);
-        return true;
-      }
-      // A plain letter; with a modifier it belongs to the desktop.
-      if (key < SDLK_a || key > SDLK_z || (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return false;
-      return OpenPanelForKey(scene, static_cast<char>(key));
-    }
+      if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK)
+        return PressKeyShortcut(e.key.keysym, scene, events);
+      CloseTopPanel(scene);
+      return true;
     default:
       return false;
   }

@@ -1,6 +1,7 @@
 // Turns SDL's mouse, touch and keys into the event system's pointer events: the left mouse
 // button is pointer 0, every finger its own pointer from 1 up (so a second finger is seen as
-// one), the wheel scrolls, Escape closes the top-most panel and a letter opens the panel it names.
+// one), the wheel scrolls, Escape closes the top-most panel, the game's keys press their buttons or open
+// the panel that took them.
 #pragma once
 
 #include <SDL.h>

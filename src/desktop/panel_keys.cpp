@@ -7,11 +7,11 @@ namespace desktop {
 
 namespace {
 
-bool AnswerAwaited(const engine::GameObject& o) {
+bool AnswerAwaitedIn(const engine::GameObject& o) {
   if (!o.activeInHierarchy()) return false;
   if (ui::MustBeAnswered(o.name())) return true;
   for (int i = 0; i < o.childCount(); ++i)
-    if (AnswerAwaited(*o.GetChild(i))) return true;
+    if (AnswerAwaitedIn(*o.GetChild(i))) return true;
   return false;
 }
 
@@ -25,9 +25,14 @@ ui::PanelKey* FindKey(const engine::GameObject& o, char key) {
 
 }  // namespace
 
-bool OpenPanelForKey(engine::Scene& scene, char key) {
+bool AnswerAwaited(const engine::Scene& scene) {
   for (int i = 0; i < scene.rootCount(); ++i)
-    if (AnswerAwaited(*scene.roots()[i])) return false;
+    if (AnswerAwaitedIn(*scene.roots()[i])) return true;
+  return false;
+}
+
+bool OpenPanelForKey(engine::Scene& scene, char key) {
+  if (AnswerAwaited(scene)) return false;
   for (int i = 0; i < scene.rootCount(); ++i) {
     if (ui::PanelKey* found = FindKey(*scene.roots()[i], key)) {
       if (found->open) found->open();

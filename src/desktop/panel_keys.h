@@ -6,6 +6,9 @@
 
 namespace desktop {
 
+// Whether a panel that must be answered is up: no key opens anything over it.
+bool AnswerAwaited(const engine::Scene& scene);
+
 // Returns whether a panel took the key.
 bool OpenPanelForKey(engine::Scene& scene, char key);
 

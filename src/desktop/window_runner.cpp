@@ -53,6 +53,7 @@ class WindowLoop {
       const double delta = pacer_.BeginFrame();
       session_.Frame(delta);
       if (engine::Application::quitRequested) break;
+      FollowFullScreen();
       window_.Present(session_.scene(), Since(start_));
       pacer_.SleepUntilNextFrame(engine::Application::targetFrameRate);
     }
@@ -68,6 +69,13 @@ class WindowLoop {
       SDL_DisableScreenSaver();
     else
       SDL_EnableScreenSaver();
+  }
+
+  // The game's full-screen choice, read at start from its settings and changed by F11 or its switch.
+  void FollowFullScreen() {
+    if (engine::Screen::fullScreen == fullScreenShown_) return;
+    fullScreenShown_ = engine::Screen::fullScreen;
+    window_.SetFullScreen(fullScreenShown_);
   }
 
   bool TimeIsUp() const { return config_.seconds && Since(start_) >= *config_.seconds; }
@@ -171,6 +179,7 @@ class WindowLoop {
   bool paused_ = false;
   bool done_ = false;
   bool screenSaverOff_ = true;  // SDL's default
+  bool fullScreenShown_ = false;
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ class Screen {
   static inline int height = 1280;
   static inline float dpi = 320;
   static inline bool neverSleep = false;
+  // Whether the game asks for the whole screen; the window follows, a headless run keeps it unused.
+  static inline bool fullScreen = false;
   static float DiagonalInches() { return dpi > 0 ? std::hypot(float(width), float(height)) / dpi : 0; }
 };
 

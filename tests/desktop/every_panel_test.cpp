@@ -155,7 +155,7 @@ Opening Taps(std::vector<std::string> paths) {
 const std::map<std::string, Opening>& HowAPlayerOpens() {
   static const std::map<std::string, Opening> table = {
       {"SettingsPanel", Taps({"TopBar/SettingsButton"})},
-      {"StatisticsPanel", Taps({"TopBar/SettingsButton", "SettingsPanel/Window/StatisticsButton"})},
+      {"StatisticsPanel", Taps({"TopBar/SettingsButton", "SettingsPanel/Window/ProgressButtons/StatisticsButton"})},
       {"ShopHUD", Taps({"BottomElements/ShopButton"})},
       {"UpgradesPanel", Taps({"BottomElements/UpgradesButton"})},
       {"DoubleProductionHUD", Taps({"DoubleCoinsProductionButton/Button"})},

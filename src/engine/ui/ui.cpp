@@ -136,11 +136,30 @@ void Slider::SetValue(float v) {
   float clamped = std::clamp(v, minValue, maxValue);
   bool changed = clamped != value_;
   value_ = clamped;
+  PlaceParts();
+  if (changed && onValueChanged) onValueChanged(value_);
+}
+
+void Slider::PlaceParts() {
   if (GameObject* f = fillRect.get()) {
     f->transform().anchorMin = {0, f->transform().anchorMin.y};
     f->transform().anchorMax = {normalizedValue(), f->transform().anchorMax.y};
   }
-  if (changed && onValueChanged) onValueChanged(value_);
+  if (GameObject* h = handleRect.get()) {
+    h->transform().anchorMin = {normalizedValue(), h->transform().anchorMin.y};
+    h->transform().anchorMax = {normalizedValue(), h->transform().anchorMax.y};
+  }
+}
+
+void Slider::FollowPointer(const PointerEventData& e) {
+  if (!interactable || !GroupInteractable(gameObject())) return;
+  const Rect r = transform().DrawRect();
+  if (r.width <= 0) return;
+  SetValue(minValue + Clamp01((e.position.x - r.x) / r.width) * (maxValue - minValue));
+}
+
+void Slider::OnPointerUp(PointerEventData&) {
+  if (interactable && GroupInteractable(gameObject()) && onReleased) onReleased(value_);
 }
 
 bool GroupBlocksRaycasts(const GameObject* o) {

@@ -136,16 +136,34 @@ class ScrollRect : public Behaviour,
   void Clamp();
 };
 
-class Slider : public Behaviour {
+// A value between two ends, set by pressing or dragging along the object's width.
+class Slider : public Behaviour,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IBeginDragHandler,
+               public IDragHandler,
+               public IEndDragHandler {
  public:
   float minValue = 0, maxValue = 1;
-  Ref<GameObject> fillRect;
+  bool interactable = true;
+  Ref<GameObject> fillRect;    // stretched from the left end to the value
+  Ref<GameObject> handleRect;  // anchored at the value
   std::function<void(float)> onValueChanged;
+  // The pointer let go: the value the player settled on, to keep.
+  std::function<void(float)> onReleased;
   float value() const { return value_; }
   void SetValue(float v);
   float normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
 
+  void OnPointerDown(PointerEventData& e) override { FollowPointer(e); }
+  void OnPointerUp(PointerEventData& e) override;
+  void OnBeginDrag(PointerEventData&) override {}
+  void OnDrag(PointerEventData& e) override { FollowPointer(e); }
+  void OnEndDrag(PointerEventData&) override {}
+
  private:
+  void FollowPointer(const PointerEventData& e);
+  void PlaceParts();
   float value_ = 0;
 };
 

@@ -66,7 +66,8 @@ constexpr StoredKey Family(std::string_view prefix, std::string_view suffix, K k
 namespace Up = Upgrades;
 
 // Format 2 (Save::kCurrentFormat). A new key, or a key whose kind or meaning changes, comes with the
-// next format and its upgrade step.
+// next format and its upgrade step. Format 2 added the statistics and the settings' volumes, notation
+// and full screen.
 constexpr auto kKeys = std::to_array<StoredKey>({
     // The board and the totals.
     Key(Save::kSaveFormat, K::Int, "Save", "0", "the store's format number; 0 from before it was kept"),
@@ -84,6 +85,10 @@ constexpr auto kKeys = std::to_array<StoredKey>({
     Key(Settings::kMusicKey, K::Int, "Settings", "on", "1: music off"),
     Key(Settings::kSoundKey, K::Int, "Settings", "on", "1: sound effects off"),
     Key(Settings::kNotificationsKey, K::Int, "Settings", "on", "1: reminders off"),
+    Key(Settings::kMusicVolumeKey, K::Float, "Settings", "0.6", "music volume while on, 0 to 1"),
+    Key(Settings::kSoundVolumeKey, K::Float, "Settings", "1", "sound effects volume while on, 0 to 1"),
+    Key(Settings::kNotationKey, K::Int, "Settings", "0", "amounts: 0 suffixes, 1 scientific, 2 engineering"),
+    Key(Settings::kFullScreenKey, K::Int, "Settings", "0", "1: the whole screen"),
     Key(TutorialManager::kStepKey, K::Int, "TutorialManager", "the welcome", "tutorial step reached"),
     Key(MinionsManager::kHideKnownWeaponKey, K::Int, "MinionsManager", "0", "1: skip the discovery of known tiers"),
     Key(MinionsManager::kHighestReachedKey, K::Int, "MinionsManager", "0", "highest tier of any game"),

@@ -14,6 +14,7 @@
 #include "game/board/sound/sound_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
+#include "game/ui/amount_text.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void Cell::DisplayNumber(int number) {
       if (std::string sprite = colors->GetSprite(number); !sprite.empty()) NumberImage->sprite = std::move(sprite);
     }
   }
-  if (StaticCoinsProduceText) StaticCoinsProduceText->text = Utilities::NiceCurrencyFormat(produceCoinsValue, 2);
+  ShowProduction(produceCoinsValue);
   if (engine::GameObject* badge = NumberText->gameObject()->parent()) badge->SetActive(true);
 }
 
@@ -84,7 +85,7 @@ void Cell::DisplayStaticCoinsProduce() {
     return;
   }
   produceCoinsValue = m->GetProduceCoinsValue();
-  if (StaticCoinsProduceText) StaticCoinsProduceText->text = Utilities::NiceCurrencyFormat(produceCoinsValue, 2);
+  ShowProduction(produceCoinsValue);
 }
 
 void Cell::DisplayStaticCoinsProduceWithDelay() {
@@ -93,9 +94,12 @@ void Cell::DisplayStaticCoinsProduceWithDelay() {
 
 void Cell::DisplayCoinsProduce(double value) {
   produceCoinsValue = value;
-  const std::string formatted = Utilities::NiceCurrencyFormat(value, 2);
-  if (CoinsProduce) CoinsProduce->DisplayProduceCoins(formatted);
-  if (StaticCoinsProduceText) StaticCoinsProduceText->text = formatted;
+  if (CoinsProduce) CoinsProduce->DisplayProduceCoins(Utilities::NiceCurrencyFormat(value, 2));
+  ShowProduction(value);
+}
+
+void Cell::ShowProduction(double value) {
+  ui::ShowAmounts(StaticCoinsProduceText.get(), [value] { return Utilities::NiceCurrencyFormat(value, 2); });
 }
 
 void Cell::DisplaySelected() {

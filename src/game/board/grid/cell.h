@@ -59,6 +59,8 @@ class Cell : public engine::Behaviour, public engine::IDropHandler {
   void OnDropFromMergeTicket(const std::array<engine::Ref<Minion>, 2>& minionsPair);
 
  private:
+  // The badge's steady production text, kept in the player's notation.
+  void ShowProduction(double value);
   void MoveHere(Minion& dragged);
   void SwapWith(Minion& dragged, Minion& target);
   void MergeByDrag(Minion& dragged, Minion& target);

@@ -6,6 +6,7 @@
 #include "engine/time.h"
 #include "engine/tween.h"
 #include "game/board/state/utilities.h"
+#include "game/ui/amount_text.h"
 
 namespace {
 constexpr float kGrowSeconds = 0.1f;
@@ -52,12 +53,12 @@ void GameAnims::lerpTextLabel(engine::Text* textLabel, double oldValue, double n
     const double shown = lerp(oldValue, newValue, s);
     sequence->AppendInterval(step);
     sequence->AppendCallback([label, shown] {
-      if (label) label->text = Utilities::NiceCurrencyFormat(shown);
+      if (label) ui::ShowAmounts(label.get(), [shown] { return Utilities::NiceCurrencyFormat(shown); });
     });
   }
   sequence->AppendInterval(step);
   sequence->AppendCallback([label, newValue, callback = std::move(callback)] {
-    if (label) label->text = Utilities::NiceCurrencyFormat(newValue);
+    if (label) ui::ShowAmounts(label.get(), [newValue] { return Utilities::NiceCurrencyFormat(newValue); });
     if (callback) callback();
   });
 }

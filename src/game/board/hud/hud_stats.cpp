@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/grid/weapon_production.h"
+#include "game/board/state/number_notation.h"
 #include "game/board/state/utilities.h"
 
 namespace {
@@ -18,8 +19,9 @@ std::string HudStats::IncomeLine(double coinsPerSecond) {
 
 void HudStats::Refresh() {
   const double income = WeaponProduction::BoardIncomePerSecond();
-  if (shownIncome_ != income) {
+  if (shownIncome_ != income || shownNotation_ != NumberNotation::Current()) {
     shownIncome_ = income;
+    shownNotation_ = NumberNotation::Current();
     incomeLine_ = IncomeLine(income);
   }
   SetText(IncomeText.get(), incomeLine_);

@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/ui/ui.h"
+#include "game/board/state/number_notation.h"
 
 class HudStats : public engine::Behaviour {
  public:
@@ -26,6 +27,7 @@ class HudStats : public engine::Behaviour {
 
   // The figures last shown, with their texts: a frame whose figures did not move formats nothing.
   std::optional<double> shownIncome_;
+  Notation shownNotation_ = Notation::Suffixes;
   std::string incomeLine_;
   std::optional<std::pair<int32_t, int32_t>> shownDiscovery_;
   std::string discoveryLine_;

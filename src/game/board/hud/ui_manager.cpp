@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
+#include "game/ui/amount_text.h"
 
 namespace {
 constexpr float kFullScreenShare = 0.9f;  // of the canvas, for a layer's child to count as a panel
@@ -18,16 +19,17 @@ bool CoversScreen(const engine::GameObject& o) {
          kFullScreenShare * engine::RectTransform::CanvasWidth() * engine::RectTransform::kCanvasHeight;
 }
 
-void SetIfShown(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text && text->gameObject()->activeInHierarchy()) text->text = value;
+std::string Amount(double value) { return Utilities::NiceCurrencyFormat(value, 2); }
+
+void SetIfShown(const engine::Ref<engine::Text>& text, double value) {
+  if (text && text->gameObject()->activeInHierarchy()) ui::ShowAmounts(text.get(), [value] { return Amount(value); });
 }
 }  // namespace
 
 void UIManager::DisplayTotalCoins(double totalCoins) {
-  const std::string formatted = Utilities::NiceCurrencyFormat(totalCoins, 2);
-  if (TotalCoinsText) TotalCoinsText->text = formatted;
-  SetIfShown(UpgradesTotalCoins, formatted);
-  if (formatted != "0") return;
+  ui::ShowAmounts(TotalCoinsText.get(), [totalCoins] { return Amount(totalCoins); });
+  SetIfShown(UpgradesTotalCoins, totalCoins);
+  if (Amount(totalCoins) != "0") return;
   engine::Log::Info("Total Coins is zero!");
   if (auto* gm = GameManager::Instance(); gm && std::isnan(gm->TotalCoins)) {
     engine::Log::Info("Fixing NAN!");
@@ -36,9 +38,8 @@ void UIManager::DisplayTotalCoins(double totalCoins) {
 }
 
 void UIManager::DisplayTotalGems(double totalGems) {
-  const std::string formatted = Utilities::NiceCurrencyFormat(totalGems, 2);
-  if (TotalGemsText) TotalGemsText->text = formatted;
-  SetIfShown(UpgradesTotalGems, formatted);
+  ui::ShowAmounts(TotalGemsText.get(), [totalGems] { return Amount(totalGems); });
+  SetIfShown(UpgradesTotalGems, totalGems);
 }
 
 bool UIManager::AllPanelsClosed() const {

@@ -174,7 +174,8 @@ void Save::LoadWithUpgrades() {
         save.CheckIfLoadFromFileAvailable();
         return true;
       },
-      // The lifetime statistics: a store from before them starts them at nothing.
+      // The lifetime statistics and the settings' volumes, notation and full screen: new keys, absent
+      // from an older store until counted or chosen.
       [](Save&) { return false; },
   };
   bool loaded = false;

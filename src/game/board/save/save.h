@@ -31,7 +31,7 @@ class Save : public engine::SingletonBehaviour<Save> {
   static constexpr const char* kSaveFormat = "SaveFormat";
   // 0: no number yet; the store may still have an older save file to import.
   // 1: the layout of the game before its statistics.
-  // 2: the lifetime statistics and their income history.
+  // 2: the lifetime statistics and their income history; the settings' volumes, notation and full screen.
   static constexpr int32_t kCurrentFormat = 2;
   // Entries read when "AllMinionsCount" cannot be trusted: far more than a board holds.
   static constexpr int32_t kMostStoredEntries = 256;

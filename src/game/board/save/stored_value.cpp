@@ -1,5 +1,6 @@
 #include "game/board/save/stored_value.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/log.h"
@@ -87,6 +88,18 @@ bool ReadStoredFlag(std::string_view key) {
   if (value == 0 || value == 1) return value == 1;
   LogStoredValueReplaced(key, "is neither 0 nor 1", "0");
   return false;
+}
+
+float ReadStoredFraction(std::string_view key, float fallback) {
+  if (!engine::Prefs::HasKey(key)) return fallback;
+  const std::optional<float> value = StoredFloat(key);
+  if (value && *value >= 0 && *value <= 1) return *value;
+  char shortest[32];
+  const auto written = std::to_chars(shortest, shortest + sizeof shortest, fallback);
+  const bool number = value && !std::isnan(*value);
+  LogStoredValueReplaced(key, number ? "is outside 0 to 1" : "is not a number",
+                         std::string_view(shortest, static_cast<size_t>(written.ptr - shortest)));
+  return fallback;
 }
 
 float ReadStoredSeconds(std::string_view key, float longest) {

@@ -29,6 +29,8 @@ int32_t ReadStoredCount(std::string_view key, int32_t high = std::numeric_limits
 bool ReadStoredFlag(std::string_view key);
 // A remaining time in seconds: unreadable, not finite or negative reads as 0, above `longest` as `longest`.
 float ReadStoredSeconds(std::string_view key, float longest);
+// A share from 0 to 1 (a volume); `fallback` when absent, unreadable or outside.
+float ReadStoredFraction(std::string_view key, float fallback);
 // A number kept as text in the fixed number format; `fallback` when absent or unreadable.
 double ReadStoredNumberText(std::string_view key, double fallback);
 // An amount kept as text in the fixed number format: absent, unreadable, not finite or negative reads as 0.

@@ -16,6 +16,7 @@
 #include "game/board/state/utilities.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/ui/amount_text.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void MinionItem::OnEnable() {
 void MinionItem::UpdatePrice(double basePrice) {
   price = basePrice;
   for (int32_t i = 0; i < HowManyBought; ++i) price *= kPriceFactor;
-  if (PriceText) PriceText->text = Utilities::NiceCurrencyFormat(price, 2);
+  ui::ShowAmounts(PriceText.get(), [shown = price] { return Utilities::NiceCurrencyFormat(shown, 2); });
 }
 
 bool MinionItem::BasePrice(double& out) const {

@@ -12,6 +12,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/game_math.h"
 #include "game/board/state/utilities.h"
+#include "game/ui/amount_text.h"
 
 void Shop::Update() {
   if (!ShopHUD || !ShopHUD->activeInHierarchy()) return;
@@ -114,6 +115,7 @@ void Shop::UnlockItem(MinionItem& item, int32_t tier) {
   const size_t t = static_cast<size_t>(tier);
   if (t == 0 || t > Prices.size() || t >= minions.Names.size() || t >= minions.Sprites.size()) return;
   item.Unlock(tier, minions.Names[t], minions.Sprites[t], Prices[t - 1]);
-  if (item.ProduceCoinsText)
-    item.ProduceCoinsText->text = "+" + Utilities::NiceCurrencyFormat(GameMath::GetCoinsAmountMinionProduce(tier), 2);
+  ui::ShowAmounts(item.ProduceCoinsText.get(), [produce = GameMath::GetCoinsAmountMinionProduce(tier)] {
+    return "+" + Utilities::NiceCurrencyFormat(produce, 2);
+  });
 }

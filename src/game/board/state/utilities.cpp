@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/number_text.h"
+#include "game/board/state/number_notation.h"
 
 namespace {
 
@@ -108,6 +109,9 @@ std::string Utilities::NiceCurrencyFormat(double valueToConvert, int /*round*/) 
   double value = RoundToCents(valueToConvert);
   // An infinite amount shows as the largest finite one rather than as "NaN".
   if (value == INFINITY) value = DBL_MAX;
+  // The other notations write what the suffixes would; below the first suffix all agree.
+  if (value > 1000 && NumberNotation::Current() == Notation::Scientific) return NumberNotation::Scientific(value);
+  if (value > 1000 && NumberNotation::Current() == Notation::Engineering) return NumberNotation::Engineering(value);
   const double magnitude = std::log10(value);
   for (size_t i = 0; i < table.pairs.size(); ++i) {
     if (!(magnitude >= table.pairs[i].DecimalValue)) continue;

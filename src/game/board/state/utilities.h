@@ -21,6 +21,7 @@ class Utilities {
  public:
   // At most three integer digits and a suffix: 1500 -> "1.50 K", 999.99 -> "1000"; below 1,
   // negative or NaN -> "0". Always two decimals; `round` is kept for callers and not used.
+  // Above 1000 the player's notation decides (NumberNotation): the suffixes by default.
   static std::string NiceCurrencyFormat(double valueToConvert, int round = 2);
 
   static std::string NiceReadableHoursMinutesSeconds(engine::TimeSpan duration);      // "3h:05m:09s"

@@ -13,6 +13,7 @@
 #include "game/boosters/tickets/claim_tickets_effect.h"
 #include "game/boosters/tickets/tickets_timer.h"
 #include "game/services/analytics_manager.h"
+#include "game/ui/amount_text.h"
 
 namespace Tickets {
 
@@ -31,9 +32,8 @@ void Tickets::RestoreCount() {
 void Tickets::StoreCount() const { engine::Prefs::SetInt(kCountKey, ticketsCount); }
 
 void Tickets::DisplayCount(int32_t shown) {
-  const std::string text = Utilities::NiceCurrencyFormat(shown, 2);
   for (const auto* counter : {&ticketsCountText1, &ticketsCountText2, &ticketsCountText3})
-    if (*counter) (*counter)->text = text;
+    ui::ShowAmounts(counter->get(), [shown] { return Utilities::NiceCurrencyFormat(shown, 2); });
 }
 
 void Tickets::RefreshBadge() { engine::Show(notificationIcon, ticketsCount > 0); }

@@ -6,6 +6,7 @@
 #include "game/board/state/game_manager.h"
 #include "game/board/state/utilities.h"
 #include "game/progression/achievements/achievements.h"
+#include "game/ui/amount_text.h"
 
 double Achievement::WaitingReward() const {
   double sum = 0;
@@ -50,7 +51,7 @@ void Achievement::UpdateUI(const Achievements& owner) const {
   if (CupImage) CupImage->sprite = level == 0 ? owner.BronzeCupSpr : level == 1 ? owner.SilverCupSpr : owner.GoldCupSpr;
   // A waiting reward shows what the collect pays; otherwise what the next level will pay.
   const double shown = rewardAvailable() ? WaitingReward() : Rewards[level];
-  if (RewardText) RewardText->text = Utilities::NiceCurrencyFormat(shown, 2);
+  ui::ShowAmounts(RewardText.get(), [shown] { return Utilities::NiceCurrencyFormat(shown, 2); });
   if (ButtonImage) ButtonImage->sprite = rewardAvailable() ? owner.GreenButtonSpr : owner.GrayButtonSpr;
   UpdateProgressUI();
 }

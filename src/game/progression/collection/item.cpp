@@ -11,6 +11,7 @@
 #include "game/progression/collection/details_view.h"
 #include "game/progression/collection/items_collection.h"
 #include "game/progression/collection/rarity.h"
+#include "game/ui/amount_text.h"
 
 namespace MinionsCollection {
 
@@ -39,7 +40,9 @@ void Item::UpdateRarityUI() {
   if (RarityHeader) RarityHeader->gameObject()->SetActive(true);
   if (UpgradeButton) UpgradeButton->gameObject()->SetActive(rarityLevel < kMaxRarity);
   if (UpgradeCostText) UpgradeCostText->text = std::to_string(wExpCost);
-  if (CoinsProduce) CoinsProduce->text = Utilities::NiceCurrencyFormat(GameMath::GetCoinsAmountMinionProduce(index), 2);
+  ui::ShowAmounts(CoinsProduce.get(), [produce = GameMath::GetCoinsAmountMinionProduce(index)] {
+    return Utilities::NiceCurrencyFormat(produce, 2);
+  });
   UpdateButtonColor();
 }
 

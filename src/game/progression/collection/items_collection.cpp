@@ -25,6 +25,7 @@
 #include "game/progression/collection/minions_collection.h"
 #include "game/progression/collection/rarity_levels_data.h"
 #include "game/services/analytics_manager.h"
+#include "game/ui/amount_text.h"
 
 namespace MinionsCollection {
 namespace {
@@ -189,7 +190,7 @@ void ItemsCollection::LoadWExp() {
 void ItemsCollection::StoreWExp() const { engine::Prefs::SetString(kWExpKey, std::to_string(wExpTotal)); }
 
 void ItemsCollection::RefreshWExpText() {
-  if (wExpTotalText) wExpTotalText->text = Utilities::NiceCurrencyFormat(wExpTotal, 0);
+  ui::ShowAmounts(wExpTotalText.get(), [shown = wExpTotal] { return Utilities::NiceCurrencyFormat(shown, 0); });
 }
 
 void ItemsCollection::TrySpawnWExp(const Minion& m) {

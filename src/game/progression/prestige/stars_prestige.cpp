@@ -15,6 +15,7 @@
 #include "game/progression/prestige/prestige_reset.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/ui/amount_text.h"
 
 namespace Prestige {
 
@@ -105,10 +106,13 @@ void StarsPrestige::OnClick_CompletelyRestartGame() {
 void StarsPrestige::UpdateUI() {
   const TankPrestige* next = NextTank();
   if (starsCountText) starsCountText->text = std::to_string(TanksBuilt());
-  if (currentBoostText) currentBoostText->text = FactorText(GetXFactor());
-  if (nextBoostText) nextBoostText->text = next ? FactorText(next->Xfactor) : "MAX";
-  if (completelyRestartPriceText)
-    completelyRestartPriceText->text = next ? Utilities::NiceCurrencyFormat(next->GunsPartCost, 2) : "MAX";
+  ui::ShowAmounts(currentBoostText.get(), [factor = GetXFactor()] { return FactorText(factor); });
+  ui::ShowAmounts(nextBoostText.get(), [factor = next ? std::optional(next->Xfactor) : std::nullopt] {
+    return factor ? FactorText(*factor) : "MAX";
+  });
+  ui::ShowAmounts(completelyRestartPriceText.get(), [cost = next ? std::optional(next->GunsPartCost) : std::nullopt] {
+    return cost ? Utilities::NiceCurrencyFormat(*cost, 2) : "MAX";
+  });
   const bool can = CanBuildNextTank();
   if (completelyRestartButtonImage) {
     completelyRestartButtonImage->sprite = can ? activeRestartBtnSprite : unactiveRestartBtnSprite;
@@ -122,8 +126,8 @@ void StarsPrestige::ShowRow(size_t index) {
   if (index >= tankPrestigesList.size()) return;
   const TankPrestige& tank = tankPrestigesList[index];
   const auto built = static_cast<size_t>(std::max(TanksBuilt(), 0));
-  if (row.priceText) row.priceText->text = Utilities::NiceCurrencyFormat(tank.GunsPartCost, 2);
-  if (row.factorText) row.factorText->text = FactorText(tank.Xfactor);
+  ui::ShowAmounts(row.priceText.get(), [cost = tank.GunsPartCost] { return Utilities::NiceCurrencyFormat(cost, 2); });
+  ui::ShowAmounts(row.factorText.get(), [factor = tank.Xfactor] { return FactorText(factor); });
   std::string state = "LOCKED";
   std::string sprite = lockedRowSprite;
   if (index < built) {

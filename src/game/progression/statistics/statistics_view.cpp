@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/board/hud/ui_manager.h"
+#include "game/board/save/settings_view.h"
 #include "game/progression/statistics/statistics_figures.h"
 #include "game/progression/statistics/statistics_panel.h"
 #include "game/ui/panel_key.h"
@@ -23,9 +24,7 @@ constexpr float kChartInset = 16, kBaseline = 14, kBarShare = 0.7f;
 // Room above the tallest bar for the best hour's amount.
 constexpr float kAboveBars = 44;
 // The settings window grows by one row for the entry, under its other entries.
-constexpr float kSettingsRow = 110;
-constexpr ui::Vec2 kEntrySize{250, 80};
-constexpr float kEntryY = 95;
+constexpr ui::Vec2 kEntrySize{180, 76};
 
 const Color kGold = Color::Rgb(255, 214, 64);
 const Color kLabelGrey = Color::Rgb(170, 178, 190);
@@ -79,12 +78,11 @@ void BuildChart(GameObject* window, StatisticsPanel& shown) {
   Label(window, "Now", "now", ui::kTop, {220, kAxisY}, {160, 28}, 20, kLabelGrey, engine::Text::Alignment::MiddleRight);
 }
 
-// One self-contained row under the settings' other entries.
+// First in the settings' row of progress buttons, which lays its children out.
 void AddSettingsEntry(SceneRoots& roots, StatisticsPanel& shown) {
-  GameObject* window = roots.panels->Find("SettingsPanel/Window");
-  if (!window) return;
-  window->transform().sizeDelta.y += kSettingsRow;
-  ui::ButtonNode(window, "StatisticsButton", "button_green", "Statistics", ui::kBottom, {0, kEntryY}, kEntrySize, 26)
+  GameObject* row = roots.panels->Find(std::string("SettingsPanel/Window/") + SettingsLayout::kProgressButtons);
+  if (!row) return;
+  ui::ButtonNode(row, "StatisticsButton", "button_green", "Statistics", ui::kCenter, {0, 0}, kEntrySize, 26)
       ->onClick.AddListener(&shown, &StatisticsPanel::OnClick_Open);
 }
 

@@ -18,6 +18,7 @@
 #include "game/progression/upgrades/super_upgrade.h"
 #include "game/progression/upgrades/upgrades_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/ui/amount_text.h"
 
 using Upgrades::Currency;
 
@@ -45,10 +46,8 @@ void UpgradeUIItem::UpdateUI() {
   if (canSetColorToBuyButton) SetColorToBuyButton();
   const bool last = u->AtLastLevel();
   if (priceText) {
-    if (last)
-      priceText->text = "MAX";
-    else
-      priceText->text = Utilities::NiceCurrencyFormat(u->CurrentLevel == 0 ? u->BasePrice : GetCurrentUpgradeCost(), 2);
+    const double price = u->CurrentLevel == 0 ? u->BasePrice : GetCurrentUpgradeCost();
+    ui::ShowAmounts(priceText.get(), [last, price] { return last ? "MAX" : Utilities::NiceCurrencyFormat(price, 2); });
   }
   if (buyButtonImg) {
     if (last) buyButtonImg->sprite = GraySprite();

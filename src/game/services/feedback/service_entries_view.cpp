@@ -1,6 +1,7 @@
 #include "game/services/feedback/service_entries_view.h"
 
 #include "engine/application.h"
+#include "game/board/save/settings_view.h"
 #include "game/services/consent/consent_settings.h"
 #include "game/services/consent/gdpr_manager.h"
 #include "game/services/consent/privacy_policy.h"
@@ -9,26 +10,21 @@
 
 namespace {
 
-constexpr ui::Vec2 kWindowSize{560, 860};
-// The switches move up to make room for the entries below them.
-constexpr float kSwitchesRaise = 150;
-constexpr float kRowTop = -100, kRowStep = 100;
+constexpr float kRowTop = SettingsLayout::kServiceRowTop, kRowStep = SettingsLayout::kServiceRowStep;
 constexpr ui::Vec2 kEntrySize{250, 80};
 constexpr float kLeft = -130, kRight = 130;
 
 engine::Button* Entry(engine::GameObject* window, const char* name, const char* sprite, const char* label, float x,
                       float y) {
-  return ui::ButtonNode(window, name, sprite, label, ui::kCenter, {x, y}, kEntrySize, 26);
+  return ui::ButtonNode(window, name, sprite, label, ui::kTop, {x, y}, kEntrySize, 26);
 }
 
 }  // namespace
 
+// The settings window keeps rows for the entries (SettingsLayout).
 void BuildServiceEntries(SceneRoots& roots) {
   engine::GameObject* window = roots.panels->Find("SettingsPanel/Window");
   if (!window) return;
-  window->transform().sizeDelta = kWindowSize;
-  for (const char* name : {"MusicButton", "SoundButton", "NotificationsButton"})
-    if (engine::GameObject* button = window->Find(name)) button->transform().anchoredPosition.y += kSwitchesRaise;
 
   auto* feedback = roots.scene.CreateObject("Feedback", roots.managers)->AddComponent<Feedback>();
   feedback->versionText = ui::TextNode(window, "VersionText", "Version " + engine::Application::version, ui::kBottom,

@@ -190,6 +190,11 @@ std::vector<Row> Rows_() {
        Line("DailyRewardPendingCrate", 999, "is outside 0 to 504; read as no crate")},
       {"ShopFreeWeaponWaiting", kText, std::nullopt, NotWhole("ShopFreeWeaponWaiting", kText, "no free weapon")},
       {"MusicOn", kText, 0, NotWhole("MusicOn", kText, "0")},
+      {"FullScreen", 3, 0, Line("FullScreen", 3, "is neither 0 nor 1; read as 0")},
+      {"NumberNotation", 7, std::nullopt, Line("NumberNotation", 7, "is outside 0 to 2; read as 0")},
+      // Volumes: a share from 0 to 1, else the game's own.
+      {"MusicVolume", 3.5f, std::nullopt, Line("MusicVolume", 3.5f, "is outside 0 to 1; read as 0.6")},
+      {"SoundVolume", kText, std::nullopt, Line("SoundVolume", kText, "is not a number; read as 1")},
       {"SimpleVersion", kText, 0, NotWhole("SimpleVersion", kText, "0")},
       // Tiers and variants.
       {"ItemsCollection", 7, 0, Line("ItemsCollection", 7, "is outside 0 to 2; read as 0")},
