@@ -1,9 +1,8 @@
 #include "desktop/key_shortcuts.h"
 
-#include "desktop/panel_keys.h"
-
 #include <string_view>
 
+#include "desktop/panel_keys.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui.h"
 #include "game/board/save/settings.h"
