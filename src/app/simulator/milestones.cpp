@@ -41,6 +41,12 @@ void MilestoneWatch::Look(const ProgressMarks& now, const PlayMoment& at, std::v
   Note(now.level, best_.level, MilestoneKind::Level, at, out);
 }
 
+const Milestone* FirstReaching(const std::vector<Milestone>& milestones, MilestoneKind kind, int64_t value) {
+  for (const Milestone& m : milestones)
+    if (m.kind == kind && m.value >= value) return &m;
+  return nullptr;
+}
+
 std::string MilestonesCsvHeader() { return "date,day,session,play_minutes,kind,value\n"; }
 
 void AppendMilestonesCsv(std::string& out, const Milestone& m) {

@@ -29,6 +29,9 @@ class MilestoneWatch {
   ProgressMarks best_;
 };
 
+// The first milestone of `kind` that reached `value` or more; nullptr when none did.
+const Milestone* FirstReaching(const std::vector<Milestone>& milestones, MilestoneKind kind, int64_t value);
+
 std::string MilestonesCsvHeader();
 void AppendMilestonesCsv(std::string& out, const Milestone& milestone);
 bool WriteMilestonesCsv(const std::filesystem::path& file, const std::vector<Milestone>& milestones);

@@ -4,6 +4,15 @@
 #include "engine/files.h"
 #include "engine/log.h"
 
+const TimelineRow* LastRowBefore(const std::vector<TimelineRow>& rows, double day) {
+  const TimelineRow* last = nullptr;
+  for (const TimelineRow& row : rows) {
+    if (row.at.day >= day) break;
+    last = &row;
+  }
+  return last;
+}
+
 std::string TimelineCsvHeader() {
   return "date,day,session,kind,play_minutes,game_seconds,highest_tier,board_tier,level,coins,income,"
          "earned_per_sec,xcoins,tickets,gun_parts,tanks,prestiges,rarity_levels,achievement_levels,videos,"

@@ -22,6 +22,10 @@ struct TimelineRow {
   GameState state;
 };
 
+// The last row taken before `day` (days since the first midnight): the state "after day 1" is
+// LastRowBefore(rows, 1). nullptr when no row is that early.
+const TimelineRow* LastRowBefore(const std::vector<TimelineRow>& rows, double day);
+
 std::string TimelineCsvHeader();
 void AppendTimelineCsv(std::string& out, const TimelineRow& row);
 // False, with a log line, when the file cannot be written.
