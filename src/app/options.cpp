@@ -156,6 +156,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.simulate && o.outDir.empty()) return fail("--simulate needs --out DIR");
+  // The simulator's profile chooses the ads, the sessions and the folder.
+  if (o.simulate && (o.seconds || o.realtime || o.ads || !o.dataDir.empty() || !o.dumpUi.empty() || o.dumpConfig ||
+                     o.listBackups || o.restoreBackup || o.game.autoplay))
+    return fail(
+        "--simulate plays its own sessions: it takes no --seconds, --realtime, --ads, --data-dir, "
+        "--dump-ui, --dump-config, --list-backups, --restore-backup or --autoplay");
   if (!o.simulate && (daysGiven || !o.compareConfig.empty() || !o.outDir.empty()))
     return fail("--days, --compare and --out go with --simulate");
   return {o, ""};

@@ -80,6 +80,7 @@ int RunSimulateCommand(const AppOptions& options, std::FILE* out, std::FILE* pro
     sim.days = options.days;
     sim.seed = options.seed.value_or(1);
     sim.configFile = run.configFile;
+    sim.game = options.game;
     sim.dataDir = run.folder / "player";
     const auto started = std::chrono::steady_clock::now();
     const SimulationResult result = RunSimulation(sim, [&](const SimulationProgress& p) {

@@ -62,6 +62,7 @@ class Simulation {
  private:
   GameSession::Config SessionConfig(const PlannedSession& planned) const {
     GameSession::Config config;
+    config.options = options_.game;
     config.options.headless = true;
     config.options.autoplay = true;
     config.options.autoplayVideos = habits_.videosPerSession;

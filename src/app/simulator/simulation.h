@@ -13,12 +13,15 @@
 #include "app/simulator/player_profile.h"
 #include "app/simulator/timeline.h"
 #include "engine/date_time.h"
+#include "game/ui/game_options.h"
 
 struct SimulationOptions {
   PlayerProfile profile = PlayerProfile::Casual;
   int days = 1;
   uint32_t seed = 1;
   std::filesystem::path configFile;  // a configuration document; empty: the game's own values
+  // The device and variant played (--device, --simple); the profile sets the bot, the ads and the rest.
+  GameOptions game;
   // The simulated player's data folder. Whatever it holds is deleted first: every simulation is a new player.
   std::filesystem::path dataDir;
   // Midnight, local time, of the first simulated day.

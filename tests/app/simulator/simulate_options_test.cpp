@@ -14,6 +14,10 @@ struct BadLine {
   std::string error;
 };
 
+const std::string kOwnSessions =
+    "--simulate plays its own sessions: it takes no --seconds, --realtime, --ads, --data-dir, --dump-ui, "
+    "--dump-config, --list-backups, --restore-backup or --autoplay";
+
 class SimulateOptionsRefused : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(SimulateOptionsRefused, WithItsReason) {
@@ -34,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"NoDays",
                               {"--simulate", "casual", "--days", "0", "--out", "d"},
                               "--days needs a whole number of days from 1 to 3650"},
+                      BadLine{"ItsOwnFolder", {"--simulate", "casual", "--data-dir", "d", "--out", "d"}, kOwnSessions},
+                      BadLine{"ItsOwnAds", {"--simulate", "casual", "--ads", "none", "--out", "d"}, kOwnSessions},
+                      BadLine{"ItsOwnLength", {"--simulate", "casual", "--seconds", "60", "--out", "d"}, kOwnSessions},
                       BadLine{"PartOfADay",
                               {"--simulate", "casual", "--days", "1.5", "--out", "d"},
                               "--days needs a whole number of days from 1 to 3650"}),
