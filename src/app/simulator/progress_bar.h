@@ -12,6 +12,7 @@ class ProgressBar {
 
   // `fraction` of all the work this command does, which may be more than one simulation.
   void Show(const SimulationProgress& progress, double fraction);
+  // Ends the bar's line, before the next output to the terminal.
   void Finish();
 
  private:

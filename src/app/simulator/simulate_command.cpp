@@ -90,10 +90,10 @@ int RunSimulateCommand(const AppOptions& options, std::FILE* out, std::FILE* pro
     written = WriteTimelineCsv(run.folder / "timeline.csv", result.timeline) && written;
     written = WriteMilestonesCsv(run.folder / "milestones.csv", result.milestones) && written;
     series.push_back({run.label, run.folder / "timeline.csv"});
+    bar.Finish();
     std::fprintf(out, "%s\n", SummaryOf(options, run, result, wall).dump().c_str());
     std::fflush(out);
   }
-  bar.Finish();
   const bool drawn = DrawPlots(options.outDir, series);
   engine::Log::SetStderr(true);
   if (!drawn)
