@@ -56,6 +56,21 @@ nlohmann::ordered_json SummaryOf(const AppOptions& options, const DocumentRun& r
   return j;
 }
 
+SimulationOptions SimulationOptionsOf(const AppOptions& options, const DocumentRun& run) {
+  SimulationOptions sim;
+  sim.profile = *options.simulate;
+  sim.days = options.days;
+  sim.seed = options.seed.value_or(1);
+  sim.configFile = run.configFile;
+  sim.game = options.game;
+  sim.dataDir = run.folder / "player";
+  return sim;
+}
+
+std::string LogFileOf(const AppOptions& options) {
+  return (std::filesystem::path(options.outDir) / engine::Log::FileName).string();
+}
+
 }  // namespace
 
 int RunSimulateCommand(const AppOptions& options, std::FILE* out, std::FILE* progress) {
@@ -67,7 +82,7 @@ int RunSimulateCommand(const AppOptions& options, std::FILE* out, std::FILE* pro
     return 1;
   }
   // The game's lines go to the log file; stderr keeps the progress bar.
-  engine::Log::SetFile(std::filesystem::path(options.outDir) / engine::Log::FileName);
+  engine::Log::SetFile(LogFileOf(options));
   engine::Log::SetStderr(false);
 
   ProgressBar bar(progress, isatty(fileno(progress)) == 1);
@@ -75,18 +90,17 @@ int RunSimulateCommand(const AppOptions& options, std::FILE* out, std::FILE* pro
   std::vector<PlotSeries> series;
   for (size_t i = 0; i < runs.size(); ++i) {
     const DocumentRun& run = runs[i];
-    SimulationOptions sim;
-    sim.profile = *options.simulate;
-    sim.days = options.days;
-    sim.seed = options.seed.value_or(1);
-    sim.configFile = run.configFile;
-    sim.game = options.game;
-    sim.dataDir = run.folder / "player";
     const auto started = std::chrono::steady_clock::now();
-    const SimulationResult result = RunSimulation(sim, [&](const SimulationProgress& p) {
+    const SimulationResult result = RunSimulation(SimulationOptionsOf(options, run), [&](const SimulationProgress& p) {
       bar.Show(p, (static_cast<double>(i) + p.fraction) / static_cast<double>(runs.size()));
     });
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (result.sessions == 0) {
+      bar.Finish();
+      engine::Log::SetStderr(true);
+      std::fprintf(stderr, "idle-armory: the simulation could not start; see %s\n", LogFileOf(options).c_str());
+      return 1;
+    }
     written = WriteTimelineCsv(run.folder / "timeline.csv", result.timeline) && written;
     written = WriteMilestonesCsv(run.folder / "milestones.csv", result.milestones) && written;
     series.push_back({run.label, run.folder / "timeline.csv"});
@@ -96,8 +110,6 @@ int RunSimulateCommand(const AppOptions& options, std::FILE* out, std::FILE* pro
   }
   const bool drawn = DrawPlots(options.outDir, series);
   engine::Log::SetStderr(true);
-  if (!drawn)
-    std::fprintf(stderr, "idle-armory: the plots were not drawn; see %s\n",
-                 (std::filesystem::path(options.outDir) / engine::Log::FileName).c_str());
+  if (!drawn) std::fprintf(stderr, "idle-armory: the plots were not drawn; see %s\n", LogFileOf(options).c_str());
   return written && drawn ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/simulator/play_counters.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "game/scene/game_session.h"
@@ -126,6 +127,27 @@ class Simulation {
   double gameSecondsBefore_ = 0;
 };
 
+// Marks a folder as a simulated player's, so that only such a folder is ever emptied.
+constexpr const char* kPlayerMark = ".simulated-player";
+
+bool ClearPlayerFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const bool empty = !std::filesystem::exists(folder, ec) || std::filesystem::is_empty(folder, ec);
+  if (!empty && !std::filesystem::exists(folder / kPlayerMark, ec)) {
+    engine::Log::Error("The simulation's data folder " + folder.string() +
+                       " holds files of another program; it was left as it was");
+    return false;
+  }
+  std::filesystem::remove_all(folder, ec);
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !engine::WriteFileAtomic(folder / kPlayerMark, "")) {
+    engine::Log::Error("Could not make the simulation's data folder " + folder.string() +
+                       (ec ? ": " + ec.message() : std::string()));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 double PlayMinutesOf(const SimulationOptions& options) {
@@ -139,12 +161,6 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
     engine::Log::Error("A simulation needs a data folder and at least one day");
     return {};
   }
-  std::error_code ec;
-  std::filesystem::remove_all(options.dataDir, ec);
-  std::filesystem::create_directories(options.dataDir, ec);
-  if (ec) {
-    engine::Log::Error("Could not make the simulation's data folder " + options.dataDir.string() + ": " + ec.message());
-    return {};
-  }
+  if (!ClearPlayerFolder(options.dataDir)) return {};
   return Simulation(options, progress).Run();
 }

@@ -22,7 +22,8 @@ struct SimulationOptions {
   std::filesystem::path configFile;  // a configuration document; empty: the game's own values
   // The device and variant played (--device, --simple); the profile sets the bot, the ads and the rest.
   GameOptions game;
-  // The simulated player's data folder. Whatever it holds is deleted first: every simulation is a new player.
+  // The simulated player's data folder, emptied first: every simulation is a new player. A folder that
+  // holds anything but an earlier simulated player is refused and left as it was.
   std::filesystem::path dataDir;
   // Midnight, local time, of the first simulated day.
   engine::DateTime firstDay = engine::DateTime::FromCivil(2030, 1, 7, 0, 0, 0, engine::DateTimeKind::Local);
@@ -38,7 +39,7 @@ using SimulationProgressFn = std::function<void(const SimulationProgress&)>;
 struct SimulationResult {
   std::vector<TimelineRow> timeline;
   std::vector<Milestone> milestones;
-  int sessions = 0;
+  int sessions = 0;  // 0 when the simulation could not start, with a log line
 };
 
 // Minutes of play that the options hold.

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/date_time.h"
+#include "engine/log.h"
 #include "game/progression/daily_reward/daily_reward.h"
 #include "game/progression/daily_reward/timer.h"
 #include "game/progression/offline/welcome_back.h"
@@ -67,6 +71,21 @@ TEST(Simulation, ADayOfTheCasualPlayerReturnsThroughTheGamesOwnPaths) {
   const engine::DateTime claimed = next->ToLocalTime() - engine::TimeSpan::FromHours(24);
   EXPECT_GE(claimed, Local(7, 8, 0));
   EXPECT_LE(claimed, Local(7, 20, 10));
+}
+
+TEST(Simulation, AFolderOfAnotherProgramIsLeftAsItWas) {
+  TempDir dir;
+  std::ofstream(dir.path() / "thesis.txt") << "years of work";
+  engine::LogCapture log;
+  SimulationOptions options;
+  options.dataDir = dir.path();
+  EXPECT_EQ(RunSimulation(options).sessions, 0);
+  EXPECT_TRUE(log.Contains("The simulation's data folder " + dir.path().string() +
+                           " holds files of another program; it was left as it was"));
+  std::ifstream in(dir.path() / "thesis.txt");
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "years of work");
 }
 
 }  // namespace
