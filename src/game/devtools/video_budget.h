@@ -10,7 +10,6 @@ class VideoBudget : public engine::SingletonBehaviour<VideoBudget> {
   void Start() override;
   void OnDestroy() override;
 
-  int shown() const { return shown_; }
   // A video is ready and the budget has one left; without a budget in the scene, whether one is ready.
   static bool AllowsVideo();
 
