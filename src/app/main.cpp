@@ -7,6 +7,7 @@
 #include "app/config_dump_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/save_code_commands.h"
 #include "app/session_config.h"
 #include "engine/log.h"
 #include "platform/locale/locale_info.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   PrepareDataFolder(options);
   if (options.listBackups) return RunListBackups(options, stdout);
   if (options.restoreBackup) return RunRestoreBackup(options, *options.restoreBackup, stdout, stderr);
+  if (!options.exportSave.empty()) return RunExportSave(options, options.exportSave, stdout, stderr);
+  if (!options.importSave.empty()) return RunImportSave(options, options.importSave, stdout, stderr);
   platform::LocaleInfo locale = platform::LocaleInfo::FromEnvironment();
   if (!options.region.empty()) locale.region = options.region;
   platform::LocaleInfo::Use(locale);

@@ -40,13 +40,16 @@ std::string UsageText() {
          "phone|tablet]\n"
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
          "                   [--region CC] [--config FILE] [--dump-config] [--list-backups] [--restore-backup N]\n"
-         "                   [--log-level CATEGORY=LEVEL]... [--help]\n"
+         "                   [--export-save FILE] [--import-save FILE] [--log-level CATEGORY=LEVEL]... [--help]\n"
          "  --config FILE   read a configuration document (JSON) after the cached one and the data\n"
          "                  folder's config.json; it is cached for later starts\n"
          "  --dump-config   print every configuration value the game plays with, where it came from\n"
          "                  and its built-in default, as JSON, and end\n"
          "  --list-backups  print the save's backups in the data folder, newest first, and end\n"
          "  --restore-backup N  back up the current save, put backup N of that list in its place, and end\n"
+         "  --export-save FILE  write the save as a save code to FILE, and end\n"
+         "  --import-save FILE  back up the current save, put the game of the save code in FILE in its\n"
+         "                  place, and end\n"
          "  --log-level CATEGORY=LEVEL  write the log lines of CATEGORY from LEVEL up (debug, info, warn,\n"
          "                  error; info by default); later ones win;\n" +
          WrappedLogCategories();
@@ -83,6 +86,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!n || *n < 1 || *n > 1000 || *n != static_cast<double>(static_cast<int>(*n)))
         return fail("--restore-backup needs a backup number from --list-backups");
       o.restoreBackup = static_cast<int>(*n);
+    } else if (a == "--export-save" || a == "--import-save") {
+      auto v = value();
+      if (!v || v->empty()) return fail(a + " needs a file");
+      (a == "--export-save" ? o.exportSave : o.importSave) = *v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--seconds") {

@@ -45,6 +45,8 @@ class PrefsStore {
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  // Every key with its value, as a game is carried whole to another store.
+  virtual std::map<std::string, PrefValue, std::less<>> Values() const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
   // Writes the changes made since the last commit; does nothing when there are none.
@@ -79,6 +81,7 @@ class MemoryPrefsStore : public PrefsStore {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
+  std::map<std::string, PrefValue, std::less<>> Values() const override { return values_; }
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   bool Commit() override;

@@ -23,6 +23,8 @@ class GameMath {
   // Entry `minionIndex` as built, whatever factor the table now holds; 0 outside the table.
   static double GetBaseCoinsAmount(int minionIndex);
 
+  // Back to the table as built, for a game loaded in place of another with other rarity levels.
+  static void ForgetRarityFactors();
   // Empties the table so the next FillList builds it afresh.
   static void ResetForTests();
 
