@@ -155,6 +155,7 @@ Opening Taps(std::vector<std::string> paths) {
 const std::map<std::string, Opening>& HowAPlayerOpens() {
   static const std::map<std::string, Opening> table = {
       {"SettingsPanel", Taps({"TopBar/SettingsButton"})},
+      {"SaveCodePanel", Taps({"TopBar/SettingsButton", "SettingsPanel/Window/ExportSaveButton"})},
       {"ShopHUD", Taps({"BottomElements/ShopButton"})},
       {"UpgradesPanel", Taps({"BottomElements/UpgradesButton"})},
       {"DoubleProductionHUD", Taps({"DoubleCoinsProductionButton/Button"})},
