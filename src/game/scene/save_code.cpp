@@ -28,8 +28,7 @@ std::string Base64(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
     const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
     uint32_t block = 0;
-    for (std::size_t j = 0; j < 3; ++j)
-      block = block << 8 | (j < n ? static_cast<unsigned char>(bytes[i + j]) : 0u);
+    for (std::size_t j = 0; j < 3; ++j) block = block << 8 | (j < n ? static_cast<unsigned char>(bytes[i + j]) : 0u);
     for (std::size_t j = 0; j < 4; ++j) out += j <= n ? kAlphabet[block >> (18 - 6 * j) & 63] : '=';
   }
   return out;
@@ -61,13 +60,13 @@ std::optional<std::string> FromBase64(std::string_view text, bool& cut) {
 }
 
 uint32_t Checksum(std::string_view bytes) {
-  return static_cast<uint32_t>(
-      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+  return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 std::string Hex8(uint32_t value) {
   std::string out(kChecksumDigits, '0');
-  for (std::size_t i = 0; i < kChecksumDigits; ++i) out[kChecksumDigits - 1 - i] = "0123456789abcdef"[value >> (4 * i) & 15];
+  for (std::size_t i = 0; i < kChecksumDigits; ++i)
+    out[kChecksumDigits - 1 - i] = "0123456789abcdef"[value >> (4 * i) & 15];
   return out;
 }
 
@@ -332,8 +331,8 @@ SaveCodeSummary SummaryOf(const SaveCode& code) {
   const std::string* coinsText = coins == code.values.end() ? nullptr : std::get_if<std::string>(&coins->second);
   summary.coins = coinsText ? engine::ParseDouble(*coinsText).value_or(0) : 0;
   if (!std::isfinite(summary.coins) || summary.coins < 0) summary.coins = 0;
-  const int32_t highest =
-      std::max(StoredIntOr(code, MinionsManager::kHighestReachedKey, 0), StoredIntOr(code, Save::kLastUnlockedMinion, 0));
+  const int32_t highest = std::max(StoredIntOr(code, MinionsManager::kHighestReachedKey, 0),
+                                   StoredIntOr(code, Save::kLastUnlockedMinion, 0));
   summary.highestTier = std::clamp(highest, 0, MinionsCollection::kTierCount - 1) + 1;
   summary.tanks = std::max(StoredIntOr(code, Save::kTotalStars, 0), 0);
   summary.level = std::max(StoredIntOr(code, Save::kCurrLevel, 0), 0) + 1;

@@ -14,8 +14,8 @@ std::vector<int32_t> ReadRarityFile() {
   const std::optional<std::string> bytes = engine::ReadFileStart(RarityFile(), SaveCodes::kMostBytes);
   if (!bytes) return {};
   std::string error;
-  const std::optional<MinionsCollection::RarityLevelsData> data = MinionsCollection::ReadRarityLevelsData(
-      {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, &error);
+  const std::optional<MinionsCollection::RarityLevelsData> data =
+      MinionsCollection::ReadRarityLevelsData({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, &error);
   return data ? data->RarityLevelsArray : std::vector<int32_t>{};
 }
 

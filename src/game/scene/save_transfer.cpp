@@ -33,9 +33,9 @@ std::vector<int32_t> PlayedRarityLevels() {
 
 std::string SummaryText(const SaveCodeSummary& summary) {
   return "Coins: " + Utilities::NiceCurrencyFormat(summary.coins) +
-         "\nHighest tier ever: " + std::to_string(summary.highestTier) +
-         "\nTanks: " + std::to_string(summary.tanks) + "\nLevel: " + std::to_string(summary.level) +
-         "\nMade: " + summary.made + "\n\nThis game is backed up first, then replaced.";
+         "\nHighest tier ever: " + std::to_string(summary.highestTier) + "\nTanks: " + std::to_string(summary.tanks) +
+         "\nLevel: " + std::to_string(summary.level) + "\nMade: " + summary.made +
+         "\n\nThis game is backed up first, then replaced.";
 }
 
 bool CodeChoosesSimplified(const SaveCode& code) {
@@ -139,8 +139,8 @@ void SaveTransfer::OnClick_ConfirmImport() {
     Refuse(kNoBackup);
     return;
   }
-  engine::Log::Info(kSave, "Save import: this game is backed up; the code made " + SummaryOf(*asked_).made +
-                               " starts in its place");
+  engine::Log::Info(
+      kSave, "Save import: this game is backed up; the code made " + SummaryOf(*asked_).made + " starts in its place");
   if (Save* save = Save::Existing()) save->CanSave = false;
   const bool simple = Configuration::StartsSimplified(options, CodeChoosesSimplified(*asked_));
   Confirmed() = std::move(asked_);
@@ -169,6 +169,8 @@ void SaveTransfer::ShowBox(const std::string& title, const std::string& body, bo
   if (TitleText) TitleText->text = title;
   if (BodyText) BodyText->text = body;
   if (ImportButton) ImportButton->SetActive(asks);
+  if (OkButton) OkButton->transform().anchoredPosition.x = asks ? kAnswerOffset : 0;
+  if (OkText) OkText->text = asks ? "CANCEL" : "OK";
   if (Box) Box->SetActive(true);
 }
 

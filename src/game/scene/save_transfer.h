@@ -30,6 +30,10 @@ class SaveTransfer : public engine::SingletonBehaviour<SaveTransfer> {
   engine::Ref<engine::Text> TitleText;
   engine::Ref<engine::Text> BodyText;
   engine::Ref<engine::GameObject> ImportButton;  // shown while a code waits for the answer
+  // OK beneath a word; CANCEL beside IMPORT while a code waits.
+  engine::Ref<engine::GameObject> OkButton;
+  engine::Ref<engine::Text> OkText;
+  static constexpr float kAnswerOffset = 135;
   // The start the imported game makes: the scene it opens in follows these.
   GameOptions options;
 

@@ -13,13 +13,15 @@ void BuildBox(SceneRoots& roots, SaveTransfer& transfer) {
   transfer.TitleText = window->Find("Header/Title")->GetComponent<engine::Text>();
   transfer.BodyText =
       ui::TextNode(window, "BodyText", "", ui::kCenter, {0, 30}, {560, 360}, 28)->GetComponent<engine::Text>();
-  engine::Button* import =
-      ui::ButtonNode(window, "ImportButton", "button_green", "IMPORT", ui::kBottom, {-135, 80}, {240, 96});
+  engine::Button* import = ui::ButtonNode(window, "ImportButton", "button_green", "IMPORT", ui::kBottom,
+                                          {-SaveTransfer::kAnswerOffset, 80}, {240, 96});
   import->onClick.AddListener(&transfer, &SaveTransfer::OnClick_ConfirmImport);
   transfer.ImportButton = import->gameObject();
-  engine::Button* ok = ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_blue", "OK", ui::kBottom,
-                                                      {135, 80}, {240, 96}));
+  engine::Button* ok =
+      ui::MarkAsClose(ui::ButtonNode(window, "OkButton", "button_blue", "OK", ui::kBottom, {0, 80}, {240, 96}));
   ok->onClick.AddListener(&transfer, &SaveTransfer::OnClick_Close);
+  transfer.OkButton = ok->gameObject();
+  transfer.OkText = ok->gameObject()->Find("Text")->GetComponent<engine::Text>();
   ui::CloseButton(window, {-30, -30}, {70, 70})->onClick.AddListener(&transfer, &SaveTransfer::OnClick_Close);
   if (auto* ui = UIManager::Instance()) ui->allPanels.push_back(box);
 }

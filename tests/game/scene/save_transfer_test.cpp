@@ -1,6 +1,8 @@
 // Save codes through the real scene and the settings panel's buttons: a game exported in one data
 // folder and imported in another is the same game, the game it replaced is backed up first, and a
 // hostile code is refused with its message and changes nothing.
+#include "game/scene/save_transfer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +24,6 @@
 #include "game/progression/collection/items_collection.h"
 #include "game/scene/game_session.h"
 #include "game/scene/save_code.h"
-#include "game/scene/save_transfer.h"
 #include "platform/clipboard/clipboard.h"
 #include "support/save_session.h"
 #include "support/stored_game.h"
@@ -127,10 +128,11 @@ TEST_F(SaveTransferTest, AGameExportedInOneFolderIsTheSameGameImportedInAnother)
   const std::string before = engine::FormatGeneral15(GameManager::Instance()->TotalCoins);
   TapSettingsButton("ImportSaveButton");
   EXPECT_EQ(BoxText("Header/Title"), SaveTransfer::kAskTitle);
-  EXPECT_EQ(BoxText("BodyText").substr(0, BoxText("BodyText").find("\nMade")),
-            "Coins: " + Utilities::NiceCurrencyFormat(*engine::ParseDouble(std::get<std::string>(values.at("TotalCoins")))) +
-                "\nHighest tier ever: " + std::to_string(highest + 1) + "\nTanks: 4\nLevel: " +
-                std::to_string(std::get<int>(values.at("CurrLevel")) + 1));
+  EXPECT_EQ(
+      BoxText("BodyText").substr(0, BoxText("BodyText").find("\nMade")),
+      "Coins: " + Utilities::NiceCurrencyFormat(*engine::ParseDouble(std::get<std::string>(values.at("TotalCoins")))) +
+          "\nHighest tier ever: " + std::to_string(highest + 1) +
+          "\nTanks: 4\nLevel: " + std::to_string(std::get<int>(values.at("CurrLevel")) + 1));
   const GameManager* replaced = GameManager::Instance();
   ASSERT_TRUE(Tap("Canvas/Panels/SaveCodePanel/Window/ImportButton"));
   EXPECT_NE(GameManager::Instance(), replaced) << "the scene starts again";
@@ -156,8 +158,8 @@ struct Hostile {
 
 std::string Document(const std::string& keys, int format = Save::kCurrentFormat, const std::string& rarity = "[]") {
   const std::string made = engine::DateTime::FromCivil(2026, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc).ToStoredText();
-  return R"({"format":)" + std::to_string(format) + R"(,"made":")" + made + R"(","keys":{)" + keys +
-         R"(},"rarity":)" + rarity + "}";
+  return R"({"format":)" + std::to_string(format) + R"(,"made":")" + made + R"(","keys":{)" + keys + R"(},"rarity":)" +
+         rarity + "}";
 }
 
 std::vector<Hostile> HostileCodes() {
@@ -185,7 +187,8 @@ std::vector<Hostile> HostileCodes() {
        "This save code holds \"MagnetTimer\" with a value too large for it"},
       {"WrongKind", PackSaveCodeText(Document(R"("TotalCoins":5)")),
        "This save code holds \"TotalCoins\" that is not a text"},
-      {"TooManyKeys", PackSaveCodeText(Document(manyKeys)), "This save code holds 4097 keys, more than the 4096 a game keeps"},
+      {"TooManyKeys", PackSaveCodeText(Document(manyKeys)),
+       "This save code holds 4097 keys, more than the 4096 a game keeps"},
       {"UnknownKey", PackSaveCodeText(Document(R"("Cheat":1)")),
        "This save code holds \"Cheat\", which the game does not keep"},
       {"UnknownRarity", PackSaveCodeText(Document("", Save::kCurrentFormat, "[7]")),
