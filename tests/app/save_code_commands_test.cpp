@@ -54,6 +54,15 @@ class SaveCodeCommandsTest : public ::testing::Test {
   const fs::path code_ = first_.path() / "code.txt";
 };
 
+TEST_F(SaveCodeCommandsTest, TheOptionsAreParsed) {
+  EXPECT_EQ(ParseOptions({"--export-save", "out.txt"}).options->exportSave, "out.txt");
+  EXPECT_EQ(ParseOptions({"--import-save", "in.txt"}).options->importSave, "in.txt");
+  for (const char* option : {"--export-save", "--import-save"}) {
+    EXPECT_FALSE(ParseOptions({option}).options) << option;
+    EXPECT_EQ(ParseOptions({option, ""}).error, std::string(option) + " needs a file");
+  }
+}
+
 TEST_F(SaveCodeCommandsTest, ACodeFileCarriesTheGameToAnotherFolderAndTheGameItReplacesIsBackedUp) {
   const Values game = {{"TotalCoins", std::string("123")}, {"TotalStars", 2}, {"MagnetTimer", 4.5f}, {"CurrLevel", 3}};
   Values withStray = game;

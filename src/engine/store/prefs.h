@@ -62,6 +62,8 @@ class PrefsStore {
   // Starts copying what is committed now into a new backup, off the main thread. False when this
   // store keeps no backups or cannot make one now.
   virtual bool StartBackup() { return false; }
+  // A backup started earlier is still being written: a new one can start once it is done.
+  virtual bool BackupUnderWay() const { return false; }
   // The local moment of the newest backup, if any.
   virtual std::optional<DateTime> NewestBackup() const { return std::nullopt; }
   // A store of a newer format: from now on every commit fails and keeps its changes pending.
@@ -140,6 +142,7 @@ class SqlitePrefsStore : public MemoryPrefsStore {
   bool CommitNow() override;
   std::string RestoredBackupDate() const override { return restoredBackup_; }
   bool StartBackup() override;
+  bool BackupUnderWay() const override { return backup_.joinable() && !backupDone_; }
   std::optional<DateTime> NewestBackup() const override;
   // Until the backup started last has been written.
   void WaitForBackup();

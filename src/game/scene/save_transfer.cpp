@@ -96,6 +96,7 @@ std::string SaveTransfer::ExportedText() const {
 }
 
 void SaveTransfer::Update() {
+  if (confirmed_) TryStartImport();
   if (writingShown_ || written_ == 0) return;
   writingShown_ = true;
   WaitForExport();
@@ -126,11 +127,22 @@ void SaveTransfer::OnClick_Import() {
 }
 
 void SaveTransfer::OnClick_ConfirmImport() {
-  if (!asked_) return;
+  if (!asked_ || confirmed_) return;
   SoundManager::Play(Sounds::ButtonClick);
+  confirmed_ = true;
+  TryStartImport();
+}
+
+void SaveTransfer::TryStartImport() {
   engine::PrefsStore& store = *engine::Prefs::Current();
+  if (store.ReadOnly()) {
+    Refuse(kCannotWrite);
+    return;
+  }
+  // The daily copy takes a moment; the import waits for it rather than the frame for the disk.
+  if (store.BackupUnderWay()) return;
   if (Save* save = Save::Existing()) save->SaveToKeeper();
-  if (store.ReadOnly() || !engine::Prefs::Save()) {
+  if (!engine::Prefs::Save()) {
     Refuse(kCannotWrite);
     return;
   }
@@ -145,11 +157,13 @@ void SaveTransfer::OnClick_ConfirmImport() {
   const bool simple = Configuration::StartsSimplified(options, CodeChoosesSimplified(*asked_));
   Confirmed() = std::move(asked_);
   asked_.reset();
+  confirmed_ = false;
   engine::SceneManager::LoadScene(simple ? kSimpleScene : kMainScene);
 }
 
 void SaveTransfer::OnClick_Close() {
   asked_.reset();
+  confirmed_ = false;
   if (Box) Box->SetActive(false);
   SoundManager::Play(Sounds::ClosePanel);
 }
@@ -176,6 +190,7 @@ void SaveTransfer::ShowBox(const std::string& title, const std::string& body, bo
 
 void SaveTransfer::Refuse(const std::string& why) {
   asked_.reset();
+  confirmed_ = false;
   engine::Log::Warning(kSave, "Save import refused: " + why);
   ShowBox(kRefusedTitle, why + ".\n\nNothing was changed.", false);
 }

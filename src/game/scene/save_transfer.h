@@ -41,7 +41,7 @@ class SaveTransfer : public engine::SingletonBehaviour<SaveTransfer> {
   void OnClick_Import();
   void OnClick_ConfirmImport();
   void OnClick_Close();
-  // Tells the box once the export file is written.
+  // Tells the box once the export file is written; starts a confirmed import once no backup is under way.
   void Update() override;
   ~SaveTransfer() override;
   // Until the export file started last is written.
@@ -56,9 +56,12 @@ class SaveTransfer : public engine::SingletonBehaviour<SaveTransfer> {
   void ShowBox(const std::string& title, const std::string& body, bool asks);
   void Refuse(const std::string& why);
   void StartWriting(std::filesystem::path file, std::string code);
+  // Backs the game up and starts the scene again on the code; waits while another backup is written.
+  void TryStartImport();
   std::string ExportedText() const;
 
   std::optional<SaveCode> asked_;
+  bool confirmed_ = false;
   std::thread writer_;
   std::filesystem::path exportFile_;
   bool clipboardTaken_ = false;

@@ -134,6 +134,8 @@ TEST_F(SaveTransferTest, AGameExportedInOneFolderIsTheSameGameImportedInAnother)
           "\nHighest tier ever: " + std::to_string(highest + 1) +
           "\nTanks: 4\nLevel: " + std::to_string(std::get<int>(values.at("CurrLevel")) + 1));
   const GameManager* replaced = GameManager::Instance();
+  // The start's daily copy written, so that the import's own backup starts in the frame of the tap.
+  dynamic_cast<engine::SqlitePrefsStore*>(engine::Prefs::Current())->WaitForBackup();
   ASSERT_TRUE(Tap("Canvas/Panels/SaveCodePanel/Window/ImportButton"));
   EXPECT_NE(GameManager::Instance(), replaced) << "the scene starts again";
   EXPECT_EQ(StoredValues(), values) << "every stored key as exported";
