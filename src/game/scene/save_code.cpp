@@ -113,7 +113,6 @@ Unpacked Decompress(std::string_view packed) {
       inflateEnd(&stream);
       return {std::nullopt, "This save code unpacks to more than 1 MiB"};
     }
-    if (status == Z_BUF_ERROR && stream.avail_in == 0) break;
   }
   const bool whole = status == Z_STREAM_END && stream.avail_in == 0;
   inflateEnd(&stream);
