@@ -3,7 +3,7 @@
 set -euo pipefail
 # gnuplot draws the balance simulator's plots.
 packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev
+  libsqlite3-dev sqlite3 nlohmann-json3-dev zlib1g-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libsdl2-image-dev libssl-dev
   libcpp-httplib-dev libnotify-bin xdg-utils xdg-user-dirs

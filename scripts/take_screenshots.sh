@@ -6,7 +6,8 @@
 # tutorial and its closing panel, the rewards a returning player meets, the collection, the tablet layout, the tickets
 # panels, a purchase the tickets do not cover, the magnet with its offer, the event boxes and their panels, the round booster, a save that
 # cannot be written, a save from a newer version, a damaged save played from its backup, a full disk, the welcome-back panel, double production, the disco box, the prestige tabs, the premium
-# prestige and the result, the statistics after a day of the bot's play,
+# prestige and the result, the statistics after a day of the bot's play, a save code's export, import question
+# and refusal,
 # and against the local promotion server the "More games" cards, the promotion
 # video and picture. Needs Xvfb, xdotool, sqlite3, setpriv (as root) and python3; uses
 # build/idle-armory and build/idle-armory-promo-server unless $GAME and $SERVER are set.
@@ -478,6 +479,36 @@ sleep 1
 shot statistics.png
 end_game
 prepare=
+fi
+
+# Save codes: the box after an export, the question before an import of the code the export left on
+# the clipboard, and the refusal when the clipboard holds no code.
+if want save_code; then
+save "$work/code-probe"
+"$GAME" --headless --seconds 5 --region US --data-dir "$work/code-probe" --dump-ui "$work/code-ui.json" > /dev/null 2>&1
+read -r exportx exporty <<< "$(work_ui=code-ui.json centre SettingsPanel/Window/ProgressButtons/ExportSaveButton)"
+read -r importx importy <<< "$(work_ui=code-ui.json centre SettingsPanel/Window/ProgressButtons/ImportSaveButton)"
+read -r codeokx codeoky <<< "$(work_ui=code-ui.json centre SaveCodePanel/Window/OkButton)"
+prepare='' launcher=''
+play save_code
+tap "$setx" "$sety"
+sleep 1
+tap "$exportx" "$exporty"
+sleep 1.5
+shot save_exported.png
+tap "$codeokx" "$codeoky"
+sleep 0.6
+tap "$importx" "$importy"
+sleep 1
+shot save_import.png
+end_game
+play save_code_refused
+tap "$setx" "$sety"
+sleep 1
+tap "$importx" "$importy"
+sleep 1
+shot save_import_refused.png
+end_game
 fi
 
 # A save from a newer version of the game is played as it is and never written.

@@ -7,6 +7,7 @@
 #include "app/config_dump_runner.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/save_code_commands.h"
 #include "app/session_config.h"
 #include "app/simulator/simulate_command.h"
 #include "engine/log.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
   PrepareDataFolder(options);
   if (options.listBackups) return RunListBackups(options, stdout);
   if (options.restoreBackup) return RunRestoreBackup(options, *options.restoreBackup, stdout, stderr);
+  if (!options.exportSave.empty()) return RunExportSave(options, options.exportSave, stdout, stderr);
+  if (!options.importSave.empty()) return RunImportSave(options, options.importSave, stdout, stderr);
   if (options.dumpConfig) return RunConfigDump(options);
 #ifdef IA_HAVE_DESKTOP
   if (!options.headless) return desktop::RunWindow(WindowConfigFor(options));

@@ -43,7 +43,7 @@ std::string UsageText() {
          "phone|tablet]\n"
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
          "                   [--region CC] [--config FILE] [--dump-config] [--list-backups] [--restore-backup N]\n"
-         "                   [--log-level CATEGORY=LEVEL]... [--help]\n"
+         "                   [--export-save FILE] [--import-save FILE] [--log-level CATEGORY=LEVEL]... [--help]\n"
          "       idle-armory --simulate casual|engaged|no-videos|always-on --days N [--seed S] [--config FILE]\n"
          "                   [--compare FILE] --out DIR\n"
          "  --config FILE   read a configuration document (JSON) after the cached one and the data\n"
@@ -54,6 +54,9 @@ std::string UsageText() {
          "  --restore-backup N  back up the current save, put backup N of that list in its place, and end\n"
          "  --simulate PROFILE  play N simulated days as that player, headless, and write the timeline,\n"
          "                  milestones and plots into DIR; --compare plays a second document beside --config\n"
+         "  --export-save FILE  write the save as a save code to FILE, and end\n"
+         "  --import-save FILE  back up the current save, put the game of the save code in FILE in its\n"
+         "                  place, and end\n"
          "  --log-level CATEGORY=LEVEL  write the log lines of CATEGORY from LEVEL up (debug, info, warn,\n"
          "                  error; info by default); later ones win;\n" +
          WrappedLogCategories();
@@ -91,6 +94,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!n || *n < 1 || *n > 1000 || *n != static_cast<double>(static_cast<int>(*n)))
         return fail("--restore-backup needs a backup number from --list-backups");
       o.restoreBackup = static_cast<int>(*n);
+    } else if (a == "--export-save" || a == "--import-save") {
+      auto v = value();
+      if (!v || v->empty()) return fail(a + " needs a file");
+      (a == "--export-save" ? o.exportSave : o.importSave) = *v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--seconds") {
@@ -157,11 +164,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.simulate && o.outDir.empty()) return fail("--simulate needs --out DIR");
   // The simulator's profile chooses the ads, the sessions and the folder.
-  if (o.simulate && (o.seconds || o.realtime || o.ads || !o.dataDir.empty() || !o.dumpUi.empty() || o.dumpConfig ||
-                     o.listBackups || o.restoreBackup || o.game.autoplay))
+  if (o.simulate &&
+      (o.seconds || o.realtime || o.ads || !o.dataDir.empty() || !o.dumpUi.empty() || o.dumpConfig || o.listBackups ||
+       o.restoreBackup || !o.exportSave.empty() || !o.importSave.empty() || o.game.autoplay))
     return fail(
         "--simulate plays its own sessions: it takes no --seconds, --realtime, --ads, --data-dir, "
-        "--dump-ui, --dump-config, --list-backups, --restore-backup or --autoplay");
+        "--dump-ui, --dump-config, --list-backups, --restore-backup, --export-save, --import-save or --autoplay");
   if (!o.simulate && (daysGiven || !o.compareConfig.empty() || !o.outDir.empty()))
     return fail("--days, --compare and --out go with --simulate");
   return {o, ""};

@@ -36,6 +36,9 @@ struct AppOptions {
   // Print the store's backups, or put backup N (as listed, newest is 1) in place of the store, and end.
   bool listBackups = false;
   std::optional<int> restoreBackup;
+  // Write the store's game as a save code to this file, or put the game of a code file in its place, and end.
+  std::string exportSave;
+  std::string importSave;
   std::vector<LogLevelSetting> logLevels;
   // --simulate PROFILE: the balance simulator plays --days N of that player into --out DIR, with the
   // --config document (or none) and, with --compare, a second document beside it.

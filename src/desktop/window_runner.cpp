@@ -11,6 +11,7 @@
 #include "desktop/input_router.h"
 #include "desktop/screenshot.h"
 #include "desktop/sdl_audio_backend.h"
+#include "desktop/sdl_clipboard.h"
 #include "engine/application.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -42,6 +43,7 @@ class WindowLoop {
   void Run() {
     engine::ScreenCapture::SetReader(
         [this](const std::filesystem::path& file) { return window_.Capture(session_.scene(), Since(start_), file); });
+    platform::Clipboard::Use(&clipboard_);
     while (!done_) {
       if (paused_) {
         WaitWhilePaused();
@@ -58,6 +60,7 @@ class WindowLoop {
       pacer_.SleepUntilNextFrame(engine::Application::targetFrameRate);
     }
     engine::ScreenCapture::SetReader(nullptr);
+    platform::Clipboard::Use(nullptr);
   }
 
  private:
@@ -176,6 +179,7 @@ class WindowLoop {
   const SteadyClock::time_point start_;
   FramePacer pacer_;
   InputRouter input_;
+  SdlClipboard clipboard_;
   bool paused_ = false;
   bool done_ = false;
   bool screenSaverOff_ = true;  // SDL's default

@@ -9,29 +9,12 @@
 #include "engine/log.h"
 #include "engine/store/prefs.h"
 #include "engine/store/prefs_backups.h"
+#include "support/command_output.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// What a command printed.
-class Output {
- public:
-  Output() : file_(std::tmpfile()) {}
-  ~Output() { std::fclose(file_); }
-  std::FILE* get() const { return file_; }
-  std::string Text() const {
-    std::fflush(file_);
-    std::rewind(file_);
-    std::string text;
-    for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) text += static_cast<char>(c);
-    return text;
-  }
-
- private:
-  std::FILE* file_;
-};
 
 class BackupCommandsTest : public ::testing::Test {
  protected:

@@ -156,6 +156,7 @@ const std::map<std::string, Opening>& HowAPlayerOpens() {
   static const std::map<std::string, Opening> table = {
       {"SettingsPanel", Taps({"TopBar/SettingsButton"})},
       {"StatisticsPanel", Taps({"TopBar/SettingsButton", "SettingsPanel/Window/ProgressButtons/StatisticsButton"})},
+      {"SaveCodePanel", Taps({"TopBar/SettingsButton", "SettingsPanel/Window/ProgressButtons/ExportSaveButton"})},
       {"ShopHUD", Taps({"BottomElements/ShopButton"})},
       {"UpgradesPanel", Taps({"BottomElements/UpgradesButton"})},
       {"DoubleProductionHUD", Taps({"DoubleCoinsProductionButton/Button"})},

@@ -45,6 +45,8 @@ class PrefsStore {
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  // Every key with its value, as a game is carried whole to another store.
+  virtual std::map<std::string, PrefValue, std::less<>> Values() const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
   // Writes the changes made since the last commit; does nothing when there are none.
@@ -60,6 +62,8 @@ class PrefsStore {
   // Starts copying what is committed now into a new backup, off the main thread. False when this
   // store keeps no backups or cannot make one now.
   virtual bool StartBackup() { return false; }
+  // A backup started earlier is still being written: a new one can start once it is done.
+  virtual bool BackupUnderWay() const { return false; }
   // The local moment of the newest backup, if any.
   virtual std::optional<DateTime> NewestBackup() const { return std::nullopt; }
   // A store of a newer format: from now on every commit fails and keeps its changes pending.
@@ -79,6 +83,7 @@ class MemoryPrefsStore : public PrefsStore {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
+  std::map<std::string, PrefValue, std::less<>> Values() const override { return values_; }
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   bool Commit() override;
@@ -137,6 +142,7 @@ class SqlitePrefsStore : public MemoryPrefsStore {
   bool CommitNow() override;
   std::string RestoredBackupDate() const override { return restoredBackup_; }
   bool StartBackup() override;
+  bool BackupUnderWay() const override { return backup_.joinable() && !backupDone_; }
   std::optional<DateTime> NewestBackup() const override;
   // Until the backup started last has been written.
   void WaitForBackup();

@@ -9,9 +9,11 @@
 
 namespace Configuration {
 
-bool StartsSimplified(const GameOptions& options) {
+bool StartsSimplified(const GameOptions& options) { return StartsSimplified(options, SimpleVersion::Stored()); }
+
+bool StartsSimplified(const GameOptions& options, bool storedChoice) {
   if (options.simple) return true;
-  if (!SimpleVersion::Stored()) return false;
+  if (!storedChoice) return false;
   std::error_code ec;
   return !options.configFile.empty() || std::filesystem::exists(engine::DataFolder::File(Config::kCacheFile), ec) ||
          std::filesystem::exists(engine::DataFolder::File(Config::kDataFolderDocument), ec);

@@ -10,5 +10,7 @@ namespace Configuration {
 // The simplified scene when asked for, or when a configuration chose it earlier and a document will
 // be applied again: the player opens it at once instead of the regular scene for a frame.
 bool StartsSimplified(const GameOptions& options);
+// The same for a store whose choice of the simplified version is `storedChoice`.
+bool StartsSimplified(const GameOptions& options, bool storedChoice);
 
 }  // namespace Configuration

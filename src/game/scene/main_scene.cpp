@@ -33,6 +33,8 @@
 #include "game/progression/statistics/statistics_view.h"
 #include "game/progression/upgrades/upgrades_view.h"
 #include "game/scene/hud_view.h"
+#include "game/scene/save_transfer.h"
+#include "game/scene/save_transfer_view.h"
 #include "game/services/analytics_view.h"
 #include "game/services/consent/consent_view.h"
 #include "game/services/feedback/service_entries_view.h"
@@ -43,6 +45,8 @@
 #include "game/ui/ui_kit.h"
 
 void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simple) {
+  // A confirmed import is in the store before anything of the new scene reads it.
+  SaveTransfer::LandConfirmedImport();
   ApplyDeviceProfile(options);
   engine::GameObject* managers = scene.CreateObject("Managers");
   engine::GameObject* canvas = scene.CreateObject("Canvas");
@@ -63,6 +67,7 @@ void BuildGameScene(engine::Scene& scene, const GameOptions& options, bool simpl
   BuildTutorial(roots);
   BuildBoard(roots);
   BuildSettings(roots);
+  BuildSaveTransfer(roots);
   BuildSave(roots);
   BuildAds(roots);
   BuildShop(roots);

@@ -43,6 +43,8 @@ double GameMath::GetBaseCoinsAmount(int minionIndex) {
   return minionsBaseProduceList[minionIndex];
 }
 
+void GameMath::ForgetRarityFactors() { minionsProduceList = minionsBaseProduceList; }
+
 void GameMath::Clear() {
   minionsProduceList.clear();
   minionsBaseProduceList.clear();

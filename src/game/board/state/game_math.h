@@ -25,6 +25,8 @@ class GameMath {
 
   // Empties the table so the next FillList builds it afresh, as a new start of the program does.
   static void Clear();
+  // Back to the table as built, for a game loaded in place of another with other rarity levels.
+  static void ForgetRarityFactors();
 
  private:
   static bool IsTier(int index);
