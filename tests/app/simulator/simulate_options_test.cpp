@@ -16,7 +16,7 @@ struct BadLine {
 
 const std::string kOwnSessions =
     "--simulate plays its own sessions: it takes no --seconds, --realtime, --ads, --data-dir, --dump-ui, "
-    "--dump-config, --list-backups, --restore-backup or --autoplay";
+    "--dump-config, --list-backups, --restore-backup, --export-save, --import-save or --autoplay";
 
 class SimulateOptionsRefused : public ::testing::TestWithParam<BadLine> {};
 
@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ItsOwnFolder", {"--simulate", "casual", "--data-dir", "d", "--out", "d"}, kOwnSessions},
                       BadLine{"ItsOwnAds", {"--simulate", "casual", "--ads", "none", "--out", "d"}, kOwnSessions},
                       BadLine{"ItsOwnLength", {"--simulate", "casual", "--seconds", "60", "--out", "d"}, kOwnSessions},
+                      BadLine{"ItsOwnSave", {"--simulate", "casual", "--export-save", "c", "--out", "d"}, kOwnSessions},
                       BadLine{"PartOfADay",
                               {"--simulate", "casual", "--days", "1.5", "--out", "d"},
                               "--days needs a whole number of days from 1 to 3650"}),
