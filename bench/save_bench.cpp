@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -151,6 +152,27 @@ static void BM_OpenStoreWithFullSave(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoreWithFullSave)->Unit(benchmark::kMicrosecond);
 
+// The floor of the one above: SQLite opening the same file and reading its rows, with no check, no
+// write-ahead log and nothing kept.
+static void BM_OpenStoreFloor(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
+  FullStoreOnDisk(file);
+  int64_t rows = 0;
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) ++rows;
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+  }
+  if (rows == 0) state.SkipWithError("no rows read");
+}
+BENCHMARK(BM_OpenStoreFloor)->Unit(benchmark::kMicrosecond);
+
 // Backups of the store holding a full save. Timed with the copy: the whole backup, snapshot to
 // renamed copy, as its thread does it. Without: what the frame that asks for one pays, opening the
 // read snapshot, while the copy is waited for outside the timing.
@@ -179,3 +201,4 @@ BENCHMARK(BM_StartBackupOfFullStore)->Unit(benchmark::kMicrosecond);
 
 static void BM_BackupFullStore(benchmark::State& state) { BackUpFullStore(state, true); }
 BENCHMARK(BM_BackupFullStore)->Unit(benchmark::kMicrosecond);
+

@@ -24,13 +24,28 @@ using sqlite::FailureOf;
 using sqlite::QueryTexts;
 using sqlite::Statement;
 
+// Switching between a rollback journal and the write-ahead log rewrites only the mode bytes and the
+// change counter in the file's first 100 bytes, which lie in one disk sector: a cut leaves the old
+// header or the new one, never a mix. A journal file for that write would only cost its creation,
+// three flushes and its removal, most of what opening and closing the store took; held in memory it
+// costs nothing, and the header is still flushed before the switch returns.
+std::optional<Failure> SwitchJournal(sqlite3* db, const char* mode, std::vector<std::string>& result) {
+  std::vector<std::string> ignored;
+  if (auto failure = QueryTexts(db, "PRAGMA journal_mode=MEMORY", ignored)) return failure;
+  return QueryTexts(db, std::string("PRAGMA journal_mode=") + mode, result);
+}
+
 // WAL with synchronous=NORMAL: a commit is in the log file before COMMIT returns, so a crash
 // or kill of the game loses nothing; only a power cut may drop the last commits, and never
 // corrupts. FULL would add a disk flush to every frame that changed a key.
 std::optional<Failure> Configure(sqlite3* db) {
   sqlite3_busy_timeout(db, 2000);
   std::vector<std::string> mode;
-  if (auto failure = QueryTexts(db, "PRAGMA journal_mode=WAL", mode)) return failure;
+  if (auto failure = QueryTexts(db, "PRAGMA journal_mode", mode)) return failure;
+  if (mode != std::vector<std::string>{"wal"}) {
+    mode.clear();
+    if (auto failure = SwitchJournal(db, "WAL", mode)) return failure;
+  }
   if (mode.empty() || mode.front() != "wal") {
     Log::Warning("Preference store runs without a write-ahead log (journal mode " +
                  (mode.empty() ? std::string("unknown") : mode.front()) + ")");
@@ -418,7 +433,8 @@ SqlitePrefsStore::~SqlitePrefsStore() {
   WaitForBackup();
   if (!OpenedReadOnly()) {
     sqlite3_busy_timeout(db_, 0);
-    Execute(db_, "PRAGMA journal_mode=DELETE");
+    std::vector<std::string> ignored;
+    SwitchJournal(db_, "DELETE", ignored);
   }
   sqlite3_close_v2(db_);
 }
