@@ -421,6 +421,30 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
   return store;
 }
 
+struct SqlitePrefsStore::WriteStatements {
+  explicit WriteStatements(sqlite3* db)
+      : begin(db, "BEGIN IMMEDIATE"),
+        upsert(db,
+               "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"),
+        erase(db, "DELETE FROM prefs WHERE key = ?1"),
+        commit(db, "COMMIT") {}
+  bool Prepared() const { return begin.Prepared() && upsert.Prepared() && erase.Prepared() && commit.Prepared(); }
+  Statement begin;
+  Statement upsert;
+  Statement erase;
+  Statement commit;
+};
+
+namespace {
+// One step of a statement that returns no rows, left ready for its next use.
+bool StepOnce(Statement& statement) {
+  const int code = statement.Step();
+  statement.Reset();
+  return code == SQLITE_DONE;
+}
+}  // namespace
+
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool readOnly, StoreTrouble trouble)
     : MemoryPrefsStore(readOnly, trouble),
       file_(std::move(file)),
@@ -431,6 +455,7 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool
 // read-only mount, a copied folder, another user's files. A store still open elsewhere stays in WAL.
 SqlitePrefsStore::~SqlitePrefsStore() {
   WaitForBackup();
+  ForgetWriteStatements();
   if (!OpenedReadOnly()) {
     sqlite3_busy_timeout(db_, 0);
     std::vector<std::string> ignored;
@@ -487,6 +512,7 @@ bool SqlitePrefsStore::ReadyToRetry() {
   if (!ReadOnly()) return true;
   Opened writing = OpenForWriting(file_);
   if (writing.failure) return false;
+  ForgetWriteStatements();
   sqlite3_close_v2(db_);
   db_ = writing.db;
   SetReadOnly(false);
@@ -527,14 +553,18 @@ std::optional<DateTime> SqlitePrefsStore::NewestBackup() const {
   return backups.front().moment;
 }
 
+void SqlitePrefsStore::ForgetWriteStatements() { writes_.reset(); }
+
 bool SqlitePrefsStore::WriteChanges() {
-  if (Execute(db_, "BEGIN IMMEDIATE")) return false;
+  if (!writes_) writes_ = std::make_unique<WriteStatements>(db_);
+  if (!writes_->Prepared()) {
+    ForgetWriteStatements();
+    return false;
+  }
+  Statement& upsert = writes_->upsert;
+  Statement& erase = writes_->erase;
+  if (!StepOnce(writes_->begin)) return false;
   if (DeletedAll() && Execute(db_, "DELETE FROM prefs")) return false;
-  Statement upsert(db_,
-                   "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-  Statement erase(db_, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert.Prepared() || !erase.Prepared()) return false;
   for (const std::string& key : ChangedKeys()) {
     const PrefValue* value = Find(key);
     Statement& statement = value != nullptr ? upsert : erase;
@@ -547,7 +577,7 @@ bool SqlitePrefsStore::WriteChanges() {
     statement.Reset();
     if (code != SQLITE_DONE) return false;
   }
-  return !Execute(db_, "COMMIT");
+  return StepOnce(writes_->commit);
 }
 
 }  // namespace engine

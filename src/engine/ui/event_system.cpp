@@ -48,11 +48,14 @@ bool InsideMasks(const GameObject* o, Vec2 p) {
   return true;
 }
 
-void Collect(GameObject* o, Vec2 p, std::vector<GameObject*>& hits) {
+// Each object's rectangle is worked out from its parent's on the way down, not again from the root.
+void Collect(GameObject* o, const Rect& parentWorldRect, Vec2 p, std::vector<GameObject*>& hits) {
   if (!o->activeSelf()) return;
-  if (TakesHits(o) && GroupBlocksRaycasts(o) && o->transform().DrawRect().Contains(p) && InsideMasks(o, p))
+  const RectTransform& t = o->transform();
+  const Rect world = t.WorldRectIn(parentWorldRect);
+  if (TakesHits(o) && t.DrawRectOf(world).Contains(p) && GroupBlocksRaycasts(o) && InsideMasks(o, p))
     hits.push_back(o);
-  for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), p, hits);
+  for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), world, p, hits);
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ Vec2 CenterOf(const GameObject* o) { return o->transform().DrawRect().Center(); 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 p) const {
   std::vector<GameObject*> hits;
   if (!Engine::HasCurrent() || !Engine::Current().hasScene()) return hits;
-  for (const auto& r : Engine::Current().scene().roots()) Collect(r.get(), p, hits);
+  for (const auto& r : Engine::Current().scene().roots()) Collect(r.get(), Rect{}, p, hits);
   return {hits.rbegin(), hits.rend()};  // topmost first
 }
 

@@ -44,8 +44,13 @@ float RectTransform::WorldRotation() const {
 Rect RectTransform::WorldRect() const {
   const GameObject* parent = owner_ ? owner_->parent() : nullptr;
   if (!parent) return LocalRect({0, 0, canvasWidth_, kCanvasHeight});
+  return WorldRectIn(parent->transform().WorldRect());
+}
+
+Rect RectTransform::WorldRectIn(const Rect& parentRect) const {
+  const GameObject* parent = owner_ ? owner_->parent() : nullptr;
+  if (!parent) return LocalRect({0, 0, canvasWidth_, kCanvasHeight});
   const RectTransform& pt = parent->transform();
-  Rect parentRect = pt.WorldRect();
   Rect local = LocalRect(parentRect);
   Vec2 pScale = pt.WorldScale();
   if (pScale == Vec2{1, 1}) return local;
@@ -55,8 +60,10 @@ Rect RectTransform::WorldRect() const {
   return {moved.x - pivot.x * local.width, moved.y - pivot.y * local.height, local.width, local.height};
 }
 
-Rect RectTransform::DrawRect() const {
-  Rect r = WorldRect();
+Rect RectTransform::DrawRect() const { return DrawRectOf(WorldRect()); }
+
+Rect RectTransform::DrawRectOf(const Rect& worldRect) const {
+  const Rect& r = worldRect;
   Vec2 s = WorldScale();
   Vec2 p{r.x + pivot.x * r.width, r.y + pivot.y * r.height};
   float w = r.width * s.x, h = r.height * s.y;

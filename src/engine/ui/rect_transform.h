@@ -40,8 +40,11 @@ class RectTransform {
   Rect ParentWorldRect() const;
   // Unscaled rectangle in canvas space, positioned through the parents' scales.
   Rect WorldRect() const;
+  // WorldRect, given the parent's: a walk down the tree computes each rectangle once.
+  Rect WorldRectIn(const Rect& parentWorldRect) const;
   // The rectangle as drawn: WorldRect scaled about the pivot by the world scale.
   Rect DrawRect() const;
+  Rect DrawRectOf(const Rect& worldRect) const;
   Vec2 WorldScale() const;
   float WorldRotation() const;
   Vec2 size() const { return {WorldRect().width, WorldRect().height}; }
