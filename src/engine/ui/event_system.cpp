@@ -49,15 +49,12 @@ bool InsideMasks(const GameObject* o, Vec2 p) {
 }
 
 // Each object's rectangle is worked out from its parent's on the way down, not again from the root.
-// A group that lets touches through, or a mask the point lies outside, rules out all below it.
 void Collect(GameObject* o, const Rect& parentWorldRect, Vec2 p, std::vector<GameObject*>& hits) {
   if (!o->activeSelf()) return;
-  if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return;
   const RectTransform& t = o->transform();
   const Rect world = t.WorldRectIn(parentWorldRect);
   if (TakesHits(o) && t.DrawRectOf(world).Contains(p) && GroupBlocksRaycasts(o) && InsideMasks(o, p))
     hits.push_back(o);
-  if (auto* m = o->GetComponent<RectMask>(); m && m->enabled() && !t.DrawRectOf(world).Contains(p)) return;
   for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), world, p, hits);
 }
 
