@@ -49,13 +49,17 @@ bool InsideMasks(const GameObject* o, Vec2 p) {
 }
 
 // Each object's rectangle is worked out from its parent's on the way down, not again from the root.
-void Collect(GameObject* o, const Rect& parentWorldRect, Vec2 p, std::vector<GameObject*>& hits) {
+// Below objects that all keep the scale 1, the world scale is 1 without walking up for it.
+void Collect(GameObject* o, const Rect& parentWorldRect, Vec2 parentWorldScale, bool unscaledAbove, Vec2 p,
+             std::vector<GameObject*>& hits) {
   if (!o->activeSelf()) return;
   const RectTransform& t = o->transform();
-  const Rect world = t.WorldRectIn(parentWorldRect);
-  if (TakesHits(o) && t.DrawRectOf(world).Contains(p) && GroupBlocksRaycasts(o) && InsideMasks(o, p))
+  const Rect world = t.WorldRectIn(parentWorldRect, parentWorldScale);
+  const bool unscaled = unscaledAbove && t.localScale == Vec2{1, 1};
+  const Vec2 worldScale = unscaled ? Vec2{1, 1} : t.WorldScale();
+  if (TakesHits(o) && t.DrawRectOf(world, worldScale).Contains(p) && GroupBlocksRaycasts(o) && InsideMasks(o, p))
     hits.push_back(o);
-  for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), world, p, hits);
+  for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), world, worldScale, unscaled, p, hits);
 }
 
 }  // namespace
@@ -65,7 +69,7 @@ Vec2 CenterOf(const GameObject* o) { return o->transform().DrawRect().Center(); 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 p) const {
   std::vector<GameObject*> hits;
   if (!Engine::HasCurrent() || !Engine::Current().hasScene()) return hits;
-  for (const auto& r : Engine::Current().scene().roots()) Collect(r.get(), Rect{}, p, hits);
+  for (const auto& r : Engine::Current().scene().roots()) Collect(r.get(), Rect{}, Vec2{1, 1}, true, p, hits);
   return {hits.rbegin(), hits.rend()};  // topmost first
 }
 
