@@ -53,11 +53,13 @@ bool InsideMasks(const GameObject* o, Vec2 p) {
 void Collect(GameObject* o, const Rect& parentWorldRect, Vec2 parentWorldScale, bool unscaledAbove, Vec2 p,
              std::vector<GameObject*>& hits) {
   if (!o->activeSelf()) return;
+  const bool takesHits = TakesHits(o);
+  if (!takesHits && o->childCount() == 0) return;  // a label or an icon: nothing to measure
   const RectTransform& t = o->transform();
   const Rect world = t.WorldRectIn(parentWorldRect, parentWorldScale);
   const bool unscaled = unscaledAbove && t.localScale == Vec2{1, 1};
   const Vec2 worldScale = unscaled ? Vec2{1, 1} : t.WorldScale();
-  if (TakesHits(o) && t.DrawRectOf(world, worldScale).Contains(p) && GroupBlocksRaycasts(o) && InsideMasks(o, p))
+  if (takesHits && t.DrawRectOf(world, worldScale).Contains(p) && GroupBlocksRaycasts(o) && InsideMasks(o, p))
     hits.push_back(o);
   for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), world, worldScale, unscaled, p, hits);
 }
