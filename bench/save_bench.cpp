@@ -142,18 +142,37 @@ static void BM_LoadFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullBoard)->Unit(benchmark::kMicrosecond);
 
-// Opening the SQLite store that holds a full save, as every start does before the load.
-static void BM_OpenStoreWithFullSave(benchmark::State& state) {
+// Opening the SQLite store that holds a full save, as every start does before the load; and closing
+// it, as every quit does. Each is timed without the other.
+static void OpenAndCloseFullStore(benchmark::State& state, bool timeTheClose) {
   engine::Log::SetStderr(false);
   BenchFolder folder;
   const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
   FullStoreOnDisk(file);
-  for (auto _ : state) benchmark::DoNotOptimize(engine::SqlitePrefsStore::Open(file));
+  for (auto _ : state) {
+    if (timeTheClose) state.PauseTiming();
+    auto store = engine::SqlitePrefsStore::Open(file);
+    if (!store) {
+      state.SkipWithError("the store did not open");
+      break;
+    }
+    if (timeTheClose)
+      state.ResumeTiming();
+    else
+      state.PauseTiming();
+    store.reset();
+    if (!timeTheClose) state.ResumeTiming();
+  }
 }
+
+static void BM_OpenStoreWithFullSave(benchmark::State& state) { OpenAndCloseFullStore(state, false); }
 BENCHMARK(BM_OpenStoreWithFullSave)->Unit(benchmark::kMicrosecond);
 
-// The floor of the one above: SQLite opening the same file and reading its rows, with no check, no
-// write-ahead log and nothing kept.
+static void BM_CloseStoreWithFullSave(benchmark::State& state) { OpenAndCloseFullStore(state, true); }
+BENCHMARK(BM_CloseStoreWithFullSave)->Unit(benchmark::kMicrosecond);
+
+// The floor of the two above: SQLite opening the same file, reading its rows and closing it, with no
+// check, no write-ahead log and nothing kept.
 static void BM_OpenStoreFloor(benchmark::State& state) {
   engine::Log::SetStderr(false);
   BenchFolder folder;

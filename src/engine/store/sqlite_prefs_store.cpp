@@ -84,8 +84,10 @@ std::optional<Failure> CheckSchema(sqlite3* db) {
   return std::nullopt;
 }
 
-std::optional<Failure> EnsureSchema(sqlite3* db) {
-  if (auto failure = CheckSchema(db)) return failure;
+// `checked`: the schema has just passed CheckSchema on a read-only look at the same file.
+std::optional<Failure> EnsureSchema(sqlite3* db, bool checked) {
+  if (!checked)
+    if (auto failure = CheckSchema(db)) return failure;
   return Execute(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
 }
 
@@ -255,11 +257,11 @@ Opened OpenForReading(const std::filesystem::path& file) {
   return opened;
 }
 
-Opened OpenForWriting(const std::filesystem::path& file) {
+Opened OpenForWriting(const std::filesystem::path& file, bool schemaChecked = false) {
   Opened opened;
   opened.failure = sqlite::OpenDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &opened.db);
   if (!opened.failure) opened.failure = Configure(opened.db);
-  if (!opened.failure) opened.failure = EnsureSchema(opened.db);
+  if (!opened.failure) opened.failure = EnsureSchema(opened.db, schemaChecked);
   if (opened.failure) {
     sqlite3_close_v2(opened.db);
     opened.db = nullptr;
@@ -275,12 +277,11 @@ bool HoldsData(const std::filesystem::path& file) {
 Opened OpenChecked(const std::filesystem::path& file, bool writable) {
   if (HasForeignHeader(file)) return Opened{nullptr, Failure{SQLITE_NOTADB, "file is not a database", true}};
   if (!writable) return OpenForReading(file);
-  if (HoldsData(file)) {
-    Opened inspected = OpenForReading(file);
-    sqlite3_close_v2(inspected.db);
-    if (inspected.failure) return Opened{nullptr, inspected.failure};
-  }
-  return OpenForWriting(file);
+  if (!HoldsData(file)) return OpenForWriting(file);
+  Opened inspected = OpenForReading(file);
+  sqlite3_close_v2(inspected.db);
+  if (inspected.failure) return Opened{nullptr, inspected.failure};
+  return OpenForWriting(file, true);
 }
 
 // Rebuilds the indexes of a store whose rows are intact, after copying the file as it was beside it.
