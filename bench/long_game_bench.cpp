@@ -52,8 +52,8 @@ namespace {
 
 // A data folder of its own for each hour, removed after it.
 struct HourFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("ia-hour-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("ia-hour-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
   static inline int next = 0;
   HourFolder() { std::filesystem::create_directories(path); }
   ~HourFolder() {

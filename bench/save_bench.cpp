@@ -220,4 +220,3 @@ BENCHMARK(BM_StartBackupOfFullStore)->Unit(benchmark::kMicrosecond);
 
 static void BM_BackupFullStore(benchmark::State& state) { BackUpFullStore(state, true); }
 BENCHMARK(BM_BackupFullStore)->Unit(benchmark::kMicrosecond);
-
