@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -141,15 +142,55 @@ static void BM_LoadFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullBoard)->Unit(benchmark::kMicrosecond);
 
-// Opening the SQLite store that holds a full save, as every start does before the load.
-static void BM_OpenStoreWithFullSave(benchmark::State& state) {
+// Opening the SQLite store that holds a full save, as every start does before the load; and closing
+// it, as every quit does. Each is timed without the other.
+static void OpenAndCloseFullStore(benchmark::State& state, bool timeTheClose) {
   engine::Log::SetStderr(false);
   BenchFolder folder;
   const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
   FullStoreOnDisk(file);
-  for (auto _ : state) benchmark::DoNotOptimize(engine::SqlitePrefsStore::Open(file));
+  for (auto _ : state) {
+    if (timeTheClose) state.PauseTiming();
+    auto store = engine::SqlitePrefsStore::Open(file);
+    if (!store) {
+      state.SkipWithError("the store did not open");
+      break;
+    }
+    if (timeTheClose)
+      state.ResumeTiming();
+    else
+      state.PauseTiming();
+    store.reset();
+    if (!timeTheClose) state.ResumeTiming();
+  }
 }
+
+static void BM_OpenStoreWithFullSave(benchmark::State& state) { OpenAndCloseFullStore(state, false); }
 BENCHMARK(BM_OpenStoreWithFullSave)->Unit(benchmark::kMicrosecond);
+
+static void BM_CloseStoreWithFullSave(benchmark::State& state) { OpenAndCloseFullStore(state, true); }
+BENCHMARK(BM_CloseStoreWithFullSave)->Unit(benchmark::kMicrosecond);
+
+// The floor of the two above: SQLite opening the same file, reading its rows and closing it, with no
+// check, no write-ahead log and nothing kept.
+static void BM_OpenStoreFloor(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  BenchFolder folder;
+  const std::filesystem::path file = folder.path() / engine::SqlitePrefsStore::FileName;
+  FullStoreOnDisk(file);
+  int64_t rows = 0;
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) ++rows;
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+  }
+  if (rows == 0) state.SkipWithError("no rows read");
+}
+BENCHMARK(BM_OpenStoreFloor)->Unit(benchmark::kMicrosecond);
 
 // Backups of the store holding a full save. Timed with the copy: the whole backup, snapshot to
 // renamed copy, as its thread does it. Without: what the frame that asks for one pays, opening the

@@ -1,5 +1,6 @@
 #pragma once
 // Components live on a GameObject. Behaviours receive the lifecycle calls, delayed calls and routines.
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,16 +35,21 @@ class ComponentType {
   bool Is(const Component* c) const {
     const ComponentType* target = Of<T>();
     if (target == this) return true;
-    for (const auto& [known, yes] : kinds_)
-      if (known == target) return yes;
+    const size_t at = target->index_;
+    if (at < kinds_.size() && kinds_[at] != Kind::Unknown) return kinds_[at] == Kind::Yes;
     const bool yes = dynamic_cast<const T*>(c) != nullptr;
-    kinds_.emplace_back(target, yes);
+    if (at >= kinds_.size()) kinds_.resize(at + 1, Kind::Unknown);
+    kinds_[at] = yes ? Kind::Yes : Kind::No;
     return yes;
   }
 
  private:
-  ComponentType() = default;
-  mutable std::vector<std::pair<const ComponentType*, bool>> kinds_;
+  enum class Kind : unsigned char { Unknown, No, Yes };
+  ComponentType() : index_(next_.fetch_add(1)) {}
+  // Answers by the other type's index: a lookup that visits every object of a scene reads one byte.
+  inline static std::atomic<size_t> next_ = 0;
+  const size_t index_;
+  mutable std::vector<Kind> kinds_;
 };
 
 class Component : public Object {

@@ -66,10 +66,12 @@ void Scene::Track(Behaviour* b) {
                              [](const Runner& r, uint64_t order) { return r.order < order; });
   const bool listed = it != runners_.end() && it->order == b->sceneOrder_;
   if (listed == MayRun(*b)) return;
-  if (listed)
+  if (listed) {
     runners_.erase(it);
-  else
+  } else {
     runners_.insert(it, {b->sceneOrder_, Ref<Behaviour>(b)});
+    if (!b->started_) startsPending_ = true;
+  }
   ++runnersVersion_;
 }
 
@@ -126,11 +128,17 @@ void Scene::ForEachRunner(F&& f) {
   }
 }
 
+// Most frames start nothing: the pass runs only while some runner may still be unstarted.
 void Scene::RunStarts() {
-  ForEachRunner([](Behaviour* b) {
-    if (!b->started_ && b->awoken_ && ActiveAndEnabled(*b)) {
+  if (!startsPending_) return;
+  startsPending_ = false;
+  ForEachRunner([this](Behaviour* b) {
+    if (b->started_) return;
+    if (b->awoken_ && ActiveAndEnabled(*b)) {
       b->started_ = true;
       b->Start();
+    } else {
+      startsPending_ = true;
     }
   });
 }
@@ -149,7 +157,8 @@ void Scene::RunLateUpdates() {
 }
 
 void Scene::DropDeadBehaviours() {
-  if (!behaviourDied_) return;
+  if (!behaviourDied_ || deathsSinceSweep_ * 16 < behaviours_.size()) return;
+  deathsSinceSweep_ = 0;
   behaviourDied_ = false;
   std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
   if (std::erase_if(runners_, [](const Runner& r) { return !r.behaviour; }) > 0) ++runnersVersion_;
@@ -306,6 +315,7 @@ void MarkDead(GameObject* o) {
 
 void Scene::DestroyNow(GameObject* object) {
   behaviourDied_ = true;
+  ++deathsSinceSweep_;
   NotifyDestroy(object);
   MarkDead(object);
   auto& list = object->parent_ ? object->parent_->children_ : roots_;
@@ -317,6 +327,7 @@ void Scene::DestroyNow(GameObject* object) {
 
 void Scene::DestroyNow(Component* component) {
   behaviourDied_ = true;
+  ++deathsSinceSweep_;
   GameObject* owner = component->gameObject_;
   if (auto* b = component->AsBehaviour(); b && b->awoken_) {
     if (b->enableNotified_) {

@@ -96,6 +96,10 @@ class Scene {
   uint64_t runnersVersion_ = 0;
   uint64_t nextBehaviourOrder_ = 1;
   bool behaviourDied_ = false;
+  // Dead behaviours are skipped where they lie and swept out in batches, not after every death.
+  size_t deathsSinceSweep_ = 0;
+  // Whether a runner may still wait for its Start: set as one joins unstarted or is passed over.
+  bool startsPending_ = false;
   std::vector<PendingDestroy> pending_;
   std::vector<Ref<GameObject>> persistent_;
   uint64_t nextOrder_ = 1;

@@ -98,6 +98,7 @@ uint64_t Scheduler::StartChild(const Ref<Behaviour>& owner, Routine child) {
   Resume(*e);
   if (e->handle.done() || e->stopped) {
     e->stopped = true;
+    CompactOutsidePass();
     return 0;
   }
   return e->id;
@@ -156,6 +157,7 @@ bool Scheduler::Ready(const RoutineEntry& e, bool endOfFrame) const {
 }
 
 void Scheduler::RunRoutines() {
+  ++passDepth_;
   size_t count = routines_.size();
   for (size_t i = 0; i < count && i < routines_.size(); ++i) {
     RoutineEntry& e = *routines_[i];
@@ -167,37 +169,54 @@ void Scheduler::RunRoutines() {
     }
     if (Ready(e, false)) Resume(e);
   }
+  --passDepth_;
   Compact();
 }
 
 void Scheduler::RunEndOfFrameRoutines() {
+  ++passDepth_;
   size_t count = routines_.size();
   for (size_t i = 0; i < count && i < routines_.size(); ++i) {
     RoutineEntry& e = *routines_[i];
     if (e.stopped || e.handle.done() || !e.owner) continue;
     if (Ready(e, true)) Resume(e);
   }
+  --passDepth_;
   Compact();
 }
 
+// The finished entries leave the list before their frames are destroyed: a routine's locals may stop
+// or start routines as they go, and must find the list whole.
 void Scheduler::Compact() {
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) {
-    bool finished = e->stopped || e->handle.done() || !e->owner;
-    if (finished && !e->running) {
-      e->handle.destroy();
-      return true;
-    }
-    return false;
-  });
+  std::vector<Routine::Handle> finished;
+  size_t kept = 0;
+  for (auto& e : routines_) {
+    if ((e->stopped || e->handle.done() || !e->owner) && !e->running)
+      finished.push_back(e->handle);
+    else
+      routines_[kept++] = std::move(e);
+  }
+  routines_.resize(kept);
+  for (Routine::Handle h : finished) h.destroy();
+}
+
+// Without a frame to sweep them, stopped routines would pile up and slow every later stop.
+void Scheduler::CompactOutsidePass() {
+  if (passDepth_ == 0) Compact();
 }
 
 void Scheduler::StopRoutine(RoutineHandle handle) {
-  if (RoutineEntry* e = Find(handle.id)) e->stopped = true;
+  RoutineEntry* e = Find(handle.id);
+  if (!e) return;
+  e->stopped = true;
+  CompactOutsidePass();
 }
 
 void Scheduler::StopAllRoutines(const Behaviour* owner) {
+  bool any = false;
   for (auto& r : routines_)
-    if (r->owner.get() == owner) r->stopped = true;
+    if (r->owner.get() == owner) any = r->stopped = true;
+  if (any) CompactOutsidePass();
 }
 
 }  // namespace engine

@@ -56,12 +56,14 @@ class Scheduler {
   bool Ready(const RoutineEntry& e, bool endOfFrame) const;
   void Resume(RoutineEntry& e);
   void Compact();
+  void CompactOutsidePass();
 
   std::vector<InvokeEntry> invokes_;
   std::vector<std::pair<double, uint64_t>> dueScratch_;  // kept between frames to save allocations
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   uint64_t nextInvokeOrder_ = 1;
   uint64_t nextRoutineId_ = 1;
+  int passDepth_ = 0;  // > 0 while a pass walks routines_ by index
 };
 
 }  // namespace engine

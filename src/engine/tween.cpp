@@ -199,22 +199,25 @@ void TweenRunner::Update(float scaledDt, float realDt) {
 }
 
 int TweenRunner::Kill(const Object* target, bool complete) {
-  int n = 0;
-  auto list = tweens_;
-  for (auto& t : list) {
+  const auto* targetObject = dynamic_cast<const GameObject*>(target);
+  auto matches = [&](const TweenPtr& t) {
     Object* o = t->target();
-    if (!o || !t->IsActive()) continue;
-    bool match = o == target;
-    if (!match) {
-      if (auto* c = dynamic_cast<Component*>(o)) o = c->gameObject();
-      auto* go = dynamic_cast<GameObject*>(o);
-      auto* tgo = dynamic_cast<const GameObject*>(target);
-      match = go && tgo && (go == tgo || go->IsChildOf(tgo));
-    }
-    if (match) {
-      t->Kill(complete);
-      ++n;
-    }
+    if (!o || !t->IsActive()) return false;
+    if (o == target) return true;
+    if (!targetObject) return false;
+    if (auto* c = dynamic_cast<Component*>(o)) o = c->gameObject();
+    auto* go = dynamic_cast<GameObject*>(o);
+    return go && (go == targetObject || go->IsChildOf(targetObject));
+  };
+  // Only the matches are held apart: killing one may complete it, and its callback may add or kill tweens.
+  std::vector<TweenPtr> doomed;
+  for (const TweenPtr& t : tweens_)
+    if (matches(t)) doomed.push_back(t);
+  int n = 0;
+  for (const TweenPtr& t : doomed) {
+    if (!matches(t)) continue;
+    t->Kill(complete);
+    ++n;
   }
   return n;
 }

@@ -37,6 +37,20 @@ class Host : public Behaviour {
     co_await EndOfFrame();
     log.push_back("eof@" + std::to_string(Time::frameCount()));
   }
+  // A local whose end stops the owner's routines, as a guard in a routine may.
+  struct StopsAllAtEnd {
+    Host* host;
+    ~StopsAllAtEnd() { host->StopAllCoroutines(); }
+  };
+  Routine Guarded() {
+    StopsAllAtEnd guard{this};
+    co_await Wait(1);
+    log.push_back("guarded");
+  }
+  Routine EndsAtOnce() {
+    log.push_back("at once");
+    co_return;
+  }
   Routine Until(bool* flag) {
     auto raised = WaitUntil([flag] { return *flag; });
     co_await raised;
@@ -140,6 +154,18 @@ TEST_F(SchedulerTest, StopAndDeactivationEndRoutines) {
   host->StartCoroutine(host->Until(&flag));
   Frames(1);
   EXPECT_EQ(host->log, (std::vector<std::string>{"until"}));
+}
+
+TEST_F(SchedulerTest, StoppedOrEndedRoutinesLeaveWithoutWaitingForAFrame) {
+  host->StartCoroutine(host->EndsAtOnce());
+  EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+  host->StartCoroutine(host->Parent());
+  host->StartCoroutine(host->Guarded());
+  EXPECT_EQ(engine.scheduler().routineCount(), 3u) << "the parent, its child and the guarded one";
+  host->StopAllCoroutines();
+  EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+  Frames(15);
+  EXPECT_EQ(host->log, (std::vector<std::string>{"at once", "parent start"}));
 }
 
 TEST_F(SchedulerTest, DestroyedOwnerStopsInvokesAndRoutines) {

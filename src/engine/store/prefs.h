@@ -150,12 +150,16 @@ class SqlitePrefsStore : public MemoryPrefsStore {
  private:
   SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool readOnly, StoreTrouble trouble);
   bool WriteChanges();
+  void ForgetWriteStatements();
   void NoteFailedCommit(int code, const std::string& reason);
   // A full disk is tried again after kRetrySeconds of play; a store read only for it is reopened.
   bool ReadyToRetry();
 
   std::filesystem::path file_;
   sqlite3* db_;
+  // Prepared at the first commit and kept: a frame that saves does not parse its SQL again.
+  struct WriteStatements;
+  std::unique_ptr<WriteStatements> writes_;
   bool lastCommitFailed_ = false;
   double lastAttempt_ = 0;
   std::string restoredBackup_;

@@ -24,13 +24,28 @@ using sqlite::FailureOf;
 using sqlite::QueryTexts;
 using sqlite::Statement;
 
+// Switching between a rollback journal and the write-ahead log rewrites only the mode bytes and the
+// change counter in the file's first 100 bytes, which lie in one disk sector: a cut leaves the old
+// header or the new one, never a mix. A journal file for that write would only cost its creation,
+// three flushes and its removal, most of what opening and closing the store took; held in memory it
+// costs nothing, and the header is still flushed before the switch returns.
+std::optional<Failure> SwitchJournal(sqlite3* db, const char* mode, std::vector<std::string>& result) {
+  std::vector<std::string> ignored;
+  if (auto failure = QueryTexts(db, "PRAGMA journal_mode=MEMORY", ignored)) return failure;
+  return QueryTexts(db, std::string("PRAGMA journal_mode=") + mode, result);
+}
+
 // WAL with synchronous=NORMAL: a commit is in the log file before COMMIT returns, so a crash
 // or kill of the game loses nothing; only a power cut may drop the last commits, and never
 // corrupts. FULL would add a disk flush to every frame that changed a key.
 std::optional<Failure> Configure(sqlite3* db) {
   sqlite3_busy_timeout(db, 2000);
   std::vector<std::string> mode;
-  if (auto failure = QueryTexts(db, "PRAGMA journal_mode=WAL", mode)) return failure;
+  if (auto failure = QueryTexts(db, "PRAGMA journal_mode", mode)) return failure;
+  if (mode != std::vector<std::string>{"wal"}) {
+    mode.clear();
+    if (auto failure = SwitchJournal(db, "WAL", mode)) return failure;
+  }
   if (mode.empty() || mode.front() != "wal") {
     Log::Warning("Preference store runs without a write-ahead log (journal mode " +
                  (mode.empty() ? std::string("unknown") : mode.front()) + ")");
@@ -69,8 +84,10 @@ std::optional<Failure> CheckSchema(sqlite3* db) {
   return std::nullopt;
 }
 
-std::optional<Failure> EnsureSchema(sqlite3* db) {
-  if (auto failure = CheckSchema(db)) return failure;
+// `checked`: the schema has just passed CheckSchema on a read-only look at the same file.
+std::optional<Failure> EnsureSchema(sqlite3* db, bool checked) {
+  if (!checked)
+    if (auto failure = CheckSchema(db)) return failure;
   return Execute(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
 }
 
@@ -240,11 +257,11 @@ Opened OpenForReading(const std::filesystem::path& file) {
   return opened;
 }
 
-Opened OpenForWriting(const std::filesystem::path& file) {
+Opened OpenForWriting(const std::filesystem::path& file, bool schemaChecked = false) {
   Opened opened;
   opened.failure = sqlite::OpenDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &opened.db);
   if (!opened.failure) opened.failure = Configure(opened.db);
-  if (!opened.failure) opened.failure = EnsureSchema(opened.db);
+  if (!opened.failure) opened.failure = EnsureSchema(opened.db, schemaChecked);
   if (opened.failure) {
     sqlite3_close_v2(opened.db);
     opened.db = nullptr;
@@ -260,12 +277,11 @@ bool HoldsData(const std::filesystem::path& file) {
 Opened OpenChecked(const std::filesystem::path& file, bool writable) {
   if (HasForeignHeader(file)) return Opened{nullptr, Failure{SQLITE_NOTADB, "file is not a database", true}};
   if (!writable) return OpenForReading(file);
-  if (HoldsData(file)) {
-    Opened inspected = OpenForReading(file);
-    sqlite3_close_v2(inspected.db);
-    if (inspected.failure) return Opened{nullptr, inspected.failure};
-  }
-  return OpenForWriting(file);
+  if (!HoldsData(file)) return OpenForWriting(file);
+  Opened inspected = OpenForReading(file);
+  sqlite3_close_v2(inspected.db);
+  if (inspected.failure) return Opened{nullptr, inspected.failure};
+  return OpenForWriting(file, true);
 }
 
 // Rebuilds the indexes of a store whose rows are intact, after copying the file as it was beside it.
@@ -406,6 +422,30 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
   return store;
 }
 
+struct SqlitePrefsStore::WriteStatements {
+  explicit WriteStatements(sqlite3* db)
+      : begin(db, "BEGIN IMMEDIATE"),
+        upsert(db,
+               "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"),
+        erase(db, "DELETE FROM prefs WHERE key = ?1"),
+        commit(db, "COMMIT") {}
+  bool Prepared() const { return begin.Prepared() && upsert.Prepared() && erase.Prepared() && commit.Prepared(); }
+  Statement begin;
+  Statement upsert;
+  Statement erase;
+  Statement commit;
+};
+
+namespace {
+// One step of a statement that returns no rows, left ready for its next use.
+bool StepOnce(Statement& statement) {
+  const int code = statement.Step();
+  statement.Reset();
+  return code == SQLITE_DONE;
+}
+}  // namespace
+
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool readOnly, StoreTrouble trouble)
     : MemoryPrefsStore(readOnly, trouble),
       file_(std::move(file)),
@@ -416,9 +456,11 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file, sqlite3* db, bool
 // read-only mount, a copied folder, another user's files. A store still open elsewhere stays in WAL.
 SqlitePrefsStore::~SqlitePrefsStore() {
   WaitForBackup();
+  ForgetWriteStatements();
   if (!OpenedReadOnly()) {
     sqlite3_busy_timeout(db_, 0);
-    Execute(db_, "PRAGMA journal_mode=DELETE");
+    std::vector<std::string> ignored;
+    SwitchJournal(db_, "DELETE", ignored);
   }
   sqlite3_close_v2(db_);
 }
@@ -471,6 +513,7 @@ bool SqlitePrefsStore::ReadyToRetry() {
   if (!ReadOnly()) return true;
   Opened writing = OpenForWriting(file_);
   if (writing.failure) return false;
+  ForgetWriteStatements();
   sqlite3_close_v2(db_);
   db_ = writing.db;
   SetReadOnly(false);
@@ -511,14 +554,18 @@ std::optional<DateTime> SqlitePrefsStore::NewestBackup() const {
   return backups.front().moment;
 }
 
+void SqlitePrefsStore::ForgetWriteStatements() { writes_.reset(); }
+
 bool SqlitePrefsStore::WriteChanges() {
-  if (Execute(db_, "BEGIN IMMEDIATE")) return false;
+  if (!writes_) writes_ = std::make_unique<WriteStatements>(db_);
+  if (!writes_->Prepared()) {
+    ForgetWriteStatements();
+    return false;
+  }
+  Statement& upsert = writes_->upsert;
+  Statement& erase = writes_->erase;
+  if (!StepOnce(writes_->begin)) return false;
   if (DeletedAll() && Execute(db_, "DELETE FROM prefs")) return false;
-  Statement upsert(db_,
-                   "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-  Statement erase(db_, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert.Prepared() || !erase.Prepared()) return false;
   for (const std::string& key : ChangedKeys()) {
     const PrefValue* value = Find(key);
     Statement& statement = value != nullptr ? upsert : erase;
@@ -531,7 +578,7 @@ bool SqlitePrefsStore::WriteChanges() {
     statement.Reset();
     if (code != SQLITE_DONE) return false;
   }
-  return !Execute(db_, "COMMIT");
+  return StepOnce(writes_->commit);
 }
 
 }  // namespace engine

@@ -33,12 +33,29 @@ GameObject* HandlerObject(GameObject* start) {
   return owner;
 }
 
-bool TakesHits(const GameObject* o) {
+// What a raycast needs of one object, read in one pass over its components. The object's first group
+// and first mask count, as GroupBlocksRaycasts and InsideMasks see them.
+struct HitParts {
+  bool takesHits = false;
+  bool letsTouchesThrough = false;  // its group is enabled and does not block raycasts
+  bool masks = false;               // its mask is enabled
+};
+
+HitParts ReadHitParts(const GameObject* o) {
+  HitParts parts;
+  bool groupSeen = false, maskSeen = false;
   for (const auto& c : o->components()) {
-    auto* g = c->As<Graphic>();
-    if (g && g->raycastTarget && g->enabled()) return true;
+    if (auto* g = c->As<Graphic>(); g && g->raycastTarget && g->enabled()) parts.takesHits = true;
+    if (auto* m = c->As<RectMask>(); m && !maskSeen) {
+      maskSeen = true;
+      parts.masks = m->enabled();
+    }
+    if (auto* group = c->As<CanvasGroup>(); group && !groupSeen) {
+      groupSeen = true;
+      parts.letsTouchesThrough = group->enabled() && !group->blocksRaycasts;
+    }
   }
-  return false;
+  return parts;
 }
 
 bool InsideMasks(const GameObject* o, Vec2 p) {
@@ -48,11 +65,23 @@ bool InsideMasks(const GameObject* o, Vec2 p) {
   return true;
 }
 
-void Collect(GameObject* o, Vec2 p, std::vector<GameObject*>& hits) {
+// Each object's rectangle is worked out from its parent's on the way down, not again from the root.
+// Below objects that all keep the scale 1, the world scale is 1 without walking up for it. A group
+// that lets touches through, or a mask the point lies outside, rules out everything below it.
+void Collect(GameObject* o, const Rect& parentWorldRect, Vec2 parentWorldScale, bool unscaledAbove, Vec2 p,
+             std::vector<GameObject*>& hits) {
   if (!o->activeSelf()) return;
-  if (TakesHits(o) && GroupBlocksRaycasts(o) && o->transform().DrawRect().Contains(p) && InsideMasks(o, p))
-    hits.push_back(o);
-  for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), p, hits);
+  const HitParts parts = ReadHitParts(o);
+  if (parts.letsTouchesThrough) return;
+  if (!parts.takesHits && o->childCount() == 0) return;  // a label or an icon: nothing to measure
+  const RectTransform& t = o->transform();
+  const Rect world = t.WorldRectIn(parentWorldRect, parentWorldScale);
+  const bool unscaled = unscaledAbove && t.localScale == Vec2{1, 1};
+  const Vec2 worldScale = unscaled ? Vec2{1, 1} : t.WorldScale();
+  const bool covers = (parts.takesHits || parts.masks) && t.DrawRectOf(world, worldScale).Contains(p);
+  if (parts.takesHits && covers && GroupBlocksRaycasts(o) && InsideMasks(o, p)) hits.push_back(o);
+  if (parts.masks && !covers) return;
+  for (int i = 0; i < o->childCount(); ++i) Collect(o->GetChild(i), world, worldScale, unscaled, p, hits);
 }
 
 }  // namespace
@@ -62,7 +91,7 @@ Vec2 CenterOf(const GameObject* o) { return o->transform().DrawRect().Center(); 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 p) const {
   std::vector<GameObject*> hits;
   if (!Engine::HasCurrent() || !Engine::Current().hasScene()) return hits;
-  for (const auto& r : Engine::Current().scene().roots()) Collect(r.get(), p, hits);
+  for (const auto& r : Engine::Current().scene().roots()) Collect(r.get(), Rect{}, Vec2{1, 1}, true, p, hits);
   return {hits.rbegin(), hits.rend()};  // topmost first
 }
 

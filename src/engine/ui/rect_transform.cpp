@@ -44,10 +44,20 @@ float RectTransform::WorldRotation() const {
 Rect RectTransform::WorldRect() const {
   const GameObject* parent = owner_ ? owner_->parent() : nullptr;
   if (!parent) return LocalRect({0, 0, canvasWidth_, kCanvasHeight});
+  return WorldRectIn(parent->transform().WorldRect());
+}
+
+Rect RectTransform::WorldRectIn(const Rect& parentRect) const {
+  const GameObject* parent = owner_ ? owner_->parent() : nullptr;
+  if (!parent) return LocalRect({0, 0, canvasWidth_, kCanvasHeight});
+  return WorldRectIn(parentRect, parent->transform().WorldScale());
+}
+
+Rect RectTransform::WorldRectIn(const Rect& parentRect, Vec2 pScale) const {
+  const GameObject* parent = owner_ ? owner_->parent() : nullptr;
+  if (!parent) return LocalRect({0, 0, canvasWidth_, kCanvasHeight});
   const RectTransform& pt = parent->transform();
-  Rect parentRect = pt.WorldRect();
   Rect local = LocalRect(parentRect);
-  Vec2 pScale = pt.WorldScale();
   if (pScale == Vec2{1, 1}) return local;
   Vec2 pPivot{parentRect.x + pt.pivot.x * parentRect.width, parentRect.y + pt.pivot.y * parentRect.height};
   Vec2 myPivot{local.x + pivot.x * local.width, local.y + pivot.y * local.height};
@@ -55,9 +65,12 @@ Rect RectTransform::WorldRect() const {
   return {moved.x - pivot.x * local.width, moved.y - pivot.y * local.height, local.width, local.height};
 }
 
-Rect RectTransform::DrawRect() const {
-  Rect r = WorldRect();
-  Vec2 s = WorldScale();
+Rect RectTransform::DrawRect() const { return DrawRectOf(WorldRect()); }
+
+Rect RectTransform::DrawRectOf(const Rect& worldRect) const { return DrawRectOf(worldRect, WorldScale()); }
+
+Rect RectTransform::DrawRectOf(const Rect& worldRect, Vec2 s) const {
+  const Rect& r = worldRect;
   Vec2 p{r.x + pivot.x * r.width, r.y + pivot.y * r.height};
   float w = r.width * s.x, h = r.height * s.y;
   return {p.x - pivot.x * w, p.y - pivot.y * h, w, h};

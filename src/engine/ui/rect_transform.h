@@ -40,8 +40,14 @@ class RectTransform {
   Rect ParentWorldRect() const;
   // Unscaled rectangle in canvas space, positioned through the parents' scales.
   Rect WorldRect() const;
+  // WorldRect, given the parent's (and the parent's WorldScale): a walk down the tree computes each
+  // rectangle once.
+  Rect WorldRectIn(const Rect& parentWorldRect) const;
+  Rect WorldRectIn(const Rect& parentWorldRect, Vec2 parentWorldScale) const;
   // The rectangle as drawn: WorldRect scaled about the pivot by the world scale.
   Rect DrawRect() const;
+  Rect DrawRectOf(const Rect& worldRect) const;
+  Rect DrawRectOf(const Rect& worldRect, Vec2 worldScale) const;
   Vec2 WorldScale() const;
   float WorldRotation() const;
   Vec2 size() const { return {WorldRect().width, WorldRect().height}; }

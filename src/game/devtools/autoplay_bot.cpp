@@ -12,6 +12,7 @@
 #include "game/board/grid/minion.h"
 #include "game/board/grid/minions_manager.h"
 #include "game/board/hud/ui_manager.h"
+#include "game/devtools/scene_lookup.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool AutoplayBot::TryMerge() {
   const MinionsManager* mm = MinionsManager::Instance();
   if (!mm) return false;
   std::map<int, std::vector<Minion*>> byTier;
-  for (Minion* m : engine::ActiveScene().FindObjectsOfType<Minion>())
+  for (Minion* m : OnBoard<Minion>())
     if (Mergeable(*m, mm->TierCount())) byTier[m->Index].push_back(m);
   for (auto& [tier, weapons] : byTier) {
     if (weapons.size() < 2) continue;
@@ -69,7 +70,7 @@ bool AutoplayBot::TryMerge() {
 }
 
 bool AutoplayBot::TryOpenCrate() {
-  for (Crate* crate : engine::ActiveScene().FindObjectsOfType<Crate>()) {
+  for (Crate* crate : OnBoard<Crate>()) {
     engine::GameObject* parent = crate->gameObject()->parent();
     const Cell* cell = parent ? parent->GetComponent<Cell>() : nullptr;
     const engine::Vec2 at = engine::CenterOf(crate->gameObject());

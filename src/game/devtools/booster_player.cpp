@@ -17,12 +17,6 @@
 #include "game/devtools/video_budget.h"
 #include "game/monetisation/video_watched_effect.h"
 
-namespace {
-
-engine::Scene& Scene() { return engine::ActiveScene(); }
-
-}  // namespace
-
 engine::GameObject* BoosterPlayer::Shown(const char* name) {
   auto [it, added] = named_.try_emplace(name, name);
   return it->second.Shown();
@@ -41,7 +35,7 @@ void BoosterPlayer::Update() {
   sinceLook_ = 0;
   if (engine::Engine::Current().eventSystem().pointerCount() > 0) return;
   // A video or an after-video message is the video habit's to answer.
-  if (Shown("RewardedAd") || Shown("InterstitialAd")) return;
+  if (RewardedAd() || InterstitialAd()) return;
   if (auto* message = Features::VideoWatchedEffect::Instance();
       message && message->panel && message->panel->activeSelf())
     return;
@@ -133,7 +127,7 @@ bool BoosterPlayer::AnswerBoostersPanel(engine::GameObject* panel) {
 
 bool BoosterPlayer::TapBoxOnBoard() {
   if (!VideoReady()) return false;
-  const auto boxes = Scene().FindObjectsOfType<GameEvents::GameEventObject>();
+  const auto boxes = OnBoard<GameEvents::GameEventObject>();
   // A golden box with one video watched comes first: it needs only the second.
   const auto* golden = GameEvents::WeaponBox::Golden::GoldenBoxManager::Instance();
   if (golden && golden->watchedVideosCounter > 0)

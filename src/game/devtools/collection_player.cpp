@@ -10,10 +10,6 @@
 #include "game/progression/collection/item.h"
 #include "game/progression/collection/items_collection.h"
 
-namespace {
-engine::GameObject* Shown(engine::GameObject* o) { return o && o->activeInHierarchy() ? o : nullptr; }
-}  // namespace
-
 void CollectionPlayer::Update() {
   const float dt = engine::Time::unscaledDeltaTime();
   sinceLook_ += dt;
@@ -21,19 +17,18 @@ void CollectionPlayer::Update() {
   if (sinceLook_ < lookEverySeconds) return;
   sinceLook_ = 0;
   if (!TutorialManager::Finished() || engine::Engine::Current().eventSystem().pointerCount() > 0) return;
-  engine::Scene& scene = *gameObject()->scene();
   // A tap beside an upgrade button opens the weapon's details over the collection: close them first.
-  if (engine::GameObject* details = Shown(scene.FindDeep("CollectionDetailsPanel"))) {
+  if (engine::GameObject* details = details_.Shown()) {
     BotFinger::Tap(details->Find("Window/CloseButton"), kPointerId);
     return;
   }
-  if (engine::GameObject* panel = Shown(scene.FindDeep("CollectionPanel"))) {
+  if (engine::GameObject* panel = panel_.Shown()) {
     if (!RaiseARarity()) BotFinger::Tap(panel->Find("Window/CloseButton"), kPointerId);
     return;
   }
   const UIManager* ui = UIManager::Instance();
   if (sinceVisit_ < visitEverySeconds || (ui && !ui->AllPanelsClosed())) return;
-  if (!BoxWaitsOnBoard() && BotFinger::Tap(Shown(scene.FindDeep("CollectionButton")), kPointerId)) sinceVisit_ = 0;
+  if (!BoxWaitsOnBoard() && BotFinger::Tap(button_.Shown(), kPointerId)) sinceVisit_ = 0;
 }
 
 bool CollectionPlayer::RaiseARarity() {

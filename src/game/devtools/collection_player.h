@@ -2,6 +2,7 @@
 // The developer bot's habit with the weapon collection: now and then it opens the collection,
 // raises the rarity of a tile it can pay for and closes it again, through the event system.
 #include "engine/component.h"
+#include "game/devtools/scene_lookup.h"
 
 class CollectionPlayer : public engine::Behaviour {
  public:
@@ -17,4 +18,7 @@ class CollectionPlayer : public engine::Behaviour {
 
   float sinceLook_ = 0;
   float sinceVisit_ = 0;
+  NamedLookup details_{"CollectionDetailsPanel"};
+  NamedLookup panel_{"CollectionPanel"};
+  NamedLookup button_{"CollectionButton"};
 };

@@ -33,15 +33,17 @@ bool EventsPlayer::TapShown(std::string_view path) {
 }
 
 bool EventsPlayer::CatchAStormCoin() {
-  for (GemsRain::FallingGem* gem : engine::ActiveScene().FindObjectsOfType<GemsRain::FallingGem>())
+  const GemsRain::GemsRain* rain = rain_.Get();
+  if (!rain || !rain->canvasTransform) return false;
+  for (GemsRain::FallingGem* gem : rain->canvasTransform->GetComponentsInChildren<GemsRain::FallingGem>())
     if (Shown(gem->gameObject()) && BotFinger::Tap(gem->gameObject(), kPointerId)) return true;
   return false;
 }
 
 bool EventsPlayer::PlayPinata() {
-  const auto pinatas = engine::ActiveScene().FindObjectsOfType<Pinata::Pinata>();
-  if (pinatas.empty() || !Shown(pinatas.front()->pinataParent.get())) return false;
-  const Pinata::Pinata& pinata = *pinatas.front();
+  const Pinata::Pinata* found = pinata_.Get();
+  if (!found || !Shown(found->pinataParent.get())) return false;
+  const Pinata::Pinata& pinata = *found;
   if (pinata.canTap) return TapShown("Canvas/Panels/PinataParent/Body/PinataImage");
   // The video tapper may double the reward first; otherwise the bot takes it as it is.
   return pinata.canCloseEffect && TapShown("Canvas/Panels/PinataParent/TapToContinueInvisibleBtn");
@@ -58,8 +60,8 @@ bool EventsPlayer::AnswerFreebiePanels() {
 bool EventsPlayer::TakeAnOffer() {
   // The flying item pays through a video, so it waits on the bot's budget.
   if (VideoBudget::AllowsVideo() && TapShown("Canvas/Hud/FlyingItemLayer/FlyingItemObject")) return true;
-  for (StickyFinger::BoxButton* box : engine::ActiveScene().FindObjectsOfType<StickyFinger::BoxButton>())
+  for (StickyFinger::BoxButton* box : OnBoard<StickyFinger::BoxButton>())
     if (BotFinger::Tap(box->gameObject(), kPointerId)) return true;
-  const auto free = engine::ActiveScene().FindObjectsOfType<Features::FreeCoinsWithTimer::FreeCoinsWithTimer>();
-  return !free.empty() && free.front()->isAvailable && TapShown("Canvas/Hud/FreeCoinsButton");
+  const auto* free = freeCoins_.Get();
+  return free && free->isAvailable && TapShown("Canvas/Hud/FreeCoinsButton");
 }

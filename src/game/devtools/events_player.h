@@ -6,6 +6,10 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "game/boosters/freebies/free_coins_with_timer.h"
+#include "game/boosters/pinata/pinata.h"
+#include "game/boosters/storm/gems_rain.h"
+#include "game/devtools/scene_lookup.h"
 
 class EventsPlayer : public engine::Behaviour {
  public:
@@ -22,4 +26,7 @@ class EventsPlayer : public engine::Behaviour {
   bool TapShown(std::string_view path);
 
   float sinceLook_ = 0;
+  SceneLookup<GemsRain::GemsRain> rain_;
+  SceneLookup<Pinata::Pinata> pinata_;
+  SceneLookup<Features::FreeCoinsWithTimer::FreeCoinsWithTimer> freeCoins_;
 };

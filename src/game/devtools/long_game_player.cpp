@@ -7,6 +7,7 @@
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/scene_lookup.h"
 #include "game/devtools/video_budget.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "game/progression/offline/welcome_back.h"
@@ -20,8 +21,8 @@ bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 
 bool Tap(engine::GameObject* target) { return BotFinger::Tap(target, LongGamePlayer::kPointerId); }
 
-bool VideoOrMessageOnScreen(engine::Scene& scene) {
-  if (scene.FindDeep("RewardedAd") || scene.FindDeep("InterstitialAd")) return true;
+bool VideoOrMessageOnScreen() {
+  if (RewardedAd() || InterstitialAd()) return true;
   const auto* message = Features::VideoWatchedEffect::Instance();
   return message && Shown(message->panel.get());
 }
@@ -41,7 +42,7 @@ void LongGamePlayer::Update() {
   if (sinceLook_ < lookEverySeconds) return;
   const float looked = sinceLook_;
   sinceLook_ = 0;
-  if (!TutorialManager::Finished() || VideoOrMessageOnScreen(*gameObject()->scene())) return;
+  if (!TutorialManager::Finished() || VideoOrMessageOnScreen()) return;
   if (engine::Engine::Current().eventSystem().pointerCount() > 0) return;
   if (CollectWelcomeBack(looked) || CloseResultScreen()) return;
   if (KeepDoubleProduction() || BuildTank()) return;

@@ -39,7 +39,7 @@ void ShopPlayer::Update() {
   if (sinceVisit_ < shopEverySeconds || !map || !map->IsFreeCellAvailable() || (ui && !ui->AllPanelsClosed()) ||
       BoxWaitsOnBoard())
     return;
-  if (BotFinger::Tap(gameObject()->scene()->FindDeep("ShopButton"), kPointerId)) {
+  if (BotFinger::Tap(shopButton_.Get(), kPointerId)) {
     sinceVisit_ = 0;
     scrolls_ = 0;
   }

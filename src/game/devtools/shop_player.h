@@ -4,6 +4,7 @@
 // again, through the event system.
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "game/devtools/scene_lookup.h"
 
 class MinionItem;
 class Shop;
@@ -29,4 +30,5 @@ class ShopPlayer : public engine::Behaviour {
   float sinceLook_ = 0;
   float sinceVisit_ = 0;
   int scrolls_ = 0;
+  NamedLookup shopButton_{"ShopButton"};
 };

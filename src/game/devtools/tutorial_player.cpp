@@ -43,7 +43,7 @@ bool TutorialPlayer::FollowShopSteps() {
   const TutorialManager& tutorial = *TutorialManager::Instance();
   Shop* shop = Shop::Instance();
   if (!shop) return false;
-  if (Shown(tutorial.stepsGO[5])) return BotFinger::Tap(gameObject()->scene()->FindDeep("ShopButton"), kPointerId);
+  if (Shown(tutorial.stepsGO[5])) return BotFinger::Tap(shopButton_.Get(), kPointerId);
   if (!Shown(tutorial.stepsGO[6]) || !Shown(shop->ShopHUD)) return false;
   const auto* game = GameManager::Instance();
   return game && BotFinger::Tap(AffordableBuyButton(*shop, game->TotalCoins), kPointerId);

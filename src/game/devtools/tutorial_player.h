@@ -3,6 +3,7 @@
 // through the event system. The merges themselves are the autoplay bot's.
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "game/devtools/scene_lookup.h"
 
 class TutorialPlayer : public engine::Behaviour {
  public:
@@ -16,4 +17,5 @@ class TutorialPlayer : public engine::Behaviour {
   bool FollowShopSteps();
 
   float sinceLook_ = 0;
+  NamedLookup shopButton_{"ShopButton"};
 };

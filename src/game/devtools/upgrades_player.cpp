@@ -18,8 +18,8 @@ namespace {
 engine::EventSystem& Events() { return engine::Engine::Current().eventSystem(); }
 bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 
-bool VideoOrMessageOnScreen(engine::Scene& scene) {
-  if (scene.FindDeep("RewardedAd") || scene.FindDeep("InterstitialAd")) return true;
+bool VideoOrMessageOnScreen() {
+  if (RewardedAd() || InterstitialAd()) return true;
   const auto* message = Features::VideoWatchedEffect::Instance();
   return message && Shown(message->panel.get());
 }
@@ -39,7 +39,7 @@ void UpgradesPlayer::Update() {
   if (sinceLook_ < lookEverySeconds) return;
   const float looked = sinceLook_;
   sinceLook_ = 0;
-  if (!TutorialManager::Finished() || VideoOrMessageOnScreen(*gameObject()->scene())) return;
+  if (!TutorialManager::Finished() || VideoOrMessageOnScreen()) return;
   if (Events().pointerCount() > 0) return;
   if (CloseSuperUpgradeReward()) return;
   const Levels::LevelsManager* levels = Levels::LevelsManager::Instance();
@@ -53,7 +53,7 @@ void UpgradesPlayer::Update() {
   }
   const UIManager* ui = UIManager::Instance();
   if (sinceVisit_ < visitEverySeconds || (ui && !ui->AllPanelsClosed()) || BoxWaitsOnBoard()) return;
-  if (BotFinger::Tap(gameObject()->scene()->FindDeep("UpgradesButton"), kPointerId)) {
+  if (BotFinger::Tap(upgradesButton_.Get(), kPointerId)) {
     sinceVisit_ = 0;
     tabsTried_ = 0;
   }

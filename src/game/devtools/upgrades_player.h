@@ -5,6 +5,7 @@
 // super-upgrade reward. All through the event system, as a finger would.
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "game/devtools/scene_lookup.h"
 
 class UpgradeUIItem;
 
@@ -33,5 +34,6 @@ class UpgradesPlayer : public engine::Behaviour {
   bool holding_ = false;
   int holdFrames_ = 0;
   engine::Ref<UpgradeUIItem> held_;
+  NamedLookup upgradesButton_{"UpgradesButton"};
   int tabsTried_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/ui.h"
+#include "game/devtools/scene_lookup.h"
 #include "game/devtools/video_budget.h"
 #include "game/devtools/waiting_box.h"
 #include "game/monetisation/video_buttons_state.h"
@@ -37,14 +38,13 @@ void VideoTapper::Update() {
 }
 
 bool VideoTapper::CloseFinishedAd() {
-  engine::Scene& scene = *gameObject()->scene();
-  if (engine::GameObject* video = scene.FindDeep("RewardedAd")) {
+  if (engine::GameObject* video = RewardedAd()) {
     const engine::GameObject* countdown = video->Find("Countdown");
     const auto* text = countdown ? countdown->GetComponent<engine::Text>() : nullptr;
     if (text && text->text == platform::kRewardEarnedText) Tap(video->Find("CloseButton"));
     return true;  // a video on screen: nothing else can be tapped
   }
-  if (engine::GameObject* interstitial = scene.FindDeep("InterstitialAd")) {
+  if (engine::GameObject* interstitial = InterstitialAd()) {
     engine::GameObject* close = interstitial->Find("CloseButton");
     if (close && close->activeInHierarchy()) Tap(close);
     return true;

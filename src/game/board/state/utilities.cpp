@@ -68,9 +68,16 @@ std::string PadInteger(int64_t value, int minDigits) {
 std::string PadWholeFloat(float value, int minDigits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(std::fabs(value)));
-  std::string digits = buffer;
+  const double magnitude = std::fabs(static_cast<double>(value));
+  std::string digits;
+  // Countdowns format their digits every frame: a whole number that fits an integer skips printf.
+  if (magnitude < 1e18 && std::floor(magnitude) == magnitude) {
+    digits = std::to_string(static_cast<int64_t>(magnitude));
+  } else {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
+    digits = buffer;
+  }
   if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, minDigits - digits.size(), '0');
   if (value < 0) digits.insert(0, 1, '-');
   return digits;
