@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/frame_pacer.h"
 #include "desktop/game_window.h"
@@ -45,12 +47,13 @@ void FillBoard(engine::MemoryPrefsStore& store) {
 struct Game {
   engine::MemoryPrefsStore store;
   std::unique_ptr<GameSession> session;
-  explicit Game(bool fullBoard) {
+  explicit Game(bool fullBoard, bool autoplay = false) {
     if (fullBoard) FillBoard(store);
     GameSession::Config c;
     c.prefs = &store;
     c.seed = 1;
     c.options.ads = platform::AdMode::Instant;
+    c.options.autoplay = autoplay;
     c.realClock = true;
     session = std::make_unique<GameSession>(c);
   }
@@ -240,5 +243,95 @@ void BM_PeakMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+long long ScreenPixels(desktop::GameWindow& window) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+  return static_cast<long long>(w) * h;
+}
+
+// How long each frame of a run took, from the start of its step to its present.
+struct FrameTimes {
+  std::vector<double> ms;
+  double Percentile(double p) const {
+    if (ms.empty()) return 0;
+    std::vector<double> sorted = ms;
+    const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(sorted.size() - 1));
+    std::nth_element(sorted.begin(), at, sorted.end());
+    return *at;
+  }
+  double Longest() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+  void Report(benchmark::State& state, const std::string& who) const {
+    state.counters[who + "_p50_ms"] = Percentile(0.5);
+    state.counters[who + "_p99_ms"] = Percentile(0.99);
+    state.counters[who + "_max_ms"] = Longest();
+    state.counters[who + "_over25"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 25; }));
+  }
+};
+
+// Every frame of a full board played by the autoplay bot for a minute (IA_BENCH_SECONDS), timed from
+// the start of the game's step to the end of its present, against the empty loop's frames for as long.
+// `gap_max_ms` is the longest time between two frames' starts: a loop that stops presenting shows there.
+void BM_PresentTimesWithBot(benchmark::State& state) {
+  UseOffscreenVideo();
+  const double seconds = BenchSeconds(60);
+  auto window = OpenWindow(state);
+  if (!window) return;
+  LabelRenderer(state, *window);
+  for (auto _ : state) {
+    FrameTimes game, empty;
+    double longestGap = 0, pauseMs = 0;
+    long long whole = 0;
+    {
+      Game played(true, true);
+      desktop::FramePacer pacer;
+      const auto start = Clock::now();
+      auto lastStart = start;
+      bool first = true;
+      while (Since(start) < seconds) {
+        const auto frameStart = Clock::now();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        played.session->Frame(pacer.BeginFrame());
+        window->Present(played.session->scene(), Since(start));
+        if (!first) {
+          game.ms.push_back(1000 * Since(frameStart));
+          if (window->scene().lastUpdate().pixels >= ScreenPixels(*window)) ++whole;
+          longestGap = std::max(longestGap, 1000 * std::chrono::duration<double>(frameStart - lastStart).count());
+        }
+        first = false;
+        lastStart = frameStart;
+        pacer.SleepUntilNextFrame(kFrameRate);
+      }
+      // The player leaves: the game pauses (and saves), and the paused window shows its frame.
+      const auto pauseStart = Clock::now();
+      played.session->engine().Pause(true);
+      window->Present(played.session->scene(), Since(start));
+      pauseMs = 1000 * Since(pauseStart);
+    }
+    desktop::FramePacer pacer;
+    const auto start = Clock::now();
+    while (Since(start) < seconds) {
+      const auto frameStart = Clock::now();
+      pacer.BeginFrame();
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+      }
+      SDL_SetRenderDrawColor(window->renderer(), 0, 0, 0, 255);
+      SDL_RenderClear(window->renderer());
+      SDL_RenderPresent(window->renderer());
+      empty.ms.push_back(1000 * Since(frameStart));
+      pacer.SleepUntilNextFrame(kFrameRate);
+    }
+    game.Report(state, "game");
+    empty.Report(state, "empty");
+    state.counters["game_frames"] = static_cast<double>(game.ms.size());
+    state.counters["gap_max_ms"] = longestGap;
+    state.counters["whole_redraws"] = static_cast<double>(whole);
+    state.counters["pause_frame_ms"] = pauseMs;
+  }
+}
+BENCHMARK(BM_PresentTimesWithBot)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
