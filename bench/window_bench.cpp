@@ -265,7 +265,8 @@ struct FrameTimes {
     state.counters[who + "_p50_ms"] = Percentile(0.5);
     state.counters[who + "_p99_ms"] = Percentile(0.99);
     state.counters[who + "_max_ms"] = Longest();
-    state.counters[who + "_over25"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 25; }));
+    state.counters[who + "_over25"] =
+        static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 25; }));
   }
 };
 

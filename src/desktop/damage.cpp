@@ -9,8 +9,12 @@ namespace {
 
 // How far ahead a frame looks for an item the other frame moved, added or removed.
 constexpr size_t kLookAhead = 48;
-// Two areas whose common box wastes no more than this share of it are drawn as one.
+// Two areas whose common box wastes no more than this share of it, and no more than this many
+// pixels, are drawn as one; past that a second area costs less than the pixels between them.
 constexpr double kJoinWaste = 0.3;
+constexpr long long kMostWastedPixels = 8192;
+// Steps of joining and cutting, for each area, before the areas' common box is taken instead.
+constexpr int kMostSteps = 64;
 
 bool Same(const DrawItem& a, const DrawItem& b) { return a.digest == b.digest && a.SameAs(b); }
 
@@ -30,10 +34,62 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return u;
 }
 
+SDL_Rect Bounds(const std::vector<SDL_Rect>& rects) {
+  SDL_Rect all = rects.front();
+  for (const SDL_Rect& r : rects) all = Union(all, r);
+  return all;
+}
+
 bool Joinable(const SDL_Rect& a, const SDL_Rect& b) {
-  if (SDL_HasIntersection(&a, &b)) return true;
   const long long whole = Area(Union(a, b));
-  return static_cast<double>(whole - Area(a) - Area(b)) <= kJoinWaste * static_cast<double>(whole);
+  SDL_Rect both;
+  const long long shared = SDL_IntersectRect(&a, &b, &both) ? Area(both) : 0;
+  const long long wasted = whole - Area(a) - Area(b) + shared;
+  return wasted <= kMostWastedPixels && static_cast<double>(wasted) <= kJoinWaste * static_cast<double>(whole);
+}
+
+// The parts of `r` outside `hole`, which overlaps it: up to four bands.
+std::vector<SDL_Rect> Outside(const SDL_Rect& r, const SDL_Rect& hole) {
+  SDL_Rect in;
+  SDL_IntersectRect(&r, &hole, &in);
+  std::vector<SDL_Rect> parts;
+  auto add = [&parts](int x, int y, int w, int h) {
+    if (w > 0 && h > 0) parts.push_back({x, y, w, h});
+  };
+  add(r.x, r.y, r.w, in.y - r.y);                           // above
+  add(r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h));    // below
+  add(r.x, in.y, in.x - r.x, in.h);                         // left
+  add(in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h);  // right
+  return parts;
+}
+
+// Whether the common box of areas a and b would overlap a third area: joining them would then
+// undo the cut that made them.
+bool MeetsAnother(const std::vector<SDL_Rect>& rects, size_t a, size_t b) {
+  const SDL_Rect box = Union(rects[a], rects[b]);
+  for (size_t c = 0; c < rects.size(); ++c)
+    if (c != a && c != b && SDL_HasIntersection(&box, &rects[c])) return true;
+  return false;
+}
+
+// One step: joins two areas worth joining, or cuts an overlap out of the later of two areas;
+// false when there is neither.
+bool JoinOrCut(std::vector<SDL_Rect>& rects) {
+  for (size_t a = 0; a < rects.size(); ++a) {
+    for (size_t b = a + 1; b < rects.size(); ++b) {
+      if (Joinable(rects[a], rects[b]) && !MeetsAnother(rects, a, b)) {
+        rects[a] = Union(rects[a], rects[b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+        return true;
+      }
+      if (!SDL_HasIntersection(&rects[a], &rects[b])) continue;
+      const std::vector<SDL_Rect> parts = Outside(rects[b], rects[a]);
+      rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+      rects.insert(rects.end(), parts.begin(), parts.end());
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -64,25 +120,10 @@ std::vector<SDL_Rect> Compare(const DrawList& before, const DrawList& after) {
 
 std::vector<SDL_Rect> Gather(std::vector<SDL_Rect> rects, size_t most) {
   std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t a = 0; a < rects.size(); ++a) {
-      for (size_t b = a + 1; b < rects.size();) {
-        if (!Joinable(rects[a], rects[b])) {
-          ++b;
-          continue;
-        }
-        rects[a] = Union(rects[a], rects[b]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-        joined = true;
-      }
-    }
-  }
-  if (rects.size() > most) {
-    SDL_Rect all = rects.front();
-    for (const SDL_Rect& r : rects) all = Union(all, r);
-    rects.assign(1, all);
-  }
+  const size_t mostSteps = kMostSteps * std::max<size_t>(rects.size(), 1);
+  for (size_t steps = 0; JoinOrCut(rects);)
+    if (++steps > mostSteps) return {Bounds(rects)};
+  if (rects.size() > most) rects.assign(1, Bounds(rects));
   return rects;
 }
 
