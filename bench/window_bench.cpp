@@ -83,21 +83,89 @@ double PeakMegabytes() {
 
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-// From nothing to the first drawn frame: the window, the font, the scene and all of its first art.
+// An empty SDL program's first frame, as the game's window opens: a window of the same size, its
+// renderer, one clear and one present.
+double EmptyFirstFrameSeconds() {
+  const auto start = Clock::now();
+  SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (renderer) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  }
+  const double seconds = Since(start);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  return seconds;
+}
+
+// From nothing to the first drawn frame: the window, the font, the scene and all of its first art,
+// against an empty SDL program's first frame, taking turns; then the longest frame of the next
+// seconds, against the empty loop's (a first frame followed by a pause would show there). The
+// argument: 0 a first launch (an empty store), 1 a full board.
 void BM_TimeToFirstFrame(benchmark::State& state) {
   UseOffscreenVideo();
+  const bool fullBoard = state.range(0) == 1;
+  // The display stays open throughout, and the GL driver is loaded once, so neither side pays for them.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  EmptyFirstFrameSeconds();
+  double game = 0, empty = 0, open = 0, session = 0, step = 0, paints = 0, longestAfter = 0, emptyLongest = 0;
   for (auto _ : state) {
+    empty += EmptyFirstFrameSeconds();
     const auto start = Clock::now();
     auto window = OpenWindow(state);
     if (!window) return;
-    Game game(true);
-    game.session->Frame(1.0 / kFrameRate);
-    window->Present(game.session->scene(), 0);
-    state.SetIterationTime(Since(start));
+    open += Since(start);
+    const auto sessionStart = Clock::now();
+    Game played(fullBoard);
+    session += Since(sessionStart);
+    const auto stepStart = Clock::now();
+    played.session->Frame(1.0 / kFrameRate);
+    step += Since(stepStart);
+    window->Present(played.session->scene(), 0);
+    const double first = Since(start);
+    paints += static_cast<double>(window->scene().sprites().paintCount());
+    state.SetIterationTime(first);
+    game += first;
+    desktop::FramePacer pacer;
+    pacer.BeginFrame();
+    pacer.SleepUntilNextFrame(kFrameRate);
+    for (int i = 0; i < kFrameRate * 2; ++i) {
+      const auto frameStart = Clock::now();
+      played.session->Frame(pacer.BeginFrame());
+      window->Present(played.session->scene(), Since(start));
+      longestAfter = std::max(longestAfter, 1000 * Since(frameStart));
+      pacer.SleepUntilNextFrame(kFrameRate);
+    }
+    for (int i = 0; i < kFrameRate * 2; ++i) {
+      const auto frameStart = Clock::now();
+      pacer.BeginFrame();
+      SDL_RenderClear(window->renderer());
+      SDL_RenderPresent(window->renderer());
+      emptyLongest = std::max(emptyLongest, 1000 * Since(frameStart));
+      pacer.SleepUntilNextFrame(kFrameRate);
+    }
   }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["game_first_ms"] = 1000 * game / n;
+  state.counters["empty_first_ms"] = 1000 * empty / n;
+  state.counters["ratio"] = empty > 0 ? game / empty : 0;
+  state.counters["window_ms"] = 1000 * open / n;
+  state.counters["session_ms"] = 1000 * session / n;
+  state.counters["step_ms"] = 1000 * step / n;
+  state.counters["paints"] = paints / n;
+  state.counters["after_max_ms"] = longestAfter;
+  state.counters["empty_after_max_ms"] = emptyLongest;
   state.counters["peak_MB"] = PeakMegabytes();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
-BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One frame of a full board with its production texts rising: the game's step plus drawing it.
 void BM_FrameFullBoard(benchmark::State& state) {
