@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -79,6 +80,16 @@ double PeakMegabytes() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Resident memory now, from /proc: what the process has touched of its code, libraries and heap.
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
@@ -294,8 +305,10 @@ BENCHMARK(BM_CpuShareAt40Fps)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_PeakMemory(benchmark::State& state) {
   UseOffscreenVideo();
   const double seconds = BenchSeconds(20);
+  state.counters["before_window_MB"] = ResidentMegabytes();
   auto window = OpenWindow(state);
   if (!window) return;
+  state.counters["window_open_MB"] = ResidentMegabytes();
   LabelRenderer(state, *window);
   for (auto _ : state) {
     RunEmptyLoop(*window, seconds);
