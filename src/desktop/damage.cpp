@@ -13,8 +13,8 @@ constexpr size_t kLookAhead = 48;
 // pixels, are drawn as one; past that a second area costs less than the pixels between them.
 constexpr double kJoinWaste = 0.3;
 constexpr long long kMostWastedPixels = 8192;
-// Steps of joining and cutting, for each area, before the areas' common box is taken instead.
-constexpr int kMostSteps = 64;
+// Past this many changed rectangles a frame changed nearly everywhere: their common box is drawn.
+constexpr size_t kMostRects = 160;
 
 bool Same(const DrawItem& a, const DrawItem& b) { return a.digest == b.digest && a.SameAs(b); }
 
@@ -63,33 +63,46 @@ std::vector<SDL_Rect> Outside(const SDL_Rect& r, const SDL_Rect& hole) {
   return parts;
 }
 
-// Whether the common box of areas a and b would overlap a third area: joining them would then
-// undo the cut that made them.
-bool MeetsAnother(const std::vector<SDL_Rect>& rects, size_t a, size_t b) {
-  const SDL_Rect box = Union(rects[a], rects[b]);
-  for (size_t c = 0; c < rects.size(); ++c)
-    if (c != a && c != b && SDL_HasIntersection(&box, &rects[c])) return true;
-  return false;
-}
-
-// One step: joins two areas worth joining, or cuts an overlap out of the later of two areas;
-// false when there is neither.
-bool JoinOrCut(std::vector<SDL_Rect>& rects) {
-  for (size_t a = 0; a < rects.size(); ++a) {
-    for (size_t b = a + 1; b < rects.size(); ++b) {
-      if (Joinable(rects[a], rects[b]) && !MeetsAnother(rects, a, b)) {
+// Joins every two areas worth joining, until no two are.
+void Join(std::vector<SDL_Rect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t a = 0; a < rects.size(); ++a) {
+      for (size_t b = a + 1; b < rects.size();) {
+        if (!Joinable(rects[a], rects[b])) {
+          ++b;
+          continue;
+        }
         rects[a] = Union(rects[a], rects[b]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-        return true;
+        joined = true;
       }
-      if (!SDL_HasIntersection(&rects[a], &rects[b])) continue;
-      const std::vector<SDL_Rect> parts = Outside(rects[b], rects[a]);
-      rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-      rects.insert(rects.end(), parts.begin(), parts.end());
-      return true;
     }
   }
-  return false;
+}
+
+// The areas with each overlap cut out of the later one, so no two overlap; nothing when that
+// would make more than `most`.
+std::optional<std::vector<SDL_Rect>> Cut(const std::vector<SDL_Rect>& rects, size_t most) {
+  std::vector<SDL_Rect> apart;
+  for (const SDL_Rect& r : rects) {
+    std::vector<SDL_Rect> pieces{r};
+    for (const SDL_Rect& kept : apart) {
+      std::vector<SDL_Rect> left;
+      for (const SDL_Rect& piece : pieces) {
+        if (!SDL_HasIntersection(&piece, &kept)) {
+          left.push_back(piece);
+          continue;
+        }
+        const std::vector<SDL_Rect> outside = Outside(piece, kept);
+        left.insert(left.end(), outside.begin(), outside.end());
+      }
+      pieces = std::move(left);
+    }
+    apart.insert(apart.end(), pieces.begin(), pieces.end());
+    if (apart.size() > most) return std::nullopt;
+  }
+  return apart;
 }
 
 }  // namespace
@@ -120,11 +133,12 @@ std::vector<SDL_Rect> Compare(const DrawList& before, const DrawList& after) {
 
 std::vector<SDL_Rect> Gather(std::vector<SDL_Rect> rects, size_t most) {
   std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-  const size_t mostSteps = kMostSteps * std::max<size_t>(rects.size(), 1);
-  for (size_t steps = 0; JoinOrCut(rects);)
-    if (++steps > mostSteps) return {Bounds(rects)};
-  if (rects.size() > most) rects.assign(1, Bounds(rects));
-  return rects;
+  if (rects.empty()) return rects;
+  if (rects.size() > kMostRects) return {Bounds(rects)};
+  Join(rects);
+  std::optional<std::vector<SDL_Rect>> apart = Cut(rects, most);
+  if (!apart) return {Bounds(rects)};
+  return *apart;
 }
 
 }  // namespace desktop
