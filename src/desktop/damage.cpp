@@ -9,8 +9,12 @@ namespace {
 
 // How far ahead a frame looks for an item the other frame moved, added or removed.
 constexpr size_t kLookAhead = 48;
-// Two areas whose common box wastes no more than this share of it are drawn as one.
+// Two areas whose common box wastes no more than this share of it, and no more than this many
+// pixels, are drawn as one; past that a second area costs less than the pixels between them.
 constexpr double kJoinWaste = 0.3;
+constexpr long long kMostWastedPixels = 8192;
+// Past this many changed rectangles a frame changed nearly everywhere: their common box is drawn.
+constexpr size_t kMostRects = 160;
 
 bool Same(const DrawItem& a, const DrawItem& b) { return a.digest == b.digest && a.SameAs(b); }
 
@@ -30,10 +34,75 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return u;
 }
 
+SDL_Rect Bounds(const std::vector<SDL_Rect>& rects) {
+  SDL_Rect all = rects.front();
+  for (const SDL_Rect& r : rects) all = Union(all, r);
+  return all;
+}
+
 bool Joinable(const SDL_Rect& a, const SDL_Rect& b) {
-  if (SDL_HasIntersection(&a, &b)) return true;
   const long long whole = Area(Union(a, b));
-  return static_cast<double>(whole - Area(a) - Area(b)) <= kJoinWaste * static_cast<double>(whole);
+  SDL_Rect both;
+  const long long shared = SDL_IntersectRect(&a, &b, &both) ? Area(both) : 0;
+  const long long wasted = whole - Area(a) - Area(b) + shared;
+  return wasted <= kMostWastedPixels && static_cast<double>(wasted) <= kJoinWaste * static_cast<double>(whole);
+}
+
+// The parts of `r` outside `hole`, which overlaps it: up to four bands.
+std::vector<SDL_Rect> Outside(const SDL_Rect& r, const SDL_Rect& hole) {
+  SDL_Rect in;
+  SDL_IntersectRect(&r, &hole, &in);
+  std::vector<SDL_Rect> parts;
+  auto add = [&parts](int x, int y, int w, int h) {
+    if (w > 0 && h > 0) parts.push_back({x, y, w, h});
+  };
+  add(r.x, r.y, r.w, in.y - r.y);                           // above
+  add(r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h));    // below
+  add(r.x, in.y, in.x - r.x, in.h);                         // left
+  add(in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h);  // right
+  return parts;
+}
+
+// Joins every two areas worth joining, until no two are.
+void Join(std::vector<SDL_Rect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t a = 0; a < rects.size(); ++a) {
+      for (size_t b = a + 1; b < rects.size();) {
+        if (!Joinable(rects[a], rects[b])) {
+          ++b;
+          continue;
+        }
+        rects[a] = Union(rects[a], rects[b]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+        joined = true;
+      }
+    }
+  }
+}
+
+// The areas with each overlap cut out of the later one, so no two overlap; nothing when that
+// would make more than `most`.
+std::optional<std::vector<SDL_Rect>> Cut(const std::vector<SDL_Rect>& rects, size_t most) {
+  std::vector<SDL_Rect> apart;
+  for (const SDL_Rect& r : rects) {
+    std::vector<SDL_Rect> pieces{r};
+    for (const SDL_Rect& kept : apart) {
+      std::vector<SDL_Rect> left;
+      for (const SDL_Rect& piece : pieces) {
+        if (!SDL_HasIntersection(&piece, &kept)) {
+          left.push_back(piece);
+          continue;
+        }
+        const std::vector<SDL_Rect> outside = Outside(piece, kept);
+        left.insert(left.end(), outside.begin(), outside.end());
+      }
+      pieces = std::move(left);
+    }
+    apart.insert(apart.end(), pieces.begin(), pieces.end());
+    if (apart.size() > most) return std::nullopt;
+  }
+  return apart;
 }
 
 }  // namespace
@@ -64,26 +133,12 @@ std::vector<SDL_Rect> Compare(const DrawList& before, const DrawList& after) {
 
 std::vector<SDL_Rect> Gather(std::vector<SDL_Rect> rects, size_t most) {
   std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t a = 0; a < rects.size(); ++a) {
-      for (size_t b = a + 1; b < rects.size();) {
-        if (!Joinable(rects[a], rects[b])) {
-          ++b;
-          continue;
-        }
-        rects[a] = Union(rects[a], rects[b]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-        joined = true;
-      }
-    }
-  }
-  if (rects.size() > most) {
-    SDL_Rect all = rects.front();
-    for (const SDL_Rect& r : rects) all = Union(all, r);
-    rects.assign(1, all);
-  }
-  return rects;
+  if (rects.empty()) return rects;
+  if (rects.size() > kMostRects) return {Bounds(rects)};
+  Join(rects);
+  std::optional<std::vector<SDL_Rect>> apart = Cut(rects, most);
+  if (!apart) return {Bounds(rects)};
+  return *apart;
 }
 
 }  // namespace desktop

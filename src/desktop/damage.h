@@ -14,8 +14,10 @@ namespace desktop {
 // How the screen changes from `before` to `after`: the bounds of every item not matched, in either.
 std::vector<SDL_Rect> Compare(const DrawList& before, const DrawList& after);
 
-// Joins rectangles that overlap or lie close, so a frame redraws a few areas and no pixel twice;
-// more than `most` areas become their common bounding box.
+// Makes a few areas that never overlap out of the rectangles: two that overlap or lie close are
+// joined when their common box wastes few pixels, otherwise the overlap is cut out of one of them,
+// so a frame redraws no pixel twice and few that did not change. More than `most` areas become
+// their common bounding box.
 std::vector<SDL_Rect> Gather(std::vector<SDL_Rect> rects, size_t most);
 
 }  // namespace desktop

@@ -9,7 +9,7 @@ namespace desktop {
 
 namespace {
 
-constexpr size_t kMostAreas = 24;
+constexpr size_t kMostAreas = 48;
 // Past this share of the screen one whole redraw costs less than many pieces.
 constexpr double kWholeShare = 0.6;
 
@@ -73,7 +73,7 @@ bool FrameCompositor::Update(DrawList items, int width, int height) {
   if (!Fit(width, height)) {
     const SDL_Rect all{0, 0, width, height};
     changed_.assign(1, all);
-    Redraw(items, all);
+    Redraw(items, changed_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.areas = 1, stats_.pixels = static_cast<long long>(width) * height;
     return true;
@@ -81,7 +81,7 @@ bool FrameCompositor::Update(DrawList items, int width, int height) {
   changed_ = Areas(Compare(shown_, items));
   if (!changed_.empty()) {
     SDL_SetRenderTarget(renderer_, picture_);  // null when drawing into the output
-    for (const SDL_Rect& area : changed_) Redraw(items, area);
+    Redraw(items, changed_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
   }
@@ -114,20 +114,31 @@ std::vector<SDL_Rect> FrameCompositor::Areas(std::vector<SDL_Rect> changed) cons
   return areas;
 }
 
-// Drawing starts at the topmost item that paints the whole area opaque (a full-screen background,
+// Each area starts at the topmost item that paints all of it opaque (a full-screen background,
 // mostly): what lies under it would be painted over, and a software rasteriser pays for every layer.
-void FrameCompositor::Redraw(const DrawList& items, const SDL_Rect& area) {
-  size_t first = items.size();
-  while (first > 0 && !items[first - 1].Covers(area)) --first;
-  if (first == 0)
-    FillBlack(renderer_, area);
-  else
-    --first;
-  for (size_t i = first; i < items.size(); ++i) {
+// The areas never overlap, so each item is drawn once into every area it touches before the next
+// item: the picture is the same as area by area, and the textures change no more often than in one
+// whole redraw, which keeps the rasteriser's queue short.
+void FrameCompositor::Redraw(const DrawList& items, const std::vector<SDL_Rect>& areas) {
+  std::vector<size_t> first(areas.size());
+  size_t lowest = items.size();
+  for (size_t a = 0; a < areas.size(); ++a) {
+    size_t i = items.size();
+    while (i > 0 && !items[i - 1].Covers(areas[a])) --i;
+    if (i == 0)
+      FillBlack(renderer_, areas[a]);
+    else
+      --i;
+    first[a] = i;
+    lowest = std::min(lowest, i);
+  }
+  for (size_t i = lowest; i < items.size(); ++i) {
     const DrawItem& item = items[i];
-    if (!SDL_HasIntersection(&item.bounds, &area)) continue;
-    Replay(item, area);
-    ++stats_.draws;
+    for (size_t a = 0; a < areas.size(); ++a) {
+      if (i < first[a] || !SDL_HasIntersection(&item.bounds, &areas[a])) continue;
+      Replay(item, areas[a]);
+      ++stats_.draws;
+    }
   }
 }
 

@@ -53,7 +53,7 @@ class FrameCompositor {
 
  private:
   bool Fit(int width, int height);
-  void Redraw(const DrawList& items, const SDL_Rect& area);
+  void Redraw(const DrawList& items, const std::vector<SDL_Rect>& areas);
   void Replay(const DrawItem& item, const SDL_Rect& area);
   std::vector<SDL_Rect> Areas(std::vector<SDL_Rect> changed) const;
 

@@ -326,6 +326,11 @@ TEST(FrameCompositor, EveryFrameLooksAsIfDrawnWhole) {
        [&](const Lists& l, int f) {
          return DrawList{l.Quad(2, 10, 10), l.Quad(1, 60, 40), l.Cover(-60 + 5 * after(f), 30), l.Quad(0, 120, 120)};
        }},
+      {"two items far apart move over a cover and under a pie that spans both",
+       [&](const Lists& l, int f) {
+         return DrawList{l.Quad(2, 0, 0), l.Cover(20, 20), l.Quad(0, 25 + 2 * after(f), 25),
+                         l.Quad(1, 110, 115 + after(f)), l.Fan(100, 100, 90, 0.6f)};
+       }},
       {"a moving item stops and settles",
        [&](const Lists& l, int f) {
          const int x = std::min(after(f), 6) * 9;
@@ -434,6 +439,18 @@ TEST(Damage, GatherJoinsOverlappingAndNearAreasOnly) {
       {"far apart stay apart", {{0, 0, 10, 10}, {100, 100, 10, 10}}, 8, {{0, 0, 10, 10}, {100, 100, 10, 10}}},
       {"a join that meets a third", {{0, 0, 10, 10}, {30, 0, 10, 10}, {8, 0, 24, 10}}, 8, {{0, 0, 40, 10}}},
       {"too many become one", {{0, 0, 2, 2}, {50, 50, 2, 2}, {100, 0, 2, 2}}, 2, {{0, 0, 102, 52}}},
+      {"an overlap whose box wastes much is cut out",
+       {{0, 0, 300, 10}, {0, 5, 20, 200}},
+       8,
+       {{0, 0, 300, 10}, {0, 10, 20, 195}}},
+      {"a cut is not joined back over the area that cut it",
+       {{0, 100, 300, 10}, {0, 50, 30, 120}},
+       8,
+       {{0, 100, 300, 10}, {0, 50, 30, 50}, {0, 110, 30, 60}}},
+      {"a large area takes no far small one",
+       {{0, 0, 400, 400}, {0, 430, 20, 20}},
+       8,
+       {{0, 0, 400, 400}, {0, 430, 20, 20}}},
   };
   for (const GatherCase& c : cases) {
     const std::vector<SDL_Rect> got = Gather(c.rects, c.most);
@@ -442,6 +459,33 @@ TEST(Damage, GatherJoinsOverlappingAndNearAreasOnly) {
       EXPECT_TRUE(got[i].x == c.want[i].x && got[i].y == c.want[i].y && got[i].w == c.want[i].w &&
                   got[i].h == c.want[i].h)
           << c.name << ": " << got[i].x << "," << got[i].y << " " << got[i].w << "x" << got[i].h;
+  }
+}
+
+// Areas are drawn item by item across all of them, which is right only when no two overlap; and
+// every changed pixel must lie in one of them.
+TEST(Damage, GatheredAreasNeverOverlapAndHoldEveryChangedPixel) {
+  uint32_t seed = 12345;
+  auto next = [&seed](int below) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+  };
+  for (int round = 0; round < 200; ++round) {
+    std::vector<SDL_Rect> rects;
+    const int count = 1 + next(40);
+    for (int i = 0; i < count; ++i) rects.push_back({next(300), next(300), 1 + next(120), 1 + next(120)});
+    const std::vector<SDL_Rect> areas = Gather(rects, 48);
+    for (size_t a = 0; a < areas.size(); ++a)
+      for (size_t b = a + 1; b < areas.size(); ++b)
+        ASSERT_FALSE(SDL_HasIntersection(&areas[a], &areas[b])) << "round " << round << ", areas " << a << " and " << b;
+    for (const SDL_Rect& r : rects)
+      for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+          const SDL_Point p{x, y};
+          ASSERT_TRUE(
+              std::any_of(areas.begin(), areas.end(), [&p](const SDL_Rect& a) { return SDL_PointInRect(&p, &a); }))
+              << "round " << round << ", pixel " << x << "," << y;
+        }
   }
 }
 
