@@ -29,4 +29,5 @@ class ShopPlayer : public engine::Behaviour {
   float sinceLook_ = 0;
   float sinceVisit_ = 0;
   int scrolls_ = 0;
+  bool giftTried_ = false;
 };
