@@ -24,6 +24,9 @@ std::string WrappedLogCategories() {
   return text;
 }
 
+// Ten years of play: more is a typing error, not a question about the game.
+constexpr int kMostSimulatedDays = 3650;
+
 }  // namespace
 
 std::optional<LogLevelSetting> ParseLogLevelSetting(const std::string& text) {
@@ -41,12 +44,16 @@ std::string UsageText() {
          "                   [--simple] [--autoplay] [--ads normal|instant|none|flaky] [--dump-ui FILE]\n"
          "                   [--region CC] [--config FILE] [--dump-config] [--list-backups] [--restore-backup N]\n"
          "                   [--log-level CATEGORY=LEVEL]... [--help]\n"
+         "       idle-armory --simulate casual|engaged|no-videos|always-on --days N [--seed S] [--config FILE]\n"
+         "                   [--compare FILE] --out DIR\n"
          "  --config FILE   read a configuration document (JSON) after the cached one and the data\n"
          "                  folder's config.json; it is cached for later starts\n"
          "  --dump-config   print every configuration value the game plays with, where it came from\n"
          "                  and its built-in default, as JSON, and end\n"
          "  --list-backups  print the save's backups in the data folder, newest first, and end\n"
          "  --restore-backup N  back up the current save, put backup N of that list in its place, and end\n"
+         "  --simulate PROFILE  play N simulated days as that player, headless, and write the timeline,\n"
+         "                  milestones and plots into DIR; --compare plays a second document beside --config\n"
          "  --log-level CATEGORY=LEVEL  write the log lines of CATEGORY from LEVEL up (debug, info, warn,\n"
          "                  error; info by default); later ones win;\n" +
          WrappedLogCategories();
@@ -54,6 +61,7 @@ std::string UsageText() {
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   AppOptions o;
+  bool daysGiven = false;
   auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -123,9 +131,32 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("--dump-ui needs a file");
       o.dumpUi = *v;
+    } else if (a == "--simulate") {
+      auto v = value();
+      auto profile = v ? ParsePlayerProfile(*v) : std::nullopt;
+      if (!profile) return fail("--simulate is casual, engaged, no-videos or always-on");
+      o.simulate = *profile;
+    } else if (a == "--days") {
+      auto v = value();
+      auto n = v ? engine::ParseDouble(*v) : std::nullopt;
+      if (!n || *n < 1 || *n > kMostSimulatedDays || *n != static_cast<double>(static_cast<int>(*n)))
+        return fail("--days needs a whole number of days from 1 to " + std::to_string(kMostSimulatedDays));
+      o.days = static_cast<int>(*n);
+      daysGiven = true;
+    } else if (a == "--compare") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--compare needs a file");
+      o.compareConfig = *v;
+    } else if (a == "--out") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--out needs a folder");
+      o.outDir = *v;
     } else {
       return fail("unknown option " + a);
     }
   }
+  if (o.simulate && o.outDir.empty()) return fail("--simulate needs --out DIR");
+  if (!o.simulate && (daysGiven || !o.compareConfig.empty() || !o.outDir.empty()))
+    return fail("--days, --compare and --out go with --simulate");
   return {o, ""};
 }

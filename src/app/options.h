@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/simulator/player_profile.h"
 #include "engine/log.h"
 #include "game/ui/game_options.h"
 #include "platform/ads/ad_mode.h"
@@ -36,6 +37,12 @@ struct AppOptions {
   bool listBackups = false;
   std::optional<int> restoreBackup;
   std::vector<LogLevelSetting> logLevels;
+  // --simulate PROFILE: the balance simulator plays --days N of that player into --out DIR, with the
+  // --config document (or none) and, with --compare, a second document beside it.
+  std::optional<PlayerProfile> simulate;
+  int days = 1;
+  std::string compareConfig;
+  std::string outDir;
 };
 
 struct ParseResult {

@@ -10,10 +10,13 @@
 #include "game/devtools/shop_player.h"
 #include "game/devtools/tutorial_player.h"
 #include "game/devtools/upgrades_player.h"
+#include "game/devtools/video_budget.h"
 #include "game/devtools/video_tapper.h"
 
 void BuildAutoplay(SceneRoots& roots) {
   if (!roots.options.autoplay) return;
+  roots.scene.CreateObject("VideoBudget", roots.managers)->AddComponent<VideoBudget>()->videos =
+      roots.options.autoplayVideos;
   roots.scene.CreateObject("TutorialPlayer", roots.managers)->AddComponent<TutorialPlayer>();
   roots.scene.CreateObject("VideoTapper", roots.managers)->AddComponent<VideoTapper>();
   roots.scene.CreateObject("ShopPlayer", roots.managers)->AddComponent<ShopPlayer>();

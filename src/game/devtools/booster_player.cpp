@@ -14,7 +14,7 @@
 #include "game/boosters/tickets/tickets_timer.h"
 #include "game/boosters/weapon_boxes/golden_box_manager.h"
 #include "game/devtools/bot_finger.h"
-#include "game/monetisation/ads_manager.h"
+#include "game/devtools/video_budget.h"
 #include "game/monetisation/video_watched_effect.h"
 
 namespace {
@@ -28,10 +28,7 @@ engine::GameObject* BoosterPlayer::Shown(const char* name) {
   return it->second.Shown();
 }
 
-bool BoosterPlayer::VideoReady() {
-  const AdsManager* ads = AdsManager::Instance();
-  return ads && ads->IsVideoAvailable();
-}
+bool BoosterPlayer::VideoReady() { return VideoBudget::AllowsVideo(); }
 
 bool BoosterPlayer::Tap(engine::GameObject* target) { return BotFinger::Tap(target, kPointerId); }
 

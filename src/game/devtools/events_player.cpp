@@ -10,6 +10,7 @@
 #include "game/boosters/pinata/pinata.h"
 #include "game/boosters/storm/falling_gem.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/video_budget.h"
 
 namespace {
 engine::GameObject* Shown(engine::GameObject* o) { return o && o->activeInHierarchy() ? o : nullptr; }
@@ -55,7 +56,8 @@ bool EventsPlayer::AnswerFreebiePanels() {
 }
 
 bool EventsPlayer::TakeAnOffer() {
-  if (TapShown("Canvas/Hud/FlyingItemLayer/FlyingItemObject")) return true;
+  // The flying item pays through a video, so it waits on the bot's budget.
+  if (VideoBudget::AllowsVideo() && TapShown("Canvas/Hud/FlyingItemLayer/FlyingItemObject")) return true;
   for (StickyFinger::BoxButton* box : engine::ActiveScene().FindObjectsOfType<StickyFinger::BoxButton>())
     if (BotFinger::Tap(box->gameObject(), kPointerId)) return true;
   const auto free = engine::ActiveScene().FindObjectsOfType<Features::FreeCoinsWithTimer::FreeCoinsWithTimer>();

@@ -9,7 +9,7 @@
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/devtools/bot_finger.h"
 #include "game/devtools/long_game_choices.h"
-#include "game/monetisation/ads_manager.h"
+#include "game/devtools/video_budget.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "game/progression/offline/welcome_back.h"
 #include "game/progression/prestige/gold_prestige.h"
@@ -70,15 +70,14 @@ bool LongGamePlayer::CloseResultScreen() {
 
 bool LongGamePlayer::KeepDoubleProduction() {
   DoubleCoinsProduction* x2 = DoubleCoinsProduction::Instance();
-  const AdsManager* ads = AdsManager::Instance();
   if (!x2) return false;
   if (x2->PanelShown()) {
-    if (!x2->IsActivated() && ads && ads->IsVideoAvailable())
+    if (!x2->IsActivated() && VideoBudget::AllowsVideo())
       return Tap(x2->DoubleProductionHUD->Find("Window/WatchButton"));
     return Tap(x2->DoubleProductionHUD->Find("Window/CloseButton"));
   }
   const UIManager* ui = UIManager::Instance();
-  if (x2->IsActivated() || !ads || !ads->IsVideoAvailable() || !AllPanelsClosed() || !ui) return false;
+  if (x2->IsActivated() || !VideoBudget::AllowsVideo() || !AllPanelsClosed() || !ui) return false;
   engine::GameObject* group = ui->DoubleCoinsProductionButtonGO.get();
   return group && Tap(group->Find("Button"));
 }

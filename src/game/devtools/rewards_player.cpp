@@ -10,8 +10,8 @@
 #include "game/boosters/reward_boxes/coins_box_crate.h"
 #include "game/boosters/reward_boxes/mystery_box_crate.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/video_budget.h"
 #include "game/devtools/waiting_box.h"
-#include "game/monetisation/ads_manager.h"
 #include "game/progression/achievements/achievements.h"
 #include "game/progression/daily_reward/daily_reward.h"
 
@@ -47,8 +47,7 @@ bool RewardsPlayer::AnswerOpenPanel() {
 }
 
 bool RewardsPlayer::WatchOffer(std::string_view panel, std::string_view path) {
-  const AdsManager* ads = AdsManager::Instance();
-  return ads && ads->IsVideoAvailable() && TapShown(panel, path);
+  return VideoBudget::AllowsVideo() && TapShown(panel, path);
 }
 
 bool RewardsPlayer::OpenARewardBoxOnBoard() {

@@ -4,8 +4,8 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/ui.h"
+#include "game/devtools/video_budget.h"
 #include "game/devtools/waiting_box.h"
-#include "game/monetisation/ads_manager.h"
 #include "game/monetisation/video_buttons_state.h"
 #include "game/monetisation/video_watched_effect.h"
 #include "platform/ads/local_ad_view.h"
@@ -65,8 +65,7 @@ bool VideoTapper::CollectMessage() {
 }
 
 bool VideoTapper::WatchOfferedVideo() {
-  const AdsManager* ads = AdsManager::Instance();
-  if (!ads || !ads->IsVideoAvailable()) return false;
+  if (!VideoBudget::AllowsVideo()) return false;
   engine::GameObject* button = OfferedVideoButton();
   return button && Tap(button);
 }

@@ -5,11 +5,10 @@
 #include "game/board/hud/ui_manager.h"
 #include "game/boosters/event_boxes/game_event_object.h"
 #include "game/devtools/bot_finger.h"
-#include "game/monetisation/ads_manager.h"
+#include "game/devtools/video_budget.h"
 
 bool BoxWaitsOnBoard() {
-  const AdsManager* ads = AdsManager::Instance();
-  if (!ads || !ads->IsVideoAvailable()) return false;
+  if (!VideoBudget::AllowsVideo()) return false;
   // A box under an open panel waits for that panel to close; one under anything else cannot be reached.
   const UIManager* ui = UIManager::Instance();
   const bool panelOpen = ui && !ui->AllPanelsClosed();

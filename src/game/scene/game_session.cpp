@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "game/board/save/save.h"
+#include "game/board/state/game_math.h"
 #include "game/config/first_scene.h"
 #include "game/scene/main_scene.h"
 
@@ -44,6 +45,9 @@ GameSession::GameSession(Config config) : config_(std::move(config)) {
     engine::Clock::SetCurrent(nullptr);
   }
   if (config_.seed) engine::Random::InitState(*config_.seed);
+  // A session is a start of the program: the production table keeps rarity factors across a scene
+  // reload only, never from an earlier game in the same process.
+  GameMath::Clear();
 
   engine_ = std::make_unique<engine::Engine>();
   RegisterGameScenes(*engine_, config_.options);

@@ -9,6 +9,8 @@ struct GameOptions {
   bool tablet = false;
   bool simple = false;
   bool autoplay = false;
+  // Videos the bot may start in this run; negative: every one offered.
+  int autoplayVideos = -1;
   platform::AdMode ads = platform::AdMode::Normal;
   // A configuration document read at start after the cached one and the data folder's config.json.
   std::string configFile;

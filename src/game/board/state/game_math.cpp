@@ -43,7 +43,7 @@ double GameMath::GetBaseCoinsAmount(int minionIndex) {
   return minionsBaseProduceList[minionIndex];
 }
 
-void GameMath::ResetForTests() {
+void GameMath::Clear() {
   minionsProduceList.clear();
   minionsBaseProduceList.clear();
 }

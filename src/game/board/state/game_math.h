@@ -23,8 +23,8 @@ class GameMath {
   // Entry `minionIndex` as built, whatever factor the table now holds; 0 outside the table.
   static double GetBaseCoinsAmount(int minionIndex);
 
-  // Empties the table so the next FillList builds it afresh.
-  static void ResetForTests();
+  // Empties the table so the next FillList builds it afresh, as a new start of the program does.
+  static void Clear();
 
  private:
   static bool IsTier(int index);

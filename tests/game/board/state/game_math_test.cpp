@@ -9,10 +9,10 @@ namespace {
 class GameMathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameMath::ResetForTests();
+    GameMath::Clear();
     GameMath::FillList();
   }
-  void TearDown() override { GameMath::ResetForTests(); }
+  void TearDown() override { GameMath::Clear(); }
 };
 
 // 3.5 times the single-precision factor k times, each step in double.
@@ -75,7 +75,7 @@ TEST_F(GameMathTest, OutOfRangeTiersLogAndGiveZero) {
 }
 
 TEST_F(GameMathTest, EmptyTableGivesZero) {
-  GameMath::ResetForTests();
+  GameMath::Clear();
   engine::LogCapture log;
   EXPECT_EQ(0.0, GameMath::GetCoinsAmountMinionProduce(0));
   EXPECT_TRUE(log.Contains("GameMath: tier 0 out of range (table has 0 entries)"));

@@ -64,6 +64,23 @@ TEST_F(CollectionTest, RarityMultipliesTheBaseProductionAndNeverCompounds) {
   EXPECT_EQ(again.RarityProgressText->text, "5/7");
 }
 
+TEST_F(CollectionTest, AnotherGameInTheSameRunStartsFromTheBaseTable) {
+  minions().LastUnlockedMinion = 8;
+  MinionsCollection::Item& tile = Open(5);
+  GiveWExp(100);
+  Upgrade(tile, 2);
+  ASSERT_GT(GameMath::GetCoinsAmountMinionProduce(5), GameMath::GetBaseCoinsAmount(5));
+
+  // Another player in the same process: an empty store and no rarity file.
+  session->Close();
+  session.reset();
+  store.DeleteAll();
+  std::filesystem::remove(engine::DataFolder::File(ItemsCollection::kFileName));
+  StartBoard();
+  EXPECT_EQ(collection().GetRarityLevel(5), 0);
+  EXPECT_DOUBLE_EQ(GameMath::GetCoinsAmountMinionProduce(5), GameMath::GetBaseCoinsAmount(5));
+}
+
 TEST_F(CollectionTest, TheLastRarityShowsSevenOfSevenAndNoButton) {
   minions().LastUnlockedMinion = 3;
   MinionsCollection::Item& tile = Open(2);
