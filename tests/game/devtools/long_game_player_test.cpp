@@ -75,6 +75,8 @@ TEST_P(LongGamePlayerPrestigeTest, TheBotDestroysOrBuildsOnlyWhenProductionRises
   StoreBoard({{20, 0}}, 20);
   store.SetInt("TotalGold", c.heldParts);
   StartBot();
+  Seconds(3);  // the save is loaded
+  ASSERT_EQ(gm().TotalGold, c.heldParts);
   // The other habits take their turns too, so the prestige and the tank come whenever the panels allow.
   for (int waited = 0; waited < 120 && gm().TotalGold == c.heldParts; waited += 5) Seconds(5);
   Seconds(5);

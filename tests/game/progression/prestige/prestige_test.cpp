@@ -309,7 +309,7 @@ TEST_F(TankTest, ThePanelShowsEachTanksPriceFactorAndState) {
   EXPECT_EQ(RowText(2, "Price"), Utilities::NiceCurrencyFormat(5000, 2));
   EXPECT_EQ(RowText(1, "Factor"), "x10") << "as production rises";
   EXPECT_EQ(RowText(2, "Factor"), "x100");
-  EXPECT_EQ(RowText(3, "Factor"), "x1.00 K");
+  EXPECT_EQ(RowText(3, "Factor"), "x1000");
   EXPECT_EQ(RowText(2, "State"), "READY");
   EXPECT_EQ(RowText(3, "State"), "LOCKED");
   EXPECT_EQ(stars().currentBoostText->text, "x10");
