@@ -13,11 +13,10 @@ TEST(LongGameChoicesTest, ADestroyPaysOnceItsPartsRaiseProductionByHalf) {
     bool pays;
   };
   const Case cases[] = {
-      {50, 0, true},      // (100 + 50) / 100
-      {49, 0, false},     //
-      {550, 1000, true},  // half of 1100
-      {549, 1000, false},
-      {0, 0, false},  // a destroy that pays nothing never pays
+      {50, 0, true},                      // (100 + 50) / 100
+      {49, 0, false},                     //
+      {550, 1000, true},                  // half of 1100
+      {549, 1000, false}, {0, 0, false},  // a destroy that pays nothing never pays
   };
   for (const Case& c : cases) EXPECT_EQ(PrestigePays(c.gained, c.held), c.pays) << c.gained << " of " << c.held;
 }

@@ -41,7 +41,7 @@ constexpr float kRowHeight = 36;  // twelve rows above the build button
 // use until the last weapon (docs/prestige.md gives each row).
 const std::vector<TankPrestige>& TankList() {
   static const std::vector<TankPrestige> list = {
-      {2500, 1e1},   {5000, 1e2},    {10000, 1e3},   {20000, 1e4},   {40000, 1e5},     {80000, 1e6},
+      {2500, 1e1},   {5000, 1e2},   {10000, 1e3},  {20000, 1e4},    {40000, 1e5},    {80000, 1e6},
       {160000, 1e7}, {320000, 1e8}, {640000, 1e9}, {1280000, 1e10}, {2560000, 1e11}, {5120000, 1e12},
   };
   return list;
