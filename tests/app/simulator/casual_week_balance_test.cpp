@@ -26,12 +26,8 @@ std::optional<double> FirstPrestigeDay(const SimulationResult& result) {
 
 TEST(CasualWeekBalanceTest, TheFirstDayAndTheFirstWeekFallInTheirBands) {
   TempDir folder;
-  SimulationOptions options;
-  options.profile = PlayerProfile::Casual;
-  options.days = 7;
-  options.seed = 1;
-  options.dataDir = folder.path() / "player";
-  const SimulationResult result = RunSimulation(options);
+  // Seven days, seed 1, the game's own values.
+  const SimulationResult result = RunSimulation({PlayerProfile::Casual, 7, 1, {}, folder.path() / "player"});
   ASSERT_EQ(result.sessions, 21);
 
   const ProgressMarks day1 = MarksAfterDay(result, 1);
