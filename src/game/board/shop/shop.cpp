@@ -69,7 +69,7 @@ double Shop::ProductionPriceOf(int32_t tier) {
 
 double Shop::BasePriceOf(int32_t tier) {
   double steeper = 1;
-  for (int32_t i = 0; i < std::min(tier, kSteeperPricesUpToTier); ++i) steeper *= kSteeperPricePerTier;
+  for (int32_t i = 1; i < std::min(tier, kSteeperPricesUpToTier); ++i) steeper *= kSteeperPricePerTier;
   return ProductionPriceOf(tier) * steeper;
 }
 
