@@ -23,7 +23,8 @@ TEST_F(ConfigInPlayTest, TheWeaponUpgradeCostsTheDocumentsFactorMoreAfterABuy) {
   OpenPanel();
   ASSERT_TRUE(Tap(BuyButton(1)));
   EXPECT_DOUBLE_EQ(gm().TotalCoins, 0);
-  EXPECT_DOUBLE_EQ(upgrade(1).PriceAtLevel(upgrade(1).CurrentLevel), first * 5) << "the document's factor, not the row's own x4.5";
+  EXPECT_DOUBLE_EQ(upgrade(1).PriceAtLevel(upgrade(1).CurrentLevel), first * 5)
+      << "the document's factor, not the row's own x4.5";
   EXPECT_EQ(row(1).gameObject()->Find("BuyButton/PriceText")->GetComponent<engine::Text>()->text, "12.50 K");
 }
 
