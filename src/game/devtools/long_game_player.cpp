@@ -4,9 +4,11 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "game/board/hud/ui_manager.h"
+#include "game/board/state/game_manager.h"
 #include "game/board/tutorial/tutorial_manager.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/devtools/bot_finger.h"
+#include "game/devtools/long_game_choices.h"
 #include "game/devtools/scene_lookup.h"
 #include "game/devtools/video_budget.h"
 #include "game/monetisation/video_watched_effect.h"
@@ -45,8 +47,8 @@ void LongGamePlayer::Update() {
   if (!TutorialManager::Finished() || VideoOrMessageOnScreen()) return;
   if (engine::Engine::Current().eventSystem().pointerCount() > 0) return;
   if (CollectWelcomeBack(looked) || CloseResultScreen()) return;
-  if (KeepDoubleProduction() || BuildTank()) return;
-  TakePrestige();
+  if (KeepDoubleProduction()) return;
+  PlayPrestige();
 }
 
 bool LongGamePlayer::CollectWelcomeBack(float looked) {
@@ -81,28 +83,52 @@ bool LongGamePlayer::KeepDoubleProduction() {
   return group && Tap(group->Find("Button"));
 }
 
-bool LongGamePlayer::BuildTank() {
-  Prestige::StarsPrestige* stars = Prestige::StarsPrestige::Instance();
+void LongGamePlayer::PlayPrestige() {
   Prestige::GoldPrestige* gold = Gold();
-  if (!stars || !gold || !stars->CanBuildNextTank()) return false;
-  if (!gold->PanelShown()) return AllPanelsClosed() && Tap(gold->prestigeButton.get());
-  engine::GameObject* window = gold->prestigePanel->Find("Window");
-  engine::GameObject* tanks = window->Find("TanksView");
-  if (!Shown(tanks)) return Tap(window->Find("TanksTab"));
-  return Tap(tanks->Find("BuildButton"));
+  Prestige::StarsPrestige* stars = Prestige::StarsPrestige::Instance();
+  const GameManager* gm = GameManager::Instance();
+  if (!gold || !stars || !gm) return;
+  if (Shown(gold->areYouSurePanel.get())) {
+    Tap(gold->areYouSurePanel->Find("Window/DestroyButton"));
+    return;
+  }
+  gold->CalculateGoldAfterPrestige();  // what the panel shows
+  const int32_t gained = gold->goldAfterPrestige;
+  const Prestige::TankPrestige* next = stars->NextTank();
+  if (LongGameChoices::PrestigePays(gained, gm->TotalGold)) {
+    Destroy(*gold);
+    return;
+  }
+  if (next && LongGameChoices::TankPays(*next, stars->GetXFactor(), gm->TotalGold, gained)) {
+    BuildTank(*gold);
+    return;
+  }
+  if (gold->PanelShown()) Tap(gold->prestigePanel->Find("Window/CloseButton"));
 }
 
-bool LongGamePlayer::TakePrestige() {
-  Prestige::GoldPrestige* gold = Gold();
-  if (!gold) return false;
-  if (Shown(gold->areYouSurePanel.get())) return Tap(gold->areYouSurePanel->Find("Window/DestroyButton"));
-  if (gold->PanelShown()) {
-    engine::GameObject* window = gold->prestigePanel->Find("Window");
-    if (gold->goldAfterPrestige < kPrestigeAtGunParts) return Tap(window->Find("CloseButton"));
-    if (!Shown(window->Find("GunsView"))) return Tap(window->Find("GunsTab"));
-    return Tap(window->Find("GunsView/DestroyButton"));
+bool LongGamePlayer::OpenPrestigePanel(Prestige::GoldPrestige& gold) {
+  if (gold.PanelShown()) return true;
+  if (AllPanelsClosed()) Tap(gold.prestigeButton.get());
+  return false;
+}
+
+void LongGamePlayer::BuildTank(Prestige::GoldPrestige& gold) {
+  if (!OpenPrestigePanel(gold)) return;
+  engine::GameObject* window = gold.prestigePanel->Find("Window");
+  engine::GameObject* tanks = window->Find("TanksView");
+  if (!Shown(tanks)) {
+    Tap(window->Find("TanksTab"));
+    return;
   }
-  gold->CalculateGoldAfterPrestige();
-  if (gold->goldAfterPrestige < kPrestigeAtGunParts || !AllPanelsClosed()) return false;
-  return Tap(gold->prestigeButton.get());
+  Tap(tanks->Find("BuildButton"));
+}
+
+void LongGamePlayer::Destroy(Prestige::GoldPrestige& gold) {
+  if (!OpenPrestigePanel(gold)) return;
+  engine::GameObject* window = gold.prestigePanel->Find("Window");
+  if (!Shown(window->Find("GunsView"))) {
+    Tap(window->Find("GunsTab"));
+    return;
+  }
+  Tap(window->Find("GunsView/DestroyButton"));
 }

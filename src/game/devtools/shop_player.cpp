@@ -42,11 +42,16 @@ void ShopPlayer::Update() {
   if (BotFinger::Tap(shopButton_.Get(), kPointerId)) {
     sinceVisit_ = 0;
     scrolls_ = 0;
+    giftTried_ = false;
   }
 }
 
 void ShopPlayer::Visit(Shop& shop) {
-  if (TakeGift(shop)) return;
+  // One try a visit: a gift that finds no cell it can land on stays free, and the visit goes on.
+  if (!giftTried_ && TakeGift(shop)) {
+    giftTried_ = true;
+    return;
+  }
   const Map* map = Map::Instance();
   MinionItem* item = map && map->IsFreeCellAvailable() ? BestAffordable(shop) : nullptr;
   if (!item || scrolls_ >= scrollsPerVisit) {

@@ -31,4 +31,5 @@ class ShopPlayer : public engine::Behaviour {
   float sinceVisit_ = 0;
   int scrolls_ = 0;
   NamedLookup shopButton_{"ShopButton"};
+  bool giftTried_ = false;
 };

@@ -98,15 +98,15 @@ TEST_F(ConfigApplyTest, ADocumentChangesOnlyTheKeysItSets) {
   StartWith("");
   std::map<std::string, std::string> own = ReceiverValues();
   ASSERT_EQ(own.at("x2timeboost_bonus"), "true") << "the regular game drops speed boxes";
-  WriteDocument(R"({"DefaultValues": {"interstitials_frequency": 600, "weapons_upgrade_cost_factor": 4.5}})");
+  WriteDocument(R"({"DefaultValues": {"interstitials_frequency": 600, "weapons_upgrade_cost_factor": 5}})");
   Restart();
   Frames(3);
   EXPECT_EQ(scene().name(), kMainScene);
   EXPECT_FALSE(store.HasKey(Configuration::SimpleVersion::kStoredKey));
   EXPECT_FLOAT_EQ(InterstitialsManager::Instance()->duration, 600);
-  EXPECT_DOUBLE_EQ(PriceFactor(1), 4.5);
+  EXPECT_DOUBLE_EQ(PriceFactor(1), 5);
   own["interstitials_frequency"] = "600";
-  own["weapons_upgrade_cost_factor"] = "4.5";
+  own["weapons_upgrade_cost_factor"] = "5";
   own["x2timeboost_bonus"] = "false";  // every application removes the speed box
   EXPECT_EQ(ReceiverValues(), own);
 }

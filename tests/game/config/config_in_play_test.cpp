@@ -11,7 +11,7 @@ class ConfigInPlayTest : public ProgressionFixture {
  protected:
   void SetUp() override {
     std::ofstream(dir.path() / "config.json")
-        << R"({"DefaultValues": {"interstitials_frequency": 150, "weapons_upgrade_cost_factor": 4.5}})";
+        << R"({"DefaultValues": {"interstitials_frequency": 150, "weapons_upgrade_cost_factor": 5}})";
     StartPlaying();
     Frames(2);
   }
@@ -23,8 +23,9 @@ TEST_F(ConfigInPlayTest, TheWeaponUpgradeCostsTheDocumentsFactorMoreAfterABuy) {
   OpenPanel();
   ASSERT_TRUE(Tap(BuyButton(1)));
   EXPECT_DOUBLE_EQ(gm().TotalCoins, 0);
-  EXPECT_DOUBLE_EQ(upgrade(1).PriceAtLevel(upgrade(1).CurrentLevel), first * 4.5);
-  EXPECT_EQ(row(1).gameObject()->Find("BuyButton/PriceText")->GetComponent<engine::Text>()->text, "22.50 K");
+  EXPECT_DOUBLE_EQ(upgrade(1).PriceAtLevel(upgrade(1).CurrentLevel), first * 5)
+      << "the document's factor, not the row's own x4.5";
+  EXPECT_EQ(row(1).gameObject()->Find("BuyButton/PriceText")->GetComponent<engine::Text>()->text, "12.50 K");
 }
 
 TEST_F(ConfigInPlayTest, AnInterstitialWaitsTheDocumentsFrequency) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/board/hud/reward_effect.h"
 #include "game/boosters/double_production/double_coins_production.h"
 #include "game/boosters/event_boxes/boxes_spawner.h"
@@ -57,16 +59,38 @@ TEST_F(LongGamePlayerTest, TheBotKeepsDoubleProductionRunning) {
   EXPECT_TRUE(DoubleCoinsProduction::Instance()->IsActivated());
 }
 
-TEST_F(LongGamePlayerTest, TheBotDestroysForGunPartsAtItsThresholdAndBuildsATank) {
-  StoreFullBoard(20);
-  store.SetInt("TotalGold", 900);
+// One weapon of tier index 20 on the board: a destroy pays 120 gun parts and the board cannot grow
+// past it within the wait. The first tank costs 2500 parts for x10.
+struct PrestigeCase {
+  int32_t heldParts;
+  int32_t partsAfter;
+  int32_t tanksAfter;
+  const char* why;
+};
+
+class LongGamePlayerPrestigeTest : public LongGamePlayerTest, public testing::WithParamInterface<PrestigeCase> {};
+
+TEST_P(LongGamePlayerPrestigeTest, TheBotDestroysOrBuildsOnlyWhenProductionRises) {
+  const PrestigeCase& c = GetParam();
+  StoreBoard({{20, 0}}, 20);
+  store.SetInt("TotalGold", c.heldParts);
   StartBot();
+  Seconds(3);  // the save is loaded
+  ASSERT_EQ(gm().TotalGold, c.heldParts);
   // The other habits take their turns too, so the prestige and the tank come whenever the panels allow.
-  for (int waited = 0; waited < 240 && gm().TotalStars == 0; waited += 5) Seconds(5);
-  EXPECT_GE(gm().TotalGold + 1000 * gm().TotalStars, 900 + 120) << "the prestige at tier index 20 paid";
-  EXPECT_EQ(gm().TotalStars, 1) << "900 + 120 parts pay for the first tank";
-  EXPECT_DOUBLE_EQ(Prestige::StarsPrestige::Instance()->GetXFactor(), 13.2);
+  for (int waited = 0; waited < 120 && gm().TotalGold == c.heldParts; waited += 5) Seconds(5);
+  Seconds(5);
+  EXPECT_EQ(gm().TotalGold, c.partsAfter) << c.why;
+  EXPECT_EQ(gm().TotalStars, c.tanksAfter) << c.why;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongGamePlayerPrestigeTest,
+    testing::Values(PrestigeCase{100, 220, 0, "120 parts raise production (100 + 100) by more than half: destroy"},
+                    PrestigeCase{300, 300, 0, "120 parts are less than half of 100 + 300: keep playing"},
+                    PrestigeCase{2800, 300, 1, "x10 on 100 + 300 beats 100 + 2800 + 120: build the tank"},
+                    PrestigeCase{2600, 2600, 0, "x10 on 100 + 100 is below 100 + 2600: neither"}),
+    [](const testing::TestParamInfo<PrestigeCase>& info) { return "Holding" + std::to_string(info.param.heldParts); });
 
 // The box habit of the bot set opens the boxes of the timed boosts; their messages are closed, so
 // the boosts run.

@@ -32,15 +32,7 @@ void SellSlot::Start() {
   ShowLabel();
 }
 
-double SellSlot::SellPrice(int32_t tier) {
-  const Shop* shop = Shop::Instance();
-  double base = 0;
-  if (shop && tier >= 1 && tier <= static_cast<int32_t>(shop->Prices.size()))
-    base = shop->Prices[static_cast<size_t>(tier - 1)];
-  else
-    base = Shop::BasePriceOf(tier);  // the first tier is not sold in the shop
-  return base * kShareOfShopPrice;
-}
+double SellSlot::SellPrice(int32_t tier) { return Shop::ProductionPriceOf(tier) * kShareOfProductionPrice; }
 
 bool SellSlot::AsksFirst(const Minion& m) {
   const MinionsManager* mm = MinionsManager::Instance();

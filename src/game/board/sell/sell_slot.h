@@ -13,9 +13,10 @@
 
 class SellSlot : public engine::SingletonBehaviour<SellSlot>, public engine::IDropHandler {
  public:
-  // A sold weapon pays a quarter of its tier's base price in the shop: never worth buying to
-  // sell, enough to buy the next weapon of a lower tier.
-  static constexpr double kShareOfShopPrice = 0.25;
+  // A sold weapon pays a quarter of its tier's production price (Shop::ProductionPriceOf), never
+  // more than the shop asks: never worth buying to sell, and the shop's steeper step for higher
+  // tiers does not turn merging to sell into a coin mine.
+  static constexpr double kShareOfProductionPrice = 0.25;
   static constexpr const char* kSoldCountKey = "SoldWeaponsCount";
   static constexpr const char* kIdleLabel = "SELL";
 

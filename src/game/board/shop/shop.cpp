@@ -63,9 +63,15 @@ bool Shop::IsEnoughCoinsToBuyAnyMinion() const {
   return false;
 }
 
-double Shop::BasePriceOf(int32_t tier) {
+double Shop::ProductionPriceOf(int32_t tier) {
   const double perSecond = GameMath::GetCoinsAmountMinionProduce(tier) / MinionsManager::kProductionPeriod;
   return (60.0 + 30.0 * tier) * perSecond;
+}
+
+double Shop::BasePriceOf(int32_t tier) {
+  double steeper = 1;
+  for (int32_t i = 1; i < std::min(tier, kSteeperPricesUpToTier); ++i) steeper *= kSteeperPricePerTier;
+  return ProductionPriceOf(tier) * steeper;
 }
 
 void Shop::DecreaseAllPrices() {

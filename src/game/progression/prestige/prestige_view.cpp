@@ -32,15 +32,17 @@ namespace Prestige {
 namespace {
 
 constexpr Color kGold = Color::Rgb(255, 214, 64);
-constexpr float kRowHeight = 46;
+constexpr float kRowHeight = 36;  // twelve rows above the build button
 
-// Each tank must beat the gun parts it consumes: C parts gave x(1 + C/100) on top of the tank
-// before, so the factor grows by that and a fifth more, rounded to three figures. The prices grow
-// about as fast as a prestige's gun parts grow with the tier reached (docs/prestige.md).
+// Tank k (from 0) costs 2500 x 2^k gun parts and multiplies production by 10^(k + 1): each price twice
+// the one before, as a prestige's gun parts grow with about the square of the tier reached, and each
+// factor ten times the one before, so a tank pays for the parts it takes once they are about a tenth
+// more than its price. The list ends near what a destroy at the last tiers pays, so gun parts keep a
+// use until the last weapon (docs/prestige.md gives each row).
 const std::vector<TankPrestige>& TankList() {
   static const std::vector<TankPrestige> list = {
-      {1000, 13.2},   {1500, 253},     {2000, 6390},     {3000, 238000},   {4000, 1.17e7},
-      {6000, 8.56e8}, {8000, 8.32e10}, {12000, 1.21e13}, {16000, 2.33e15}, {24000, 6.75e17},
+      {2500, 1e1},   {5000, 1e2},   {10000, 1e3},  {20000, 1e4},    {40000, 1e5},    {80000, 1e6},
+      {160000, 1e7}, {320000, 1e8}, {640000, 1e9}, {1280000, 1e10}, {2560000, 1e11}, {5120000, 1e12},
   };
   return list;
 }
@@ -132,7 +134,7 @@ void BuildTanksView(GameObject* window, StarsPrestige& stars) {
   ui::TextNode(view, "NextCaption", "NEXT TANK", ui::kTop, {190, -35}, {200, 36}, 22);
   stars.nextBoostText = TextOf(ui::TextNode(view, "NextBoost", "x1", ui::kTop, {190, -75}, {200, 44}, 32, kGold));
   for (size_t i = 0; i < stars.tankPrestigesList.size(); ++i) {
-    const float y = -175 - static_cast<float>(i) * (kRowHeight + 4);
+    const float y = -170 - static_cast<float>(i) * (kRowHeight + 4);
     GameObject* row =
         ui::ImageNode(view, "Tank_" + std::to_string(i + 1), "panel_dark", ui::kTop, {0, y}, {560, kRowHeight});
     NoHits(row);

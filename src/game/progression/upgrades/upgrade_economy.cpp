@@ -8,8 +8,10 @@ const std::array<UpgradeEconomyRow, kUpgradePositions>& UpgradeEconomy() {
   static const std::array<UpgradeEconomyRow, kUpgradePositions> rows{{
       // 2.9 s at the last level: a drop still reads as a drop, not a stream.
       {"FASTER WEAPON DROP", "Weapons drop more often", "icon_clock", 500, 3.2, 51, Currency::Coins},
-      // The weapons' x3.2 per tier, a little steeper; level 499 plus the golden box's 3 stays at tier 502.
-      {"BETTER WEAPON DROP", "Drops start one tier higher", "crate_golden", 5000, 3.6, 500, Currency::Coins},
+      // x4.5 a level against the weapons' x3.2 a tier: each level costs 1.4 times more of the income it
+      // raises, so a run slows as it climbs and gun parts and tanks carry it on. 466 levels: the last
+      // price a double holds (drops up to tier 465; merges reach the last tiers).
+      {"BETTER WEAPON DROP", "Drops start one tier higher", "crate_golden", 2500, 4.5, 466, Currency::Coins},
       // 0.1 per level: 10 % of merges pay an X-coin at the last level.
       {"MORE X-COINS", "X-coins from merges", "xcoin", 1500, 3, 100, Currency::Coins},
       // 5 + 0.5 per level: one drop in two is doubled at the last level.

@@ -33,12 +33,13 @@ class SellSlotTest : public BoardFixture {
   bool Shown(engine::GameObject* o) { return o && o->activeInHierarchy(); }
 };
 
-TEST_F(SellSlotTest, AWeaponBelowTheBestSellsAtOnceForAQuarterOfItsShopPrice) {
+TEST_F(SellSlotTest, AWeaponBelowTheBestSellsAtOnceForAQuarterOfItsProductionPrice) {
   StartSelling(5);
   Place(2, 0);
   Place(5, 1);
   const double coins = gm().TotalCoins, perSecond = gm().CoinsSec;
-  const double price = Shop::Instance()->Prices[1] * SellSlot::kShareOfShopPrice;
+  const double price = Shop::ProductionPriceOf(2) * SellSlot::kShareOfProductionPrice;
+  EXPECT_LT(price, Shop::Instance()->Prices[1]) << "never worth buying to sell";
   ASSERT_DOUBLE_EQ(SellSlot::SellPrice(2), price);
 
   DragToSlot(0);

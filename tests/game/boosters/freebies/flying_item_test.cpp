@@ -8,6 +8,7 @@
 #include "game/boosters/freebies/flying_item_timer.h"
 #include "game/monetisation/max_manager.h"
 #include "game/monetisation/video_watched_effect.h"
+#include "game/progression/upgrades/upgrade_economy.h"
 #include "support/board_fixture.h"
 
 namespace {
@@ -89,10 +90,12 @@ TEST_F(FlyingItemTest, AWatchedVideoPaysAQuarterOfTheNextWeaponLevelPriceWhenIts
   EXPECT_FALSE(Item()->activeSelf());
   auto* message = Features::VideoWatchedEffect::Instance();
   ASSERT_TRUE(message->panel->activeSelf());
-  EXPECT_EQ(message->descriptionText->text, "YOU GOT " + Utilities::NiceCurrencyFormat(1250) + " COINS BOOST! Nice!");
+  const double quarter = UpgradeEconomy()[Index(UpgradeSlot::BetterBoxes)].BasePrice / 4;  // at level 0
+  EXPECT_EQ(message->descriptionText->text,
+            "YOU GOT " + Utilities::NiceCurrencyFormat(quarter) + " COINS BOOST! Nice!");
   message->OnClick_Close();
   Seconds(3);
-  EXPECT_DOUBLE_EQ(gm().TotalCoins - coins, 1250);
+  EXPECT_DOUBLE_EQ(gm().TotalCoins - coins, quarter);
 }
 
 }  // namespace

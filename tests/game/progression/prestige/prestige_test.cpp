@@ -302,21 +302,21 @@ class TankTest : public PrestigeTest {
 };
 
 TEST_F(TankTest, ThePanelShowsEachTanksPriceFactorAndState) {
-  StartWithParts(1500, 1);
+  StartWithParts(5000, 1);
   ASSERT_TRUE(Shown(engine::Ref<engine::GameObject>(TanksView())));
   EXPECT_FALSE(Panel()->Find("GunsView")->activeSelf());
   EXPECT_EQ(RowText(1, "State"), "BUILT");
-  EXPECT_EQ(RowText(2, "Price"), Utilities::NiceCurrencyFormat(1500, 2));
-  EXPECT_EQ(RowText(1, "Factor"), "x13.2") << "as production rises";
-  EXPECT_EQ(RowText(2, "Factor"), "x253");
-  EXPECT_EQ(RowText(3, "Factor"), "x6.39 K");
+  EXPECT_EQ(RowText(2, "Price"), Utilities::NiceCurrencyFormat(5000, 2));
+  EXPECT_EQ(RowText(1, "Factor"), "x10") << "as production rises";
+  EXPECT_EQ(RowText(2, "Factor"), "x100");
+  EXPECT_EQ(RowText(3, "Factor"), "x1000");
   EXPECT_EQ(RowText(2, "State"), "READY");
   EXPECT_EQ(RowText(3, "State"), "LOCKED");
-  EXPECT_EQ(stars().currentBoostText->text, "x13.2");
+  EXPECT_EQ(stars().currentBoostText->text, "x10");
 }
 
 TEST_F(TankTest, BuildingATankSpendsItsPriceAndMultipliesProductionInTheNextRun) {
-  StartWithParts(1500);
+  StartWithParts(3000);
   auto& delivery = *GameEvents::WeaponBox::WeaponBoxManager::Instance();
   delivery.OnVideoEffectClosed();
   ASSERT_TRUE(delivery.delivery().Running());
@@ -328,8 +328,8 @@ TEST_F(TankTest, BuildingATankSpendsItsPriceAndMultipliesProductionInTheNextRun)
   EXPECT_EQ(effect().nameText->text, "YOU BUILD A TANK!");
   EXPECT_EQ(effect().descriptionText->text, "You got 1 new Tank!");
   EXPECT_EQ(effect().prestigeTypeImage->sprite, "tank");
-  EXPECT_DOUBLE_EQ(stars().GetXFactor(), 13.2);
-  EXPECT_DOUBLE_EQ(stars().GetGunsPartsCost(), 1000);
+  EXPECT_DOUBLE_EQ(stars().GetXFactor(), 10);
+  EXPECT_DOUBLE_EQ(stars().GetGunsPartsCost(), 2500);
   Seconds(1.1);
   EXPECT_EQ(WeaponsOnBoard(), 0);
   EXPECT_FALSE(delivery.delivery().Running()) << "the tank ends the weapon delivery";
@@ -339,14 +339,14 @@ TEST_F(TankTest, BuildingATankSpendsItsPriceAndMultipliesProductionInTheNextRun)
   StoreBoard({{3, 0}}, 3);
   StartPlaying();
   Seconds(2.1);
-  EXPECT_DOUBLE_EQ(WeaponIn(0)->produceCoins, 13.2 * GameMath::GetCoinsAmountMinionProduce(3) * (1 + 500 / 100.0));
+  EXPECT_DOUBLE_EQ(WeaponIn(0)->produceCoins, 10 * GameMath::GetCoinsAmountMinionProduce(3) * (1 + 500 / 100.0));
 }
 
 TEST_F(TankTest, NoTankWithoutItsPriceOrPastTheEndOfTheList) {
-  StartWithParts(999);
+  StartWithParts(2499);
   EXPECT_FALSE(stars().completelyRestartButtonImage->GetComponent<engine::Button>()->interactable);
   stars().OnClick_CompletelyRestartGame();
-  EXPECT_EQ(gm().TotalGold, 999);
+  EXPECT_EQ(gm().TotalGold, 2499);
   EXPECT_EQ(gm().TotalStars, 0);
   EXPECT_TRUE(log.Contains("Not enough gun parts for the next tank"));
   EXPECT_DOUBLE_EQ(stars().GetGunsPartsCost(), 0) << "no tank yet";
