@@ -170,7 +170,8 @@ TEST_F(WindowLayout, AWeaponDraggedOntoTheSellSlotIsSold) {
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
   display_ = display.name();
   ChildProcess game;
-  ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "9", "--data-dir", data.string(), "--seed", "7"},
+  // Long enough for a window that opens late on a loaded machine, the wait and the drag.
+  ASSERT_TRUE(game.Start({IA_PROGRAM, "--seconds", "16", "--data-dir", data.string(), "--seed", "7"},
                          e2e::WithLeakCheck({"DISPLAY=" + display_}), log_));
   std::string window;
   for (auto until = std::chrono::steady_clock::now() + 20s;
