@@ -27,7 +27,8 @@ std::optional<double> FirstPrestigeDay(const SimulationResult& result) {
 TEST(CasualWeekBalanceTest, TheFirstDayAndTheFirstWeekFallInTheirBands) {
   TempDir folder;
   // Seven days, seed 1, the game's own values.
-  const SimulationResult result = RunSimulation({PlayerProfile::Casual, 7, 1, {}, folder.path() / "player"});
+  const SimulationResult result =
+      RunSimulation({.profile = PlayerProfile::Casual, .days = 7, .seed = 1, .dataDir = folder.path() / "player"});
   ASSERT_EQ(result.sessions, 21);
 
   const ProgressMarks day1 = MarksAfterDay(result, 1);
