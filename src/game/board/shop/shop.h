@@ -32,13 +32,14 @@ class Shop : public engine::SingletonBehaviour<Shop> {
   void DecreaseAllPrices();
   // (60 + 30 k) seconds of what one weapon of tier k produces before any multiplier.
   static double ProductionPriceOf(int32_t tier);
-  // The base price of a tier: its production price, 1.6 times steeper for every tier past the first
+  // The base price of a tier: its production price, 1.605 times steeper for every tier past the first
   // (which the tutorial's coins buy) up to 120.
   // Gun parts and tanks multiply income but not these prices, so without the step the top tier
   // would come almost free once a few tanks stand; with it the shop helps the first tiers of a run
   // and the drops carry the rest. From tier 120 on the step stops, which keeps the last prices finite.
+  // 1.605 rather than 1.6: with 1.6 a player of six sessions a day reached the last tier in six weeks.
   static double BasePriceOf(int32_t tier);
-  static constexpr double kSteeperPricePerTier = 1.6;
+  static constexpr double kSteeperPricePerTier = 1.605;
   static constexpr int32_t kSteeperPricesUpToTier = 120;
 
   // Items not reached yet that the list shows under their cover, as a glimpse of what comes.
