@@ -74,6 +74,8 @@ TEST_F(UpgradesTest, ATapOnTheBuyButtonBuysOneLevelAndCharges) {
   EXPECT_DOUBLE_EQ(gm().TotalCoins, 1);
   EXPECT_EQ(PurchaseSounds(), 1);
   EXPECT_EQ(row(0).levelText->text, "2/" + std::to_string(upgrade(0).MaxLevel));
+  EXPECT_EQ(row(0).priceText->text, Utilities::NiceCurrencyFormat(upgrade(0).PriceAtLevel(1), 2));
+  EXPECT_EQ(row(1).priceText->text, Utilities::NiceCurrencyFormat(upgrade(1).PriceAtLevel(0), 2));
   EXPECT_FLOAT_EQ(Clicker::Instance()->destinationSeconds, 7.8f) << "the drop interval follows at once";
 }
 
