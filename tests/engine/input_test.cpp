@@ -90,6 +90,20 @@ TEST_F(InputTest, TapClicksButDragDoesNot) {
   EXPECT_EQ(g_events.back(), "end") << "a drag that comes back is not a tap";
 }
 
+// A tap given what the raycast found clicks as a tap does; with the finger still down, the lift runs first.
+TEST_F(InputTest, TapOnAFoundHitClicksAsATap) {
+  events().TapOnHit({110, 610}, events().Raycast({110, 610}));
+  EXPECT_EQ(clicks, 1) << "the label's hit clicks its button";
+  events().TapOnHit({100, 100}, events().Raycast({100, 100}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"click"}));
+  events().PointerDown(0, {100, 100});
+  events().PointerMove(0, {130, 100});
+  events().TapOnHit({100, 600}, events().Raycast({100, 600}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"click", "begin", "drag", "end"})) << "the drag ended first";
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(events().pointerCount(), 0);
+}
+
 TEST_F(InputTest, TopmostTargetWinsAndDisabledButtonIgnoresTaps) {
   Scene& s = engine.scene();
   Box(s, "OnTop", {100, 600});

@@ -40,6 +40,10 @@ std::optional<Failure> SwitchJournal(sqlite3* db, const char* mode, std::vector<
 // corrupts. FULL would add a disk flush to every frame that changed a key.
 std::optional<Failure> Configure(sqlite3* db) {
   sqlite3_busy_timeout(db, 2000);
+  // A commit appends every page it changed to the log, and a frame's commit changes one or two
+  // rows: small pages make that append a third as dear. Only a new file takes it; a store already
+  // written keeps the size it was made with.
+  if (auto failure = Execute(db, "PRAGMA page_size=1024")) return failure;
   std::vector<std::string> mode;
   if (auto failure = QueryTexts(db, "PRAGMA journal_mode", mode)) return failure;
   if (mode != std::vector<std::string>{"wal"}) {

@@ -102,11 +102,15 @@ GameObject* EventSystem::Raycast(Vec2 p) const {
 
 void EventSystem::PointerDown(int id, Vec2 pos) {
   if (pointers_.count(id)) PointerUp(id, pos);
+  Press(id, pos, Raycast(pos));
+}
+
+void EventSystem::Press(int id, Vec2 pos, GameObject* hit) {
   Pointer& p = pointers_[id];
   p.data = {};
   p.data.pointerId = id;
   p.data.position = p.data.pressPosition = pos;
-  p.data.hit = Raycast(pos);
+  p.data.hit = hit;
   GameObject* pressObj = HandlerObject<IPointerDownHandler>(p.data.hit);
   if (auto* h = FindHandler<IPointerDownHandler>(p.data.hit)) h->OnPointerDown(p.data);
   if (!pressObj) pressObj = HandlerObject<IPointerClickHandler>(p.data.hit);
@@ -190,6 +194,16 @@ bool EventSystem::IsDragging(const GameObject* o) const {
 
 void EventSystem::Tap(Vec2 pos, int id) {
   PointerDown(id, pos);
+  PointerUp(id, pos);
+}
+
+void EventSystem::TapOnHit(Vec2 pos, GameObject* hit, int id) {
+  // A finger still down is lifted first, which runs handlers: what lay under the point may change.
+  if (pointers_.count(id)) {
+    Tap(pos, id);
+    return;
+  }
+  Press(id, pos, hit);
   PointerUp(id, pos);
 }
 

@@ -77,6 +77,9 @@ class EventSystem {
   std::vector<GameObject*> RaycastAll(Vec2 canvasPosition) const;
   // Convenience for tests and bots: a tap (down and up) at a point.
   void Tap(Vec2 canvasPosition, int id = 0);
+  // The same tap where Raycast(canvasPosition) has just found `hit`, with nothing run since: the
+  // press does not look for it again.
+  void TapOnHit(Vec2 canvasPosition, GameObject* hit, int id = 0);
   // Drags from one point to another in a few moves, as a finger would.
   void Drag(Vec2 from, Vec2 to, int id = 0, int steps = 5);
 
@@ -87,6 +90,7 @@ class EventSystem {
     Ref<GameObject> drag;
     bool clickEligible = true;
   };
+  void Press(int id, Vec2 canvasPosition, GameObject* hit);
   void EndDrag(Pointer& p, bool drop);
 
   std::map<int, Pointer> pointers_;

@@ -31,8 +31,13 @@ void UpgradeBase::ResetUpgrade() {
 }
 
 double UpgradeBase::PriceAtLevel(int32_t level) const {
-  double price = BasePrice;
-  for (int32_t i = 0; i < level; ++i) price *= PriceMultiplier;
+  // Going on from the last price repeats the very multiplications a walk from the base makes.
+  PriceStep& from = lastPrice_;
+  const bool reusable =
+      from.level >= 0 && from.level <= level && from.base == BasePrice && from.multiplier == PriceMultiplier;
+  double price = reusable ? from.price : BasePrice;
+  for (int32_t i = reusable ? from.level : 0; i < level; ++i) price *= PriceMultiplier;
+  if (level >= 0) from = PriceStep{BasePrice, PriceMultiplier, level, price};
   return price;
 }
 

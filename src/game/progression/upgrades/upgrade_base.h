@@ -43,6 +43,17 @@ class UpgradeBase : public engine::Behaviour {
   void WriteLevel() const;
   // The row of this upgrade shows its new state.
   void RefreshRow() const;
+
+ private:
+  // The last price worked out and what it was worked out from: the rows ask for the price of the
+  // current level many times a second, and a level bought needs one multiplication more.
+  struct PriceStep {
+    double base = 0;
+    double multiplier = 0;
+    int32_t level = -1;
+    double price = 0;
+  };
+  mutable PriceStep lastPrice_;
 };
 
 // The chance roll: a threshold from `base` plus `step` added once per level in single precision,

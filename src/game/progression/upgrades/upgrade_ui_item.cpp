@@ -46,14 +46,20 @@ void UpgradeUIItem::UpdateUI() {
   if (canSetColorToBuyButton) SetColorToBuyButton();
   const bool last = u->AtLastLevel();
   if (priceText) {
-    const double price = u->CurrentLevel == 0 ? u->BasePrice : GetCurrentUpgradeCost();
-    ui::ShowAmounts(priceText.get(), [last, price] { return last ? "MAX" : Utilities::NiceCurrencyFormat(price, 2); });
+    ShowPrice(u->CurrentLevel == 0 ? u->BasePrice : GetCurrentUpgradeCost(), last);
   }
   if (buyButtonImg) {
     if (last) buyButtonImg->sprite = GraySprite();
     buyButtonImg->raycastTarget = !last;
   }
   if (levelText) levelText->text = std::to_string(u->CurrentLevel + 1) + "/" + std::to_string(u->MaxLevel);
+}
+
+void UpgradeUIItem::ShowPrice(double price, bool last) {
+  const engine::Text* text = priceText.get();
+  if (shownPrice_.text == text && shownPrice_.price == price && shownPrice_.last == last) return;
+  ui::ShowAmounts(priceText.get(), [last, price] { return last ? "MAX" : Utilities::NiceCurrencyFormat(price, 2); });
+  shownPrice_ = ShownPrice{text, price, last};
 }
 
 std::string UpgradeUIItem::GreenSprite() const {

@@ -63,4 +63,14 @@ class UpgradeUIItem : public engine::Behaviour {
   void MaybeOfferSuperUpgrade();
   std::string GreenSprite() const;
   std::string GraySprite() const;
+  // Writes the price, unless this very text already shows it: every purchase redraws every row.
+  void ShowPrice(double price, bool last);
+
+  // What the price text was last given; an amount text keeps how to write it again.
+  struct ShownPrice {
+    const engine::Text* text = nullptr;
+    double price = 0;
+    bool last = false;
+  };
+  ShownPrice shownPrice_;
 };

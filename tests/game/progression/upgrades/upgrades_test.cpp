@@ -39,6 +39,30 @@ TEST_F(UpgradesTest, PricesGrowByTheMultiplierOncePerLevel) {
   EXPECT_DOUBLE_EQ(u.PriceAtLevel(-3), 100);
 }
 
+// Asked in any order, and after the price rule changed, each price is the walk from the base, to the bit.
+TEST_F(UpgradesTest, PricesAskedInAnyOrderAreTheWalkFromTheBase) {
+  StartPlaying();
+  Upgrades::UpgradeBase& u = upgrade(0);
+  const auto walk = [&u](int32_t level) {
+    double price = u.BasePrice;
+    for (int32_t i = 0; i < level; ++i) price *= u.PriceMultiplier;
+    return price;
+  };
+  struct Ask {
+    int32_t level;
+    double base;
+    double multiplier;
+  };
+  const Ask asks[] = {{0, 100, 1.07},   {1, 100, 1.07},   {2, 100, 1.07},  {2, 100, 1.07},  {250, 100, 1.07},
+                      {251, 100, 1.07}, {40, 100, 1.07},  {-1, 100, 1.07}, {41, 100, 1.07}, {41, 100, 1.13},
+                      {42, 7.5, 1.13},  {500, 7.5, 1.13}, {0, 7.5, 1.13},  {3, 7.5, 1.13}};
+  for (const Ask& ask : asks) {
+    u.BasePrice = ask.base;
+    u.PriceMultiplier = ask.multiplier;
+    EXPECT_EQ(u.PriceAtLevel(ask.level), walk(ask.level)) << "level " << ask.level << " x" << ask.multiplier;
+  }
+}
+
 TEST_F(UpgradesTest, ATapOnTheBuyButtonBuysOneLevelAndCharges) {
   StartPlaying(false, 0);
   const double price = upgrade(0).PriceAtLevel(0);
@@ -50,6 +74,8 @@ TEST_F(UpgradesTest, ATapOnTheBuyButtonBuysOneLevelAndCharges) {
   EXPECT_DOUBLE_EQ(gm().TotalCoins, 1);
   EXPECT_EQ(PurchaseSounds(), 1);
   EXPECT_EQ(row(0).levelText->text, "2/" + std::to_string(upgrade(0).MaxLevel));
+  EXPECT_EQ(row(0).priceText->text, Utilities::NiceCurrencyFormat(upgrade(0).PriceAtLevel(1), 2));
+  EXPECT_EQ(row(1).priceText->text, Utilities::NiceCurrencyFormat(upgrade(1).PriceAtLevel(0), 2));
   EXPECT_FLOAT_EQ(Clicker::Instance()->destinationSeconds, 7.8f) << "the drop interval follows at once";
 }
 
