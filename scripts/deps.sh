@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
 set -euo pipefail
-# gnuplot draws the balance simulator's plots.
 packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev zlib1g-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libsdl2-image-dev libssl-dev
   libcpp-httplib-dev libnotify-bin xdg-utils xdg-user-dirs
+  # draws the balance simulator's plots
   gnuplot-nox)
 # One pinned formatter version, so that every machine formats alike.
 if [ "${1:-}" = "--test" ]; then
