@@ -174,7 +174,8 @@ void SaveTransfer::LandConfirmedImport() {
   Confirmed().reset();
   PutSaveCodeInStore(code, *engine::Prefs::Current());
   if (!engine::Prefs::Save()) engine::Log::Error(kSave, "Save import: the store could not be written");
-  WriteRarityFile(code.rarityLevels);
+  if (!WriteRarityFile(code.rarityLevels))
+    engine::Log::Error(kSave, "Save import: the rarity levels could not be written");
   GameMath::ForgetRarityFactors();
   engine::Log::Info(kSave, "Save import: the game of " + SummaryOf(code).made + " starts");
 }
